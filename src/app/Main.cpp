@@ -1,0 +1,7 @@
+#include "content/Content.h"
+#include "platform/Engine.h"
+
+int main() {
+    const Engine engine({});
+    RegisterContent();
+}

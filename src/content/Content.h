@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers every template and the scene "Main" with the running engine.
+void RegisterContent();

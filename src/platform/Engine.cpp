@@ -1,0 +1,63 @@
+#include "platform/Engine.h"
+
+#include "platform/core/Random.h"
+#include "platform/scene/Callbacks.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TemplateRegistry.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/Time.h"
+
+/// In order of construction: each may use those above it.
+struct Engine::Services {
+    explicit Services(const EngineOptions& options) { Random::SeedSource(options.seed); }
+
+    Clock clock;
+    TemplateRegistry templates;
+    Scene scene;
+    Scheduler scheduler;
+};
+
+Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {}
+
+Engine::~Engine() {
+    UnloadScene(true);
+}
+
+void Engine::LoadScene(const std::string& name) {
+    UnloadScene(false);
+    services->templates.BuildScene(name);
+}
+
+void Engine::UnloadScene(bool persistentToo) {
+    services->scene.DestroyObjects(persistentToo);
+    services->scheduler.LeaveScene();
+    services->scene.FreeDestroyed();
+}
+
+void Engine::RunFrame(float seconds) {
+    Services& all = *services;
+    all.clock.BeginFrame(seconds);
+    all.scene.RunFirstFrames();
+
+    while (!all.scene.IsLeaving() && all.clock.BeginFixedStep()) {
+        RunFixedStep();
+        all.clock.EndFixedStep();
+    }
+
+    all.scene.RunUpdates();
+    all.scheduler.RunFrame();
+
+    // What this frame created is set up before it is first drawn.
+    all.scene.RunFirstFrames();
+    all.scene.DestroyDoomed();
+
+    if (const auto next = all.scene.TakeRequestedScene()) {
+        RunGuarded(nullptr, [&] { LoadScene(*next); });
+        all.scene.RunFirstFrames();
+    }
+}
+
+void Engine::RunFixedStep() {
+    services->scene.RunFixedUpdates();
+    services->scheduler.RunFixedStep();
+}

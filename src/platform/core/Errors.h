@@ -1,0 +1,18 @@
+#pragma once
+
+#include <stdexcept>
+
+/// An empty handle was used, or something that had to be present was not.
+struct NullReferenceError : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+/// An index lies outside its collection.
+struct IndexError : std::out_of_range {
+    using std::out_of_range::out_of_range;
+};
+
+/// A built-in asset is missing or malformed. The message names the file and key.
+struct AssetError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <exception>
+
+class Component;
+
+/// True from the request for a scene load until it is done. Whatever dispatches callbacks in a loop
+/// (contacts, tweens, clip events, clicks) stops as soon as this holds.
+bool IsSceneLeaving();
+
+void ReportCallbackError(const Component* component, const std::exception& error);
+
+/// Runs game code on the engine's behalf. An exception is logged with `component` (which may be null)
+/// and the frame goes on.
+template <class Callback>
+void RunGuarded(const Component* component, Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        ReportCallbackError(component, error);
+    }
+}
