@@ -1,3 +1,8 @@
 #include "content/Content.h"
 
-void RegisterContent() {}
+#include "content/MainScene.h"
+#include "platform/scene/Templates.h"
+
+void RegisterContent() {
+    Templates::RegisterScene("Main", BuildMainScene);
+}
