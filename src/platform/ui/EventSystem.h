@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/EngineService.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Ref.h"
+
+class Canvas;
+class Graphic;
+class SceneObject;
+
+/// Knows the running canvases, and turns the first finger into presses and clicks on their elements.
+class EventSystem : public EngineService<EventSystem> {
+public:
+    /// Every ray-cast target under a screen point (pixels from the lower left), topmost first.
+    std::vector<Ref<Graphic>> RaycastAll(Vec2 screenPoint) const;
+
+    /// The input step of a frame, for the engine.
+    void RunFrame();
+
+private:
+    friend class Canvas;
+
+    /// The object whose handlers would hear a press there.
+    Ref<SceneObject> HandlerAt(Vec2 screenPoint) const;
+    void Press(Vec2 screenPoint);
+    void Release(Vec2 screenPoint, bool cancelled);
+
+    std::vector<Ref<Canvas>> canvases;  ///< In the order enabled.
+    Ref<SceneObject> pressed;
+};
