@@ -1,6 +1,8 @@
 #include "platform/Engine.h"
 
 #include "platform/core/Random.h"
+#include "platform/input/InputQueue.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/Callbacks.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateRegistry.h"
@@ -9,9 +11,14 @@
 
 /// In order of construction: each may use those above it.
 struct Engine::Services {
-    explicit Services(const EngineOptions& options) { Random::SeedSource(options.seed); }
+    explicit Services(const EngineOptions& options)
+        : screen(options.screenWidth, options.screenHeight, options.dpi) {
+        Random::SeedSource(options.seed);
+    }
 
     Clock clock;
+    Screen screen;
+    InputQueue input;
     TemplateRegistry templates;
     Scene scene;
     Scheduler scheduler;
@@ -37,6 +44,7 @@ void Engine::UnloadScene(bool persistentToo) {
 void Engine::RunFrame(float seconds) {
     Services& all = *services;
     all.clock.BeginFrame(seconds);
+    all.input.BeginFrame();
     all.scene.RunFirstFrames();
 
     while (!all.scene.IsLeaving() && all.clock.BeginFixedStep()) {

@@ -8,6 +8,10 @@
 struct EngineOptions {
     std::uint64_t seed = 1;
     std::filesystem::path dataFolder;  ///< Where saves live. Empty means the user's own.
+    int screenWidth = 540;
+    int screenHeight = 1170;
+    float dpi = 200;
+    bool useDevices = false;  ///< Sound, vibration, the system's language and its browser. Off in tests.
 };
 
 /// Owns every service of the platform layer and runs the frame. It neither draws nor paces, so the same

@@ -12,7 +12,7 @@ struct IndexError : std::out_of_range {
     using std::out_of_range::out_of_range;
 };
 
-/// A built-in asset is missing or malformed. The message names the file and key.
+/// A built-in asset or a stored file is missing or malformed. The message names the file and key.
 struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
