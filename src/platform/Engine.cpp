@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Screen.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/Callbacks.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateRegistry.h"
@@ -19,6 +20,7 @@ struct Engine::Services {
     Clock clock;
     Screen screen;
     InputQueue input;
+    RenderWorld renderWorld;
     TemplateRegistry templates;
     Scene scene;
     Scheduler scheduler;

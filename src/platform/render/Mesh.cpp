@@ -57,7 +57,12 @@ Mesh::Mesh(MeshData meshData) : data(std::move(meshData)) {
     Validate(data);
     if (data.vertices.empty()) return;
     bounds = {data.vertices.front().position, data.vertices.front().position};
-    for (const MeshVertex& vertex : data.vertices) bounds.Encapsulate(vertex.position);
+    reach = bounds;
+    for (std::size_t vertex = 0; vertex < data.vertices.size(); ++vertex) {
+        bounds.Encapsulate(data.vertices[vertex].position);
+        reach.Encapsulate(ReachOf(data, vertex));
+        translucent |= data.vertices[vertex].color.a < 1;
+    }
     boneExtents = MeasureBones(data);
 }
 

@@ -60,6 +60,9 @@ public:
 
     /// Around the vertices as given.
     const Bounds& GetBounds() const { return bounds; }
+    /// The same, with room for every blend shape.
+    const Bounds& Reach() const { return reach; }
+    bool HasTranslucentVertices() const { return translucent; }
 
     /// What one bone carries, in that bone's space, with room for every blend shape.
     struct BoneExtent {
@@ -73,5 +76,7 @@ public:
 private:
     MeshData data;
     Bounds bounds;
+    Bounds reach;
     std::vector<BoneExtent> boneExtents;
+    bool translucent = false;
 };

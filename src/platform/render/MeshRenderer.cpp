@@ -1,0 +1,25 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/render/DrawList.h"
+
+Bounds MeshRenderer::GetBounds() const {
+    return (mesh ? mesh->GetBounds() : Bounds()).Transformed(GetTransform().WorldMatrix());
+}
+
+void MeshRenderer::Draw(DrawList& list) {
+    if (mesh) DrawSubMeshes(list, list.Place(*mesh, GetTransform().DrawMatrix()));
+}
+
+void MeshRenderer::DrawSubMeshes(DrawList& list, const MeshPlacement& placement) const {
+    const auto& slots = SharedMaterials();
+    if (slots.empty()) return;
+    for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
+        const int slot = std::min(subMesh, static_cast<int>(slots.size()) - 1);
+        if (!slots[slot]) continue;
+        list.AddSubMesh(mesh, subMesh, *slots[slot], placement,
+                        {.block = &PropertyBlock(slot),
+                         .castsShadows = castsShadows,
+                         .receivesShadows = receivesShadows,
+                         .sortOrder = sortOrder});
+    }
+}
