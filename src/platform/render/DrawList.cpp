@@ -1,5 +1,7 @@
 #include "platform/render/DrawList.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};

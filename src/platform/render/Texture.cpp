@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include <utility>
+
 #include "platform/storage/Assets.h"
 
 TexturePtr Texture::FromPixels(Bitmap pixels, TextureOptions options) {
