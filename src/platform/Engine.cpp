@@ -9,6 +9,7 @@
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/Time.h"
+#include "platform/tween/TweenRunner.h"
 
 /// In order of construction: each may use those above it.
 struct Engine::Services {
@@ -24,6 +25,7 @@ struct Engine::Services {
     TemplateRegistry templates;
     Scene scene;
     Scheduler scheduler;
+    TweenRunner tweens;
 };
 
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {}
@@ -40,6 +42,7 @@ void Engine::LoadScene(const std::string& name) {
 void Engine::UnloadScene(bool persistentToo) {
     services->scene.DestroyObjects(persistentToo);
     services->scheduler.LeaveScene();
+    services->tweens.LeaveScene();
     services->scene.FreeDestroyed();
 }
 
@@ -56,6 +59,7 @@ void Engine::RunFrame(float seconds) {
 
     all.scene.RunUpdates();
     all.scheduler.RunFrame();
+    all.tweens.RunFrame();
 
     // What this frame created is set up before it is first drawn.
     all.scene.RunFirstFrames();
@@ -69,5 +73,6 @@ void Engine::RunFrame(float seconds) {
 
 void Engine::RunFixedStep() {
     services->scene.RunFixedUpdates();
+    services->tweens.RunFixedStep();
     services->scheduler.RunFixedStep();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/math/Hermite.h"
+
 namespace {
 
 float SlopeBetween(const AnimationCurve::Key& from, const AnimationCurve::Key& to) {
@@ -32,8 +34,6 @@ float AnimationCurve::Evaluate(float time) const {
     const auto index = static_cast<std::size_t>(next - keys.begin());
     const Key& previous = keys[index - 1];
     const float span = next->time - previous.time;
-    const float done = (time - previous.time) / span;
-    const float left = 1 - done;
-    return previous.value + (next->value - previous.value) * done * done * (3 - 2 * done) +
-           span * done * left * (slopes[index - 1] * left - slopes[index] * done);
+    return Hermite(previous.value, slopes[index - 1] * span, next->value, slopes[index] * span,
+                   (time - previous.time) / span);
 }

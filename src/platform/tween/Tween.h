@@ -89,14 +89,14 @@ public:
 
     /// Tweens a float, an int, a vector or a colour. Name a `Target` unless both functions are safe to
     /// call for as long as the scene lasts.
-    template <class Value, std::invocable Getter, std::invocable<Value> Setter>
-    static Tween To(Getter get, Setter set, Value to, float seconds) {
+    template <class Value, std::invocable Get, std::invocable<Value> Set>
+    static Tween To(Get get, Set set, Value to, float seconds) {
         return OfValue([get]() -> TweenValue { return get(); },
                        [set](const TweenValue& value) { set(value.As<Value>()); }, to, seconds);
     }
     /// The same between two known values, as for a counter. Nothing is set before the first step.
-    template <class Value, std::invocable<Value> Setter>
-    static Tween Between(Value from, Value to, float seconds, Setter set) {
+    template <class Value, std::invocable<Value> Set>
+    static Tween Between(Value from, Value to, float seconds, Set set) {
         return To([from] { return from; }, std::move(set), to, seconds);
     }
 
