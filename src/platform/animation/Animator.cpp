@@ -1,0 +1,119 @@
+#include "platform/animation/Animator.h"
+
+#include <fmt/core.h>
+
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/core/Errors.h"
+#include "platform/scene/Callbacks.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+Transform* FindBone(Transform& root, const std::string& name) {
+    if (name.empty() || root.Object().name == name) return &root;
+    for (const auto& child : root.Children()) {
+        if (Transform* found = FindBone(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Animator::Animator(std::shared_ptr<const AnimationSet> animations) : set(std::move(animations)) {}
+
+void Animator::OnCreate() {
+    FindBones();
+    AnimationPlayer::Current().Add(*this);
+}
+
+void Animator::FindBones() {
+    bones.reserve(set->Targets().size());
+    for (const auto& target : std::span(set->Targets()).subspan(bones.size())) {
+        Transform* bone = FindBone(GetTransform(), target.bone);
+        if (!bone) throw AssetError(fmt::format("A clip moves '{}', which is not in the rig", target.bone));
+        bones.push_back({bone, bone->Parent(), bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()});
+    }
+}
+
+void Animator::SetMode(int newMode) {
+    if (std::exchange(mode, newMode) == newMode) return;
+    const auto found = std::ranges::find(States(), mode, &AnimationState::mode);
+    if (found != States().end()) Enter(found - States().begin(), 0, true);
+}
+
+void Animator::SetTrigger(std::string_view trigger) {
+    const auto found = std::ranges::find(States(), trigger, &AnimationState::trigger);
+    if (found == States().end()) throw AssetError(fmt::format("There is no animation trigger '{}'", trigger));
+    Enter(found - States().begin(), 0, true);
+}
+
+void Animator::Play(std::string_view stateName, float normalizedTime) {
+    Enter(set->IndexOf(stateName), Clamp01(normalizedTime), false);
+}
+
+void Animator::Sample(std::string_view stateName, float normalizedTime) {
+    Play(stateName, normalizedTime);
+    FindBones();
+    PoseBones();
+}
+
+void Animator::Enter(std::size_t newState, float startTime, bool blend) {
+    state = newState;
+    time = startTime;
+    ++entries;
+    const auto& events = CurrentState().clip.Events();
+    nextEvent = std::ranges::lower_bound(events, time, {}, &AnimationClip::NamedEvent::at) - events.begin();
+    blendFrom = poses;
+    blendSecondsLeft = blend && !poses.empty() ? BlendSeconds : 0;
+}
+
+void Animator::Advance() {
+    const float seconds = useUnscaledTime ? Time::RealDeltaTime() : Time::DeltaTime();
+    if (seconds <= 0 || speed <= 0) {
+        if (poses.empty()) PoseBones();
+        return;
+    }
+    const AnimationClip& clip = CurrentState().clip;
+    time += seconds * speed / clip.Seconds();
+    if (!clip.Loops()) time = std::min(time, 1.f);
+    blendSecondsLeft -= seconds;
+    PoseBones();
+    RaiseDueEvents();
+}
+
+void Animator::PoseBones() {
+    poses.resize(bones.size());
+    set->Sample(state, time > 1 ? glm::fract(time) : time, poses);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        if (blendSecondsLeft > 0) {
+            poses[i] = AnimationSet::Pose::Mix(poses[i], blendFrom[i], blendSecondsLeft / BlendSeconds);
+        }
+        Apply(set->Targets()[i], bones[i], poses[i]);
+    }
+}
+
+void Animator::Apply(const AnimationSet::Target& target, const Bone& bone, const AnimationSet::Pose& pose) {
+    Transform* transform = bone.transform.Get();
+    if (!transform) return;
+    if (transform->Parent() != bone.parent && transform != &GetTransform()) return;
+    transform->SetLocalPose(target.moves ? bone.restPosition + pose.offset : transform->LocalPosition(),
+                            target.rotates ? bone.restRotation * pose.rotation : transform->LocalRotation(),
+                            target.scales ? bone.restScale * pose.scale : transform->LocalScale());
+}
+
+void Animator::RaiseDueEvents() {
+    const AnimationState& playing = CurrentState();
+    const auto& events = playing.clip.Events();
+    const int entry = entries;
+    while (true) {
+        while (nextEvent < events.size() && events[nextEvent].at <= time) {
+            RunGuarded(this, [&] { clipEvent.Raise(events[nextEvent++].name); });
+            if (entries != entry || !IsRunning() || IsSceneLeaving()) return;
+        }
+        if (time < 1 || !playing.clip.Loops()) break;
+        time -= 1;
+        nextEvent = 0;
+    }
+    if (time >= 1 && !playing.then.empty()) Enter(set->IndexOf(playing.then), 0, true);
+}
