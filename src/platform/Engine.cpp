@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Screen.h"
@@ -26,6 +27,7 @@ struct Engine::Services {
     Scene scene;
     Scheduler scheduler;
     TweenRunner tweens;
+    AnimationPlayer animation;
 };
 
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {}
@@ -60,6 +62,7 @@ void Engine::RunFrame(float seconds) {
     all.scene.RunUpdates();
     all.scheduler.RunFrame();
     all.tweens.RunFrame();
+    all.animation.RunFrame();
 
     // What this frame created is set up before it is first drawn.
     all.scene.RunFirstFrames();

@@ -59,7 +59,7 @@ AnimationClip& AnimationClip::Scale(std::string bone, Keys factors) {
 
 AnimationClip& AnimationClip::BlendShape(std::string object, int index, const std::vector<Vec2>& weights) {
     Keys keys;
-    for (const Vec2 key : weights) keys.push_back({key.x, Vec3(key.y)});
+    for (const Vec2& key : weights) keys.push_back({key.x, Vec3(key.y)});
     return Add({std::move(object), Channel::BlendShape, Through(std::move(keys)), index});
 }
 

@@ -87,5 +87,6 @@ void AnimationSet::Sample(std::size_t state, float share, std::span<Pose> poses)
     const int frame = std::min(static_cast<int>(position), FrameIntervals - 1);
     const Pose* before = frames[state].data() + frame * targets.size();
     const Pose* after = before + targets.size();
-    for (std::size_t i = 0; i < targets.size(); ++i) poses[i] = Pose::Mix(before[i], after[i], position - frame);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        poses[i] = Pose::Mix(before[i], after[i], position - frame);
 }

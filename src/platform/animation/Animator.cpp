@@ -4,6 +4,7 @@
 
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Errors.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Callbacks.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
@@ -32,7 +33,8 @@ void Animator::FindBones() {
     for (const auto& target : std::span(set->Targets()).subspan(bones.size())) {
         Transform* bone = FindBone(GetTransform(), target.bone);
         if (!bone) throw AssetError(fmt::format("A clip moves '{}', which is not in the rig", target.bone));
-        bones.push_back({bone, bone->Parent(), bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()});
+        bones.push_back(
+            {bone, bone->Parent(), bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()});
     }
 }
 
@@ -96,6 +98,11 @@ void Animator::PoseBones() {
 void Animator::Apply(const AnimationSet::Target& target, const Bone& bone, const AnimationSet::Pose& pose) {
     Transform* transform = bone.transform.Get();
     if (!transform) return;
+    if (target.blendShape) {
+        transform->Object().GetComponent<SkinnedMeshRenderer>()->SetBlendShapeWeight(*target.blendShape,
+                                                                                     pose.offset.x);
+        return;
+    }
     if (transform->Parent() != bone.parent && transform != &GetTransform()) return;
     transform->SetLocalPose(target.moves ? bone.restPosition + pose.offset : transform->LocalPosition(),
                             target.rotates ? bone.restRotation * pose.rotation : transform->LocalRotation(),

@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
-
 #include "platform/core/Errors.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/shapes/Shapes.h"
 #include "platform/time/Time.h"
 #include "support/EngineTest.h"
 
@@ -41,14 +42,23 @@ TEST_F(AnimatorTest, TracksAddToTheRestPoseAndLeaveOtherChannelsAlone) {
 }
 
 TEST_F(AnimatorTest, AMirroredBoneMovesTheOtherWayAfterItsDelay) {
-    auto& animator = Build({{"Walk", AnimationClip::Loop(1).Sway("Arm", {1, 0, 1}).Mirror("Arm", "OtherArm", 0.5f)}});
+    auto& animator =
+        Build({{"Walk", AnimationClip::Loop(1).Sway("Arm", {1, 0, 1}).Mirror("Arm", "OtherArm", 0.5f)}});
     animator.Sample("Walk", 0.25f);
     EXPECT_THAT(arm.LocalPosition(), IsNear({2, 0, 1}));
     EXPECT_THAT(otherArm.LocalPosition(), IsNear({1, 0, -1}));
 }
 
+TEST_F(AnimatorTest, DrivesABlendShape) {
+    auto& skin = arm.Object().AddComponent<SkinnedMeshRenderer>();
+    skin.mesh = Shapes::Sphere(1).Morph(0, Shapes::Sphere(2)).ToMesh();
+    Build({{"Swell", AnimationClip::Once(1).BlendShape("Arm", 0, {{0, 0}, {1, 100}})}}).Sample("Swell", 0.5f);
+    EXPECT_NEAR(skin.BlendShapeWeight(0), 50, 0.1f);
+}
+
 TEST_F(AnimatorTest, EachEventFiresOncePerPassWhateverTheFrameLength) {
-    auto& animator = Build({{"Loop", AnimationClip::Loop(1).Event(1, "end").Event(0, "start").Event(0.5f, "middle")}});
+    auto& animator =
+        Build({{"Loop", AnimationClip::Loop(1).Event(1, "end").Event(0, "start").Event(0.5f, "middle")}});
     animator.speed = 110;
     RunFrames();
     EXPECT_THAT(events, ElementsAre("start", "middle", "end", "start", "middle", "end", "start"));
@@ -60,8 +70,9 @@ TEST_F(AnimatorTest, EachEventFiresOncePerPassWhateverTheFrameLength) {
 }
 
 TEST_F(AnimatorTest, AModeBlendsToItsStateAndSilencesTheOldOne) {
-    auto& animator = Build({{"Idle", AnimationClip::Loop(1).Event(0.05f, "idle"), 0},
-                            {"Raise", AnimationClip::Once(1).Move("Arm", {0, 1, 0}).Event(0.5f, "raise"), 7}});
+    auto& animator =
+        Build({{"Idle", AnimationClip::Loop(1).Event(0.05f, "idle"), 0},
+               {"Raise", AnimationClip::Once(1).Move("Arm", {0, 1, 0}).Event(0.5f, "raise"), 7}});
     RunFrames();
     animator.SetMode(7);
     RunFrames(3);
@@ -84,9 +95,9 @@ TEST_F(AnimatorTest, AnEventThatChangesStateEndsTheOldClipsEvents) {
 }
 
 TEST_F(AnimatorTest, TriggersStartTimesAndFollowingStates) {
-    auto& animator =
-        Build({{"Rest", AnimationClip::Loop(1)},
-               {"Break", AnimationClip::Once(1).Event(0.2f, "crack").Event(0.8f, "open"), {}, "Hit", "Rest"}});
+    auto& animator = Build(
+        {{"Rest", AnimationClip::Loop(1)},
+         {"Break", AnimationClip::Once(1).Event(0.2f, "crack").Event(0.8f, "open"), {}, "Hit", "Rest"}});
     animator.SetTrigger("Hit");
     RunSeconds(1.1f);
     EXPECT_EQ(animator.CurrentState().name, "Rest");

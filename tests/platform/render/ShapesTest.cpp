@@ -1,6 +1,5 @@
-#include "platform/render/shapes/Shapes.h"
-
 #include "platform/core/Errors.h"
+#include "platform/render/shapes/Shapes.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -11,7 +10,9 @@ using namespace Shapes;
 float Volume(const Model& model) {
     float volume = 0;
     for (const auto& triangle : model.triangles) {
-        const auto corner = [&](int i) { return model.vertices[triangle.corners[i]].position + Vec3(3, 5, 7); };
+        const auto corner = [&](int i) {
+            return model.vertices[triangle.corners[i]].position + Vec3(3, 5, 7);
+        };
         volume += glm::dot(corner(0), glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 6;
     }
     return volume;
@@ -20,7 +21,8 @@ float Volume(const Model& model) {
 bool NormalsFaceOutward(const Model& model) {
     return std::ranges::all_of(model.triangles, [&](const Model::Triangle& triangle) {
         const auto corner = [&](int i) { return model.vertices[triangle.corners[i]]; };
-        const Vec3 face = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        const Vec3 face =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         return glm::dot(face, corner(0).normal) > 0 && std::abs(Length(corner(0).normal) - 1) < 1e-3f;
     });
 }
@@ -51,7 +53,8 @@ TEST(ShapesTest, SolidsAreClosedAndFaceOutward) {
 }
 
 TEST(ShapesTest, AMeshKeepsSlotsAndPutsAMirroredPartOnTheOtherBone) {
-    const std::vector<BoneLayout> skeleton{{"Hips", "", {}}, {"ArmL", "Hips", {-2, 0, 0}}, {"ArmR", "Hips", {2, 0, 0}}};
+    const std::vector<BoneLayout> skeleton{
+        {"Hips", "", {}}, {"ArmL", "Hips", {-2, 0, 0}}, {"ArmR", "Hips", {2, 0, 0}}};
     const Model arms = Box(Vec3(1)).At({2, 0, 0}).On("ArmR").Slot(1).Paired();
     const MeshPtr mesh = Model{Box(Vec3(1)), arms}.ToMesh(skeleton);
 

@@ -92,7 +92,9 @@ Model Model::Transformed(const Mat4& matrix) const {
 }
 
 Model Model::Mirrored() const {
-    return Scale({-1, 1, 1}).WithEachVertex([](Vertex& vertex) { vertex.bone = MirroredBoneName(vertex.bone); });
+    return Scale({-1, 1, 1}).WithEachVertex([](Vertex& vertex) {
+        vertex.bone = MirroredBoneName(vertex.bone);
+    });
 }
 
 Model Model::Ring(int copies) const {
@@ -169,7 +171,8 @@ Model Model::Without(const std::function<bool(Vec3)>& hidden) const {
 }
 
 Model Model::Morph(int index, const Model& target) const {
-    if (target.vertices.size() != vertices.size()) throw AssetError("A blend shape has other vertices than its model");
+    if (target.vertices.size() != vertices.size())
+        throw AssetError("A blend shape has other vertices than its model");
     auto goal = target.vertices.begin();
     Model morphing = WithEachVertex([&](Vertex& vertex) {
         vertex.morphs.at(index) = {goal->position - vertex.position, goal->normal - vertex.normal};
@@ -237,6 +240,7 @@ MeshPtr Model::ToMesh(std::span<const BoneLayout> skeleton) const {
         auto& indices = data.subMeshes[triangle.slot].indices;
         indices.insert(indices.end(), triangle.corners.begin(), triangle.corners.end());
     }
-    for (const BoneLayout& bone : skeleton) data.bindPoses.push_back(ComposeMatrix(-bone.position, {}, Vec3(1)));
+    for (const BoneLayout& bone : skeleton)
+        data.bindPoses.push_back(ComposeMatrix(-bone.position, {}, Vec3(1)));
     return Mesh::Create(std::move(data));
 }

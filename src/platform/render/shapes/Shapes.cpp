@@ -89,11 +89,13 @@ float Cross(Vec2 a, Vec2 b) {
 /// Orders an outline so that its inside lies to the left.
 void Orient(std::vector<Vec2>& outline) {
     float area = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        area += Cross(outline[i], outline[(i + 1) % outline.size()]);
     if (area < 0) std::ranges::reverse(outline);
 }
 
-bool IsEar(const std::vector<Vec2>& outline, const std::vector<std::uint32_t>& left, const Model::Triangle& ear) {
+bool IsEar(const std::vector<Vec2>& outline, const std::vector<std::uint32_t>& left,
+           const Model::Triangle& ear) {
     const Vec2 a = outline[ear.corners[0]], b = outline[ear.corners[1]], c = outline[ear.corners[2]];
     return Cross(b - a, c - b) > 0 && std::ranges::none_of(left, [&](std::uint32_t index) {
                const Vec2 point = outline[index];
@@ -111,7 +113,8 @@ std::vector<Model::Triangle> ClipEars(const std::vector<Vec2>& outline) {
         const Model::Triangle ear{{left[(tip + count - 1) % count], left[tip], left[(tip + 1) % count]}};
         if (IsEar(outline, left, ear)) {
             triangles.push_back(ear);
-            left.erase(left.begin() + std::exchange(tip, 0));
+            left.erase(left.begin() + tip);
+            tip = 0;
         } else {
             ++tip;
         }
@@ -134,7 +137,7 @@ std::vector<Vec2> Inset(const std::vector<Vec2>& outline, float distance) {
 
 Row OutlineAt(const std::vector<Vec2>& outline, float z) {
     Row row;
-    for (const Vec2 point : outline) row.push_back({Vec3(point, z)});
+    for (const Vec2& point : outline) row.push_back({Vec3(point, z)});
     row.push_back(row.front());
     return row;
 }
@@ -205,7 +208,7 @@ Model Shapes::Disc(float radius, int sides) {
 
 Model Shapes::Plane(Vec2 size) {
     Model plane;
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec2 point = (uv - 0.5f) * size;
         plane.vertices.push_back({{point.x, 0, point.y}, Axis::Up, uv});
     }
@@ -227,7 +230,8 @@ Model Shapes::Lathe(const std::vector<Vec2>& profile, int sides, float creaseDeg
     std::vector<Row> rows;
     const std::size_t last = profile.size() - 1;
     for (std::size_t i = 0; i <= last; ++i) {
-        const Vec2 below = i > 0 ? EdgeNormal(profile[i - 1], profile[i]) : EdgeNormal(profile[0], profile[1]);
+        const Vec2 below =
+            i > 0 ? EdgeNormal(profile[i - 1], profile[i]) : EdgeNormal(profile[0], profile[1]);
         const Vec2 above = i < last ? EdgeNormal(profile[i], profile[i + 1]) : below;
         if (glm::degrees(std::acos(std::clamp(glm::dot(below, above), -1.f, 1.f))) > creaseDegrees) {
             rows.push_back(Circle(profile[i], below, sides));
@@ -247,9 +251,11 @@ Model Shapes::Tube(const std::vector<TubePoint>& path, int sides) {
         const TubePoint& after = path[std::min(i + 1, path.size() - 1)];
         // Each circle turns as little as it can from the last, so the tube does not twist.
         frame = FromToRotation(frame * Axis::Up, after.position - before.position) * frame;
-        const Vec2 normal = EdgeNormal({before.radius, 0}, {after.radius, Distance(before.position, after.position)});
+        const Vec2 normal =
+            EdgeNormal({before.radius, 0}, {after.radius, Distance(before.position, after.position)});
         rows.push_back(Circle({path[i].radius, 0}, normal, sides));
-        for (auto& vertex : rows.back()) vertex = {path[i].position + frame * vertex.position, frame * vertex.normal};
+        for (auto& vertex : rows.back())
+            vertex = {path[i].position + frame * vertex.position, frame * vertex.normal};
     }
     return Loft(rows);
 }
@@ -257,7 +263,7 @@ Model Shapes::Tube(const std::vector<TubePoint>& path, int sides) {
 Model Shapes::Polygon(std::vector<Vec2> outline) {
     Orient(outline);
     Model polygon;
-    for (const Vec2 point : outline) polygon.vertices.push_back({Vec3(point, 0), Axis::Forward, point});
+    for (const Vec2& point : outline) polygon.vertices.push_back({Vec3(point, 0), Axis::Forward, point});
     polygon.triangles = ClipEars(outline);
     return polygon;
 }
