@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/core/EngineReset.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Screen.h"
@@ -34,6 +35,7 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
 
 Engine::~Engine() {
     UnloadScene(true);
+    EngineReset::RunAll();
 }
 
 void Engine::LoadScene(const std::string& name) {

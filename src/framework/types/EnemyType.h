@@ -2,7 +2,9 @@
 
 #include "foundation/enums/NamedEnum.h"
 
-NAMED_ENUM(EnemyType, ChibiEnemy, EnemyBomber, EnemyDiamond, EnemyGiant, EnemyFast, PiecedBoss, PiecedBossArmor, EnemyWizard, StackBossEnemy, SpartanBoss, SlimyBoss, WormBoss, GolemBoss, SpartanSoldier, WormUnit, GoblinUnit, GoblinBoss, PangolierBoss, HeimerdingerBoss, MoleBoss);
+NAMED_ENUM(EnemyType, ChibiEnemy, EnemyBomber, EnemyDiamond, EnemyGiant, EnemyFast, PiecedBoss,
+           PiecedBossArmor, EnemyWizard, StackBossEnemy, SpartanBoss, SlimyBoss, WormBoss, GolemBoss,
+           SpartanSoldier, WormUnit, GoblinUnit, GoblinBoss, PangolierBoss, HeimerdingerBoss, MoleBoss);
 
 /// What hit the slime boss.
 NAMED_ENUM(InteractType, Spear, Bomb, Base, Breakable, Skill, Fire, Poison, Lightning, Orb);
