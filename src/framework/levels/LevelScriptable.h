@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/managers/ScriptableBase.h"
+#include "framework/types/MapTypes.h"
+#include "framework/types/WaveData.h"
+#include "platform/scene/Templates.h"
+
+/// A level asset: one wave's map and spawn groups.
+class LevelScriptable : public ScriptableBase {
+public:
+    /// Reads "Levels/<name>". Throws `AssetError` when it is missing or malformed.
+    explicit LevelScriptable(const std::string& name);
+
+    bool GetRandomColorTheme() const { return getRandomColorTheme; }
+    ::ColorTheme ColorTheme() const { return colorTheme; }
+    std::vector<SyncroneWaveData>& SyncroneWaveDatas() { return syncroneWaveDatas; }
+    const std::vector<SyncroneWaveData>& SyncroneWaveDatas() const { return syncroneWaveDatas; }
+
+    static bool Exists(const std::string& name);
+
+    Template levelPrefab;  ///< The map: "<name> Map".
+
+private:
+    bool getRandomColorTheme = false;
+    ::ColorTheme colorTheme = ::ColorTheme::Chapter1;
+    std::vector<SyncroneWaveData> syncroneWaveDatas;
+};

@@ -1,0 +1,85 @@
+#include "framework/managers/PrefabManager.h"
+
+#include "framework/managers/AssetReaders.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TypeName.h"
+
+namespace {
+
+EnemyData ReadEnemy(const JsonNode& node) {
+    return {ReadEnum<EnemyType>(node["enemyType"]), ReadTemplate(node["enemyPrefab"]),
+            ReadTemplate(node["enemyRagdollPrefab"])};
+}
+
+CollectableItemData ReadCollectable(const JsonNode& node) {
+    return {ReadEnum<CollectableItemType>(node["type"]), ReadTemplate(node["itemPrefab"])};
+}
+
+ArrowData ReadArrow(const JsonNode& node) {
+    return {node["upgradeLevels"].List<int>(), ReadTemplate(node["bowModelPrefab"]),
+            ReadMaterials(node["ropeMaterials"])};
+}
+
+template <class Row, class Kind>
+const Row& RowOf(const std::vector<Row>& rows, Kind Row::*key, Kind kind) {
+    const auto row = std::ranges::find(rows, kind, key);
+    if (row == rows.end())
+        throw AssetError("PrefabManager has no row for " + Varnook::EnumExt::ToString(kind));
+    return *row;
+}
+
+/// The component that a template's root must carry.
+template <class T>
+T& PartOf(const SceneObject& copy) {
+    const auto part = copy.GetComponent<T>();
+    if (!part) throw AssetError("The template " + copy.name + " has no " + TypeName(typeid(T)));
+    return *part;
+}
+
+SceneObject& CreateUnder(const Template& source, const Ref<Transform>& parent, Vec3 localPosition) {
+    SceneObject& copy = Instantiate(source, {.parent = parent});
+    copy.GetTransform().SetLocalPosition(localPosition);
+    return copy;
+}
+
+}  // namespace
+
+PrefabManager::PrefabManager(const JsonNode& asset)
+    : enemyDatas(ReadEach(asset["enemyDatas"], ReadEnemy)),
+      collectableItems(ReadEach(asset["collectableItems"], ReadCollectable)),
+      arrowDatas(ReadEach(asset["arrowDatas"], ReadArrow)),
+      frontGatePrefab(ReadTemplate(asset["frontGatePrefab"])),
+      breakableStonePrefab(ReadTemplate(asset["breakableStonePrefab"])),
+      stonePrefab(ReadTemplate(asset["stonePrefab"])),
+      feverSpearPrefab(ReadTemplate(asset["feverSpearPrefab"])),
+      minionPrefab(ReadTemplate(asset["minionPrefab"])),
+      moleDynamite(ReadTemplate(asset["moleDynamite"])),
+      shieldWings(ReadEach(asset["shieldWings"], ReadTemplate)) {}
+
+ArrowData PrefabManager::GetArrowData(int rangeUpgradeLevel, const Ref<Transform>& parent) const {
+    if (arrowDatas.empty()) throw AssetError("PrefabManager has no row in arrowDatas");
+
+    const auto row = std::ranges::find_if(arrowDatas, [&](const ArrowData& data) {
+        return std::ranges::count(data.upgradeLevels, rangeUpgradeLevel) > 0;
+    });
+    ArrowData bow = row != arrowDatas.end() ? *row : arrowDatas.back();
+    bow.bowModel = Instantiate(bow.bowModelPrefab, {.parent = parent});
+    return bow;
+}
+
+SceneObject& PrefabManager::CreateGate(const Ref<Transform>& parent, Vec3 localPos, Quat localRot) const {
+    SceneObject& gate = CreateUnder(frontGatePrefab, parent, localPos);
+    gate.GetTransform().SetLocalRotation(localRot);
+    return gate;
+}
+
+SceneObject& PrefabManager::GetShieldWing(int index, Vec3 localPos, const Ref<Transform>& parent) const {
+    if (index < 0 || index >= std::ssize(shieldWings)) {
+        throw AssetError("PrefabManager has no shield wing " + std::to_string(index));
+    }
+    return CreateUnder(shieldWings[index], parent, localPos);
+}
+
+SceneObject& PrefabManager::GetMinion() const {
+    return Instantiate(minionPrefab);
+}
