@@ -14,6 +14,11 @@ public:
     float spring = 10;     ///< Force per unit of stretch.
     float damper = 0;      ///< Force per unit per second of stretching.
     float slack = 0;       ///< The distance up to which it does not pull.
+
+private:
+    friend class PhysicsWorld;
+
+    void Pull(float seconds) const;
 };
 
 /// Hangs the body on its object from `connectedBody`, as a limb: it swings about the object's origin.
@@ -23,9 +28,6 @@ public:
 /// and moves, the limb is dragged along and flops.
 class RagdollJoint final : public Component {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
-
     Ref<Rigidbody> connectedBody;  ///< On an ancestor.
     Vec3 axis = Axis::Up;          ///< Along the limb, in its own space.
     float swingLimit = 60;         ///< Degrees away from the axis.
