@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Screen.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Callbacks.h"
 #include "platform/scene/Scene.h"
@@ -24,6 +25,7 @@ struct Engine::Services {
     Screen screen;
     InputQueue input;
     RenderWorld renderWorld;
+    PhysicsWorld physics;
     TemplateRegistry templates;
     Scene scene;
     Scheduler scheduler;
@@ -79,5 +81,6 @@ void Engine::RunFrame(float seconds) {
 void Engine::RunFixedStep() {
     services->scene.RunFixedUpdates();
     services->tweens.RunFixedStep();
+    services->physics.RunFixedStep();
     services->scheduler.RunFixedStep();
 }

@@ -66,7 +66,7 @@ Shape CapsuleCollider::Scaled(Vec3 scale) const {
 void ConvexCollider::OnCreate() {
     if (points.empty()) points = OutlineOf(Object());
     Bounds bounds{points.front(), points.front()};
-    for (const Vec3 point : points) bounds.Encapsulate(point);
+    for (const Vec3& point : points) bounds.Encapsulate(point);
     for (Vec3& point : points) point -= bounds.Center();
     center += bounds.Center();
     halfExtents = bounds.Size() * 0.5f;

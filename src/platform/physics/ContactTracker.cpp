@@ -78,7 +78,8 @@ void ContactTracker::FindContacts() {
             if (!alreadyTested && Overlap(trigger.reach, other.reach)) Test(trigger, other);
         }
     }
-    std::ranges::sort(contacts, {}, [](const Contact& contact) { return std::tie(contact.share, contact.pair); });
+    std::ranges::sort(contacts, {},
+                      [](const Contact& contact) { return std::tie(contact.share, contact.pair); });
 }
 
 void ContactTracker::Test(const Volume& first, const Volume& second) {

@@ -25,7 +25,9 @@ protected:
         SceneObject& object = trunk.Object().AddChild("limb", socket);
         object.AddComponent<CapsuleCollider>(0.1f, 0.6f, Vec3(0, -0.3f, 0));
         object.AddComponent<RagdollJoint>().connectedBody = trunk;
-        return object.AddComponent<Rigidbody>(0.5f);
+        auto& limb = object.AddComponent<Rigidbody>(0.5f);
+        limb.angularDamping = 3;
+        return limb;
     }
 
     static Vec3 Where(const Component& part) { return part.GetTransform().Position(); }

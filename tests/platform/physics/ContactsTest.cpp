@@ -1,6 +1,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Templates.h"
 #include "support/EngineTest.h"
 
 namespace {

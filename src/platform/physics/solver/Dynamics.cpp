@@ -96,13 +96,15 @@ void Dynamics::RefreshJoints() {
     for (const Ranked& ranked : ancestorsFirst) {
         const Rigidbody& component = ranked.body->Source();
         const auto joint = component.GetComponent<RagdollJoint>();
-        SolverBody* parent = joint && joint->IsRunning() ? FindAbove(joint->connectedBody.Get(), component) : nullptr;
+        SolverBody* parent =
+            joint && joint->IsRunning() ? FindAbove(joint->connectedBody.Get(), component) : nullptr;
         ranked.body->HangFrom(parent, parent ? joint.Get() : nullptr);
     }
 }
 
 SolverBody* Dynamics::FindAbove(const Rigidbody* ancestor, const Rigidbody& limb) const {
-    if (!ancestor || ancestor == &limb || !limb.GetTransform().IsBelow(ancestor->GetTransform())) return nullptr;
+    if (!ancestor || ancestor == &limb || !limb.GetTransform().IsBelow(ancestor->GetTransform()))
+        return nullptr;
     const std::pair rank(DepthOf(ancestor->GetTransform()), ancestor->Id());
     const auto found = std::ranges::lower_bound(ancestorsFirst, rank, {}, &Ranked::rank);
     return found != ancestorsFirst.end() && found->rank == rank ? found->body : nullptr;

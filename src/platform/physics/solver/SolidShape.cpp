@@ -13,7 +13,7 @@ constexpr float EmptyBodyRadius = 0.5f;
 std::unique_ptr<btCollisionShape> MakeHull(const Shape& shape) {
     auto hull = std::make_unique<btConvexHullShape>();
     hull->setMargin(Thinnest);
-    for (const Vec3 point : shape.points) hull->addPoint(ToBullet(point * shape.pointScale), false);
+    for (const Vec3& point : shape.points) hull->addPoint(ToBullet(point * shape.pointScale), false);
     hull->recalcLocalAabb();
     return hull;
 }

@@ -23,10 +23,14 @@ Vec3 Slowed(Vec3 velocity, float damping, float limit, float seconds) {
 
 int GroupsMetBy(int group) {
     switch (group) {
-        case SolidGroup::Ground: return SolidGroup::Body | SolidGroup::Debris;
-        case SolidGroup::Body: return SolidGroup::Ground | SolidGroup::Body;
-        case SolidGroup::Debris: return SolidGroup::Ground;
-        default: return 0;
+        case SolidGroup::Ground:
+            return SolidGroup::Body | SolidGroup::Debris;
+        case SolidGroup::Body:
+            return SolidGroup::Ground | SolidGroup::Body;
+        case SolidGroup::Debris:
+            return SolidGroup::Ground;
+        default:
+            return 0;
     }
 }
 

@@ -58,7 +58,7 @@ private:
     std::unique_ptr<SolidShape> shape;
     Makeup makeup;
     Pose lastSeen;           ///< Where the last step left the transform.
-    Pose kinematicTarget;  ///< Where this step takes a kinematic body.
+    Pose kinematicTarget;    ///< Where this step takes a kinematic body.
     bool rebuilt = false;    ///< In this step.
     bool displaced = false;  ///< In this step, by something other than physics.
 

@@ -17,7 +17,8 @@ public:
 
     btVector3 localGetSupportingVertexWithoutMargin(const btVector3& toward) const override {
         const Vec3 direction = FromBullet(toward);
-        if (shape.points.empty()) return ToBullet(shape.halfExtents * (glm::step(0.f, direction) * 2.f - 1.f));
+        if (shape.points.empty())
+            return ToBullet(shape.halfExtents * (glm::step(0.f, direction) * 2.f - 1.f));
         const auto reach = [unscaled = direction * shape.pointScale](Vec3 point) {
             return glm::dot(point, unscaled);
         };
