@@ -21,6 +21,11 @@ struct InvalidOperationError : std::logic_error {
     using std::logic_error::logic_error;
 };
 
+/// The operation does not exist for this collection or value.
+struct NotSupportedError : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
 /// A text does not have the form that its reader expects.
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;

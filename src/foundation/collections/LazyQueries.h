@@ -1,0 +1,111 @@
+#pragma once
+
+#include "foundation/collections/Generator.h"
+#include "foundation/collections/IEnumerableExt.h"
+
+/// Queries that read their source only as far as their result is walked. A named source must outlive the
+/// result; a temporary one moves into it.
+namespace Varnook::IEnumerableExt {
+namespace Detail {
+
+template <class View>
+Generator<std::vector<ElementOf<View>>> Chunked(View source, int size) {
+    std::vector<ElementOf<View>> chunk;
+    for (const auto& element : source) {
+        chunk.push_back(element);
+        if (CountOf(chunk) < size) continue;
+        co_yield chunk;
+        chunk.clear();
+    }
+    if (!chunk.empty()) co_yield chunk;
+}
+
+template <class Element, class First, class Second>
+Generator<Element> Chained(First first, Second second) {
+    for (const auto& element : first) co_yield element;
+    for (const auto& element : second) co_yield element;
+}
+
+template <class View>
+Generator<std::pair<int, ElementOf<View>>> Numbered(View source) {
+    int index = 0;
+    for (const auto& element : source) {
+        const std::pair<int, ElementOf<View>> numbered(index++, element);
+        co_yield numbered;
+    }
+}
+
+/// The elements whose key equals that of the one which `order` puts first.
+template <class Range, class Selector, class Order>
+auto TiedForFirst(Range&& sequence, Selector key, Order order) {
+    const auto first = FirstInOrder<KeyOf<Range, Selector>>(sequence, order);
+    return std::views::filter(std::forward<Range>(sequence), std::bind_front(CompareSelector(key), first));
+}
+
+}  // namespace Detail
+
+template <std::ranges::forward_range Range, class Selector>
+auto MaxElementsBy(Range&& sequence, Selector key) {
+    return Detail::TiedForFirst(std::forward<Range>(sequence), key, Descending(key));
+}
+
+template <std::ranges::forward_range Range, class Selector>
+auto MinElementsBy(Range&& sequence, Selector key) {
+    return Detail::TiedForFirst(std::forward<Range>(sequence), key, Ascending(key));
+}
+
+template <class Range, class Predicate>
+auto WhereNot(Range&& sequence, Predicate matches) {
+    return std::views::filter(std::forward<Range>(sequence), std::not_fn(matches));
+}
+
+template <class Range>
+auto NotNull(Range&& sequence) {
+    return WhereNot(std::forward<Range>(sequence), IsMissing<ElementOf<Range>>);
+}
+
+/// Page 0 is the first. Negative numbers count as 0.
+template <class Range>
+auto Pager(Range&& sequence, int page, int count) {
+    const std::ptrdiff_t pageSize = std::max(count, 0);
+    return std::forward<Range>(sequence) | std::views::drop(std::max(page, 0) * pageSize) |
+           std::views::take(pageSize);
+}
+
+/// The last chunk may be shorter. A size below 1 throws `ArgumentError`.
+template <class Range>
+auto Chunks(Range&& sequence, int size) {
+    if (size < 1) throw ArgumentError("A chunk holds at least one element");
+    return Detail::Chunked(std::views::all(std::forward<Range>(sequence)), size);
+}
+
+template <class Range>
+auto StartWith(Range&& sequence, std::vector<ElementOf<Range>> values) {
+    return Detail::Chained<ElementOf<Range>>(std::move(values),
+                                             std::views::all(std::forward<Range>(sequence)));
+}
+
+/// Each of several sequences in turn.
+template <class Ranges>
+auto Concat(Ranges&& sequences) {
+    return std::views::join(std::forward<Ranges>(sequences));
+}
+
+template <class Range>
+auto Concat(Range&& sequence, std::vector<ElementOf<Range>> elements) {
+    return Detail::Chained<ElementOf<Range>>(std::views::all(std::forward<Range>(sequence)),
+                                             std::move(elements));
+}
+
+template <class Range>
+auto Concat(Range&& sequence, const ElementOf<Range>& element) {
+    return Concat(std::forward<Range>(sequence), std::vector<ElementOf<Range>>(1, element));
+}
+
+/// Pairs of index and element.
+template <class Range>
+auto WithIndex(Range&& sequence) {
+    return Detail::Numbered(std::views::all(std::forward<Range>(sequence)));
+}
+
+}  // namespace Varnook::IEnumerableExt
