@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+#include "platform/time/DeferredCall.h"
+#include "platform/tween/Tween.h"
+
+class Rigidbody;
+class RopeFollow;
+
+/// Sits on the spear. A press pulls it back, a release throws it, and it is caught when the spring has
+/// brought it home.
+class ShootManager : public GameComponent {
+public:
+    /// The spear's local Z on the launcher.
+    static constexpr float RestZ = 1.2f;
+    static constexpr float FullPullZ = RestZ - 1;
+
+    /// The spear lies on the launcher, pulled or not.
+    bool CanFire() const { return canFire; }
+
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+
+    Ref<Transform> arrow;  ///< Carries the spear's body.
+    Ref<RopeFollow> ropeFollow;
+    Ref<Transform> yDestinationPoint;  ///< Its local Y is the lowest that the spear dips to in flight.
+    float defaultForce = 0;            ///< The weakest impulse: the Range upgrade's first value.
+    float maxForce = 0;
+
+private:
+    void Pull();
+    void Fire();
+    void Reset();
+    void Bounce();
+
+    bool AcceptsInput() const;
+    float ThrowImpulse() const;
+    void BendBow(float weight);
+    void SetArrowZ(float localZ);
+
+    Ref<Rigidbody> arrowRb;
+    Tween pullTween;
+    DeferredCall armReturnCheck;
+    float blendShapeValue = 0;  ///< The bow's bend, 0..100.
+    bool isFired = false;       ///< The return check is armed.
+    bool canFire = false;
+};
