@@ -1,0 +1,36 @@
+#include "platform/storage/BackgroundWriter.h"
+
+#include "platform/storage/DataFolder.h"
+
+BackgroundWriter::BackgroundWriter(DataFolder& dataFolder, std::string fileName)
+    : folder(dataFolder), name(std::move(fileName)), thread([this](std::stop_token stop) { Run(stop); }) {}
+
+void BackgroundWriter::Submit(std::string content) {
+    const std::scoped_lock lock(mutex);
+    waiting = std::move(content);
+    changed.notify_all();
+}
+
+void BackgroundWriter::WaitUntilIdle() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !waiting && !writing; });
+}
+
+bool BackgroundWriter::LastWriteFailed() {
+    const std::scoped_lock lock(mutex);
+    return failed;
+}
+
+void BackgroundWriter::Run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return waiting.has_value(); })) {
+        const std::string content = *std::exchange(waiting, std::nullopt);
+        writing = true;
+        lock.unlock();
+        const bool written = folder.Write(name, content);
+        lock.lock();
+        failed = !written;
+        writing = false;
+        changed.notify_all();
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+class DataFolder;
+
+/// Writes one file of the data folder on a thread of its own, so that no frame waits for a sync. Content
+/// still waiting is replaced by newer content.
+class BackgroundWriter {
+public:
+    BackgroundWriter(DataFolder& dataFolder, std::string fileName);
+
+    void Submit(std::string content);
+    void WaitUntilIdle();
+    /// Whether the latest finished write failed.
+    bool LastWriteFailed();
+
+private:
+    void Run(const std::stop_token& stop);
+
+    DataFolder& folder;
+    std::string name;
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::optional<std::string> waiting;
+    bool writing = false;
+    bool failed = false;
+    std::jthread thread;  ///< Last, so that it ends before the rest goes.
+};

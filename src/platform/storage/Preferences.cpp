@@ -1,0 +1,100 @@
+#include "platform/storage/Preferences.h"
+
+#include <limits>
+
+#include "platform/core/Errors.h"
+#include "platform/storage/BackgroundWriter.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/JsonNode.h"
+
+namespace {
+
+constexpr float SecondsBetweenSaves = 0.4f;
+
+template <class Number>
+Number Narrow(double number) {
+    using Limits = std::numeric_limits<Number>;
+    return static_cast<Number>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
+}
+
+}  // namespace
+
+Preferences::Preferences()
+    : writer(std::make_unique<BackgroundWriter>(DataFolder::Current(), std::string(FileName))) {
+    try {
+        Load();
+    } catch (const AssetError& error) {
+        values.clear();
+        DataFolder::Current().SetAside(FileName, error.what());
+    }
+}
+
+Preferences::~Preferences() {
+    Flush();
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    return Narrow<int>(Current().Number(key, fallback));
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Narrow<float>(Current().Number(key, fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Current().Store(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    if (std::isfinite(value)) Current().Store(key, value);
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    return Current().values.contains(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (Current().values.erase(std::string(key)) > 0) Current().changed = true;
+}
+
+void Preferences::Flush() {
+    Preferences& self = Current();
+    self.writer->WaitUntilIdle();  // A write under way may yet fail, and must then be repeated.
+    self.SaveIfNeeded();
+    self.writer->WaitUntilIdle();
+}
+
+void Preferences::EndFrame(float realSeconds) {
+    secondsSinceCheck += realSeconds;
+    if (secondsSinceCheck < SecondsBetweenSaves) return;
+    secondsSinceCheck = 0;
+    SaveIfNeeded();
+}
+
+void Preferences::Load() {
+    const auto text = DataFolder::Current().Read(FileName);
+    if (!text) return;
+    for (const auto& [key, member] : JsonNode::Parse(*text, std::string(FileName)).Members()) {
+        if (!member.IsNumber()) member.Fail("must be a number");
+        values[key] = member.Value();
+    }
+}
+
+void Preferences::Store(std::string_view key, Json value) {
+    Json& stored = values[std::string(key)];
+    if (stored == value) return;
+    stored = std::move(value);
+    changed = true;
+}
+
+double Preferences::Number(std::string_view key, double fallback) const {
+    const auto found = values.find(key);
+    if (found == values.end()) return fallback;
+    const auto* whole = found->second.GetIf<std::int64_t>();
+    return whole ? static_cast<double>(*whole) : *found->second.GetIf<double>();
+}
+
+void Preferences::SaveIfNeeded() {
+    if (!std::exchange(changed, false) && !writer->LastWriteFailed()) return;
+    writer->Submit(Json(Json::Object(values.begin(), values.end())).Dump(true) + '\n');
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/EngineService.h"
+#include "platform/storage/Json.h"
+
+class BackgroundWriter;
+
+/// Numbers kept by key in prefs.json. A change reaches the disk within a second, always together with
+/// the rest of its frame's changes, and when the engine ends.
+class Preferences : public EngineService<Preferences> {
+public:
+    static constexpr std::string_view FileName = "prefs.json";
+
+    /// A file that cannot be read is set aside.
+    Preferences();
+    ~Preferences();
+
+    /// A stored number that is not whole is cut toward zero, and one too large is clamped.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static void SetInt(std::string_view key, int value);
+    /// A value that is not finite has no JSON form, and is ignored.
+    static void SetFloat(std::string_view key, float value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+
+    /// Saves now and waits for the disk: for going to the background.
+    static void Flush();
+
+    void EndFrame(float realSeconds);
+
+private:
+    void Load();
+    void Store(std::string_view key, Json value);
+    double Number(std::string_view key, double fallback) const;
+    void SaveIfNeeded();
+
+    std::map<std::string, Json, std::less<>> values;
+    std::unique_ptr<BackgroundWriter> writer;
+    bool changed = false;
+    float secondsSinceCheck = 0;
+};
