@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/EngineReset.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputQueue.h"
@@ -10,6 +11,14 @@
 #include "platform/scene/Callbacks.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateRegistry.h"
+#include "platform/services/AdNetwork.h"
+#include "platform/services/AnalyticsReceivers.h"
+#include "platform/services/Device.h"
+#include "platform/services/Haptics.h"
+#include "platform/services/RemoteConfig.h"
+#include "platform/services/StoreReview.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenRunner.h"
@@ -17,13 +26,26 @@
 /// In order of construction: each may use those above it.
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
-        : screen(options.screenWidth, options.screenHeight, options.dpi) {
+        : screen(options.screenWidth, options.screenHeight, options.dpi),
+          dataFolder(options.dataFolder),
+          audio(options.useDevices),
+          haptics(options.useDevices),
+          device(options.useDevices) {
         Random::SeedSource(options.seed);
     }
 
     Clock clock;
     Screen screen;
     InputQueue input;
+    DataFolder dataFolder;
+    Preferences preferences;
+    AudioListener audio;
+    Haptics haptics;
+    Device device;
+    RemoteConfig remoteConfig;
+    MobileAnalytics mobileAnalytics;
+    StoreReview storeReview;
+    AdNetwork ads;
     RenderWorld renderWorld;
     PhysicsWorld physics;
     TemplateRegistry templates;
@@ -57,6 +79,7 @@ void Engine::RunFrame(float seconds) {
     all.clock.BeginFrame(seconds);
     all.input.BeginFrame();
     all.scene.RunFirstFrames();
+    all.ads.BeginFrame(all.clock.realDelta);
 
     while (!all.scene.IsLeaving() && all.clock.BeginFixedStep()) {
         RunFixedStep();
@@ -76,6 +99,10 @@ void Engine::RunFrame(float seconds) {
         RunGuarded(nullptr, [&] { LoadScene(*next); });
         all.scene.RunFirstFrames();
     }
+
+    all.audio.RunFrame(all.clock.realDelta);
+    all.preferences.EndFrame(all.clock.realDelta);
+    all.dataFolder.ReportFailure();
 }
 
 void Engine::RunFixedStep() {

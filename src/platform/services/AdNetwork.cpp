@@ -35,7 +35,8 @@ void AdNetwork::BeginFrame(float realSeconds) {
         secondsShown += realSeconds;
         if (mode == Mode::Skip) {
             Dismiss();
-        } else if (mode == Mode::Finish || (showing == AdFormat::Rewarded && secondsShown >= RewardedSeconds)) {
+        } else if (mode == Mode::Finish ||
+                   (showing == AdFormat::Rewarded && secondsShown >= RewardedSeconds)) {
             due.push_front([this] { Close(RewardedAdResult::Finished); });
         }
     }
@@ -83,5 +84,6 @@ void AdNetwork::Close(RewardedAdResult result) {
 
 void AdNetwork::ReportImpression(AdFormat format) const {
     constexpr std::array units{"banner", "interstitial", "rewarded_video"};
-    onImpression.Raise({"local", units.at(static_cast<std::size_t>(format)), "placeholder", revenue, "estimated"});
+    onImpression.Raise(
+        {"local", units.at(static_cast<std::size_t>(format)), "placeholder", revenue, "estimated"});
 }

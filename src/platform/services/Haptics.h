@@ -18,7 +18,9 @@ public:
     static void SetEnabled(bool on) { Current().enabled = on; }
     static bool IsEnabled() { return Current().enabled; }
     /// How many such taps were played while enabled.
-    static int PlayedCount(HapticImpact impact) { return Current().played.at(static_cast<std::size_t>(impact)); }
+    static int PlayedCount(HapticImpact impact) {
+        return Current().played.at(static_cast<std::size_t>(impact));
+    }
 
 private:
     class Motor;

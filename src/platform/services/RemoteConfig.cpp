@@ -10,9 +10,11 @@ RemoteConfig::RemoteConfig() {
     try {
         const auto text = DataFolder::Current().Read(FileName);
         if (!text) return;
-        for (const auto& member : JsonNode::Parse(*text, std::string(FileName)).Members()) values.insert(member);
+        for (const auto& member : JsonNode::Parse(*text, std::string(FileName)).Members())
+            values.insert(member);
     } catch (const AssetError& error) {
-        MessageLog::Message(fmt::format("The remote values cannot be read, so defaults are used. ({})", error.what()));
+        MessageLog::Message(
+            fmt::format("The remote values cannot be read, so defaults are used. ({})", error.what()));
     }
 }
 

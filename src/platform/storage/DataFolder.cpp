@@ -17,7 +17,8 @@ fs::path UsersOwnFolder() {
 
 }  // namespace
 
-DataFolder::DataFolder(fs::path location) : folder(location.empty() ? UsersOwnFolder() : std::move(location)) {
+DataFolder::DataFolder(fs::path location)
+    : folder(location.empty() ? UsersOwnFolder() : std::move(location)) {
     std::error_code reportedByFirstWrite;
     fs::create_directories(folder, reportedByFirstWrite);
 }
@@ -55,7 +56,8 @@ bool DataFolder::Attempt(std::string_view name, Change change) {
         return true;
     } catch (const std::system_error& error) {
         const std::scoped_lock lock(mutex);
-        if (firstFailure.empty()) firstFailure = fmt::format("{} ({})", path.string(), error.code().message());
+        if (firstFailure.empty())
+            firstFailure = fmt::format("{} ({})", path.string(), error.code().message());
         return false;
     }
 }
@@ -89,8 +91,9 @@ void DataFolder::SetAside(std::string_view name, std::string_view reason) {
         const std::scoped_lock lock(mutex);
         if (!unreadable.emplace(name).second) return;
     }
-    MessageLog::Message(fmt::format("The save {} cannot be read, so defaults take its place. It is kept as {}. ({})",
-                                    name, PathOf(newName.value_or(std::string(name))).string(), reason));
+    MessageLog::Message(
+        fmt::format("The save {} cannot be read, so defaults take its place. It is kept as {}. ({})", name,
+                    PathOf(newName.value_or(std::string(name))).string(), reason));
 }
 
 void DataFolder::ReportFailure() {
@@ -103,7 +106,8 @@ void DataFolder::ReportFailure() {
 std::optional<std::string> DataFolder::MoveAside(std::string_view name) {
     std::string newName = fmt::format("{}.unreadable", name);
     for (int number = 2; Has(newName); ++number) newName = fmt::format("{}.unreadable-{}", name, number);
-    if (!Attempt(name, [&](const fs::path& path) { disk.Rename(path, PathOf(newName)); })) return std::nullopt;
+    if (!Attempt(name, [&](const fs::path& path) { disk.Rename(path, PathOf(newName)); }))
+        return std::nullopt;
     return newName;
 }
 

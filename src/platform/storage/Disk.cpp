@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 template <class Call>
 auto Disk::Operate(Call call) {
     const long number = ++operations;
-    if (number >= firstFailing && number <= lastFailing) throw std::system_error(ENOSPC, std::generic_category());
+    if (number >= firstFailing && number <= lastFailing)
+        throw std::system_error(ENOSPC, std::generic_category());
     auto result = call();
     while (result < 0 && errno == EINTR) result = call();
     if (result < 0) throw std::system_error(errno, std::generic_category());
@@ -21,7 +22,8 @@ auto Disk::Operate(Call call) {
 class Disk::File {
 public:
     File(Disk& owner, const fs::path& path, int flags)
-        : disk(owner), descriptor(disk.Operate([&] { return open(path.c_str(), flags | O_CLOEXEC, Permissions); })) {}
+        : disk(owner),
+          descriptor(disk.Operate([&] { return open(path.c_str(), flags | O_CLOEXEC, Permissions); })) {}
     ~File() { close(descriptor); }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
