@@ -1,5 +1,7 @@
 #include "platform/services/AdNetwork.h"
 
+#include <utility>
+
 #include "platform/scene/Callbacks.h"
 
 void AdNetwork::Start(const std::string& applicationKey) {

@@ -1,5 +1,7 @@
 #include "platform/storage/BackgroundWriter.h"
 
+#include <utility>
+
 #include "platform/storage/DataFolder.h"
 
 BackgroundWriter::BackgroundWriter(DataFolder& dataFolder, std::string fileName)

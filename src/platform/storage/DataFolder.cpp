@@ -1,5 +1,7 @@
 #include "platform/storage/DataFolder.h"
 
+#include <utility>
+
 #include <SDL.h>
 #include <fmt/core.h>
 

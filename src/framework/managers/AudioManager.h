@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "foundation/enums/NamedEnum.h"
+#include "framework/managers/ScriptableBase.h"
+#include "platform/scene/Ref.h"
+
+struct AudioClip;
+class AudioSource;
+class JsonNode;
+
+/// Each kind names the clip of the same name, in any case.
+NAMED_ENUM(AudioType, Default);
+
+/// The catalogue of sounds. With the Sound switch off, or for a kind without a clip, it does nothing.
+class AudioManager : public ScriptableBase {
+public:
+    explicit AudioManager(const JsonNode& asset);
+
+    /// On an object that lasts as long as the clip.
+    void PlayAudio(AudioType type) const;
+    /// A new source that holds the clip and is not playing; its object is the caller's to destroy.
+    Ref<AudioSource> GetAudio(AudioType type) const;
+
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+};
