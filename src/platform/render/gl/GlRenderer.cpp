@@ -1,0 +1,104 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/batching/SunView.h"
+#include "platform/render/gl/ViewUniforms.h"
+
+namespace {
+
+using Pass = MeshPainter::Pass;
+
+// Pushes casters back from the sun, the more the steeper they are.
+constexpr float ShadowSlopeBias = 1.5f;
+constexpr float ShadowConstantBias = 2;
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+FrameStats GlRenderer::Draw() {
+    stats = {};
+    textures.DropUnused();
+    meshes.DropUnused();
+    multisampled.Resize(Screen::Width(), Screen::Height());
+    picture.Resize(Screen::Width(), Screen::Height());
+
+    glDepthFunc(GL_LEQUAL);
+    glClearColor(0, 0, 0, 1);
+    const auto& cameras = RenderWorld::Current().BeginPicture();
+    if (cameras.empty() || cameras.front()->background != Camera::Background::Sky) {
+        multisampled.Bind();
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const Camera* camera : cameras) DrawCamera(*camera);
+    multisampled.CopyTo(picture);
+    return stats;
+}
+
+void GlRenderer::DrawCamera(const Camera& camera) {
+    RenderWorld::Current().Collect(camera, list);
+    const Lighting& lighting = Lighting::Current();
+    const SunView sun = SunView::Covering(list.GetView(), lighting);
+    FillBuffer(GL_UNIFORM_BUFFER, viewUniforms, std::array{ViewUniforms::Of(list.GetView(), sun, lighting)},
+               GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, Shader::ViewUniformsBinding, viewUniforms);
+    meshes.LoadBones(list);
+
+    const bool showsWorld = camera.background == Camera::Background::Sky;
+    if (showsWorld) DrawShadowMap(sun.worldToClip);
+
+    plan.PlanPicture(list);
+    meshes.LoadInstances(plan);
+    triangles.Load(list, plan);
+    multisampled.Bind();
+    ClearDepth();
+
+    // The sky comes after the solid things, to fill only what they leave.
+    const std::span batches = plan.Batches();
+    const auto firstBlended = std::ranges::find_if(
+        batches, [](const Batch& batch) { return !batch.mesh || batch.mesh->blended || !batch.mesh->writesDepth; });
+    const Pass pass = showsWorld ? Pass::WithShadows : Pass::WithoutShadows;
+    DrawBatches({batches.begin(), firstBlended}, pass);
+    if (showsWorld) DrawSky();
+    DrawBatches({firstBlended, batches.end()}, pass);
+}
+
+void GlRenderer::DrawShadowMap(const Mat4& worldToClip) {
+    plan.PlanShadows(list, worldToClip);
+    meshes.LoadInstances(plan);
+    shadowMap.Bind();
+    ClearDepth();
+    // An untouched border: what lies beyond the map reads it, and so is lit.
+    glScissor(1, 1, SunView::MapWidth - 2, SunView::MapHeight - 2);
+    glEnable(GL_SCISSOR_TEST);
+    glPolygonOffset(ShadowSlopeBias, ShadowConstantBias);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    DrawBatches(plan.Batches(), Pass::ShadowMap);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawBatches(std::span<const Batch> batches, Pass pass) {
+    for (const Batch& batch : batches) Count(batch.mesh ? meshes.Draw(batch, pass) : triangles.Draw(batch));
+}
+
+void GlRenderer::DrawSky() {
+    sky.Use();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Count(1);
+}
+
+void GlRenderer::Count(int trianglesDrawn) {
+    ++stats.drawCalls;
+    stats.triangles += trianglesDrawn;
+}

@@ -1,0 +1,122 @@
+#include "platform/render/gl/MeshPainter.h"
+
+namespace {
+
+/// As the shader's first four inputs read it.
+struct PackedVertex {
+    Vec4 positionAndBone;
+    Vec3 normal;
+    Vec2 uv;
+    Color color;
+};
+
+constexpr GLuint FirstInstanceInput = 4;
+constexpr GLuint InstanceInputs = sizeof(MeshInstance) / sizeof(Vec4);
+static_assert(sizeof(MeshInstance) == 9 * sizeof(Vec4), "Mesh.vert reads nine vectors for each instance");
+
+std::vector<PackedVertex> Pack(const std::vector<MeshVertex>& vertices) {
+    std::vector<PackedVertex> packed;
+    for (const MeshVertex& vertex : vertices)
+        packed.push_back({{vertex.position, vertex.bone}, vertex.normal, vertex.uv, vertex.color});
+    return packed;
+}
+
+std::vector<Vec4> ShapeOffsets(const MeshData& data) {
+    std::vector<Vec4> table;
+    for (std::size_t vertex = 0; vertex < data.vertices.size(); ++vertex) {
+        for (const BlendShape& shape : data.blendShapes) {
+            for (const auto* offsets : {&shape.positionOffsets, &shape.normalOffsets})
+                table.emplace_back(offsets->empty() ? Vec3() : (*offsets)[vertex], 0);
+        }
+    }
+    return table;
+}
+
+void SetDepthAndBlending(const Batch& batch, MeshPainter::Pass pass) {
+    const MeshState& state = *batch.mesh;
+    const bool depthOnly = pass == MeshPainter::Pass::ShadowMap || batch.stage == Batch::Stage::FadingDepth;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(depthOnly || state.writesDepth);
+    Switch(GL_BLEND, state.blended);
+    glBlendFunc(depthOnly ? GL_ZERO : GL_ONE, depthOnly ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_CULL_FACE, !state.doubleSided);
+    glFrontFace(state.mirrored ? GL_CCW : GL_CW);
+}
+
+}  // namespace
+
+MeshPainter::MeshUpload::MeshUpload(const Mesh& mesh) {
+    const MeshData& data = mesh.Data();
+    std::vector<std::uint32_t> allIndices;
+    for (const SubMesh& subMesh : data.subMeshes) {
+        firstIndices.push_back(allIndices.size());
+        allIndices.insert(allIndices.end(), subMesh.indices.begin(), subMesh.indices.end());
+    }
+
+    glBindVertexArray(layout);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, allIndices, GL_STATIC_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, vertices, Pack(data.vertices), GL_STATIC_DRAW);
+    PointAttribute(0, 4, sizeof(PackedVertex), offsetof(PackedVertex, positionAndBone));
+    PointAttribute(1, 3, sizeof(PackedVertex), offsetof(PackedVertex, normal));
+    PointAttribute(2, 2, sizeof(PackedVertex), offsetof(PackedVertex, uv));
+    PointAttribute(3, 4, sizeof(PackedVertex), offsetof(PackedVertex, color));
+    for (GLuint input = 0; input < InstanceInputs; ++input) glVertexAttribDivisor(FirstInstanceInput + input, 1);
+
+    if (!data.blendShapes.empty()) shapes.emplace(TextureUnit::Shapes).Fill(ShapeOffsets(data));
+}
+
+MeshPainter::MeshPainter(TextureUploads& textureUploads)
+    : textures(textureUploads),
+      shader("Mesh", {"SKINNED", "SHAPES", "DEPTH_ONLY", "LIT", "SHADOWED", "TEXTURED", "DETAILED", "CUTOUT",
+                      "BLENDED", "TWO_SIDED"}) {}
+
+void MeshPainter::LoadBones(const DrawList& list) {
+    const auto& matrices = list.Bones();
+    if (!matrices.empty()) bones.Fill({matrices.front().data(), matrices.size() * matrices.front().size()});
+}
+
+void MeshPainter::LoadInstances(const BatchPlan& plan) {
+    FillBuffer(GL_ARRAY_BUFFER, instances, plan.Instances(), GL_STREAM_DRAW);
+}
+
+int MeshPainter::Draw(const Batch& batch, Pass pass) {
+    const MeshState& state = *batch.mesh;
+    const MeshData& data = state.mesh->Data();
+    const MeshUpload& upload = meshes.Of(state.mesh);
+    const GLuint program = UseShader(state, pass);
+    if (upload.shapes) {
+        upload.shapes->Bind();
+        glUniform1i(glGetUniformLocation(program, "shapeCount"), static_cast<GLint>(data.blendShapes.size()));
+    }
+    SetDepthAndBlending(batch, pass);
+
+    glBindVertexArray(upload.layout);
+    PointAtInstances(batch.first);
+    const auto indexCount = static_cast<GLsizei>(data.subMeshes[state.subMesh].indices.size());
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                            BufferOffset(upload.firstIndices[state.subMesh] * sizeof(std::uint32_t)),
+                            batch.count);
+    return indexCount / 3 * batch.count;
+}
+
+GLuint MeshPainter::UseShader(const MeshState& state, Pass pass) {
+    const bool hasShapes = !state.mesh->Data().blendShapes.empty();
+    if (pass == Pass::ShadowMap) return shader.Use({state.skinned, hasShapes, true});
+
+    const bool detailed = state.detailTexture != nullptr;
+    const bool textured = state.mainTexture || detailed;
+    if (textured) textures.Bind(TextureUnit::Main, state.mainTexture);
+    if (detailed) textures.Bind(TextureUnit::Detail, state.detailTexture);
+    const bool shadowed = pass == Pass::WithShadows && state.receivesShadows;
+    return shader.Use({state.skinned, hasShapes, false, !state.unlit, shadowed, textured, detailed, state.cutout,
+                       state.blended, state.doubleSided && !state.unlit});
+}
+
+/// GL ES 3.0 cannot start a draw at a later instance, so the inputs are moved instead.
+void MeshPainter::PointAtInstances(int first) const {
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint input = 0; input < InstanceInputs; ++input) {
+        PointAttribute(FirstInstanceInput + input, 4, sizeof(MeshInstance),
+                       first * sizeof(MeshInstance) + input * sizeof(Vec4));
+    }
+}

@@ -1,0 +1,152 @@
+#include "platform/window/Display.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "platform/input/Screen.h"
+#include "platform/render/gl/GlRenderer.h"
+
+namespace {
+
+using Mode = DisplayOptions::Mode;
+
+/// Width over height: a tablet held upright.
+constexpr float WidestScreen = 0.75f;
+constexpr int SmallestWindowSide = 200;
+/// The share of the desktop's height that leaves room for the title bar.
+constexpr float TallestWindow = 0.94f;
+constexpr Color BarColor = Color::Hex(0x141A2B);
+
+/// SDL's video, started for as long as this lives.
+class Video {
+public:
+    explicit Video(Mode mode) {
+        if (mode != Mode::Offscreen && Start()) {
+            // SDL falls back on drivers that show nothing; they count only when asked for by name.
+            const std::string_view driver = SDL_GetCurrentVideoDriver();
+            hasDisplay = driver != "offscreen" && driver != "dummy" && driver != "evdev";
+            if (hasDisplay || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        if (mode == Mode::Window) throw std::runtime_error("There is no display to open a window on.");
+
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads events here, so signals must keep their usual effect.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::Offscreen ? "1" : "0");
+        const bool started = Start();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!started) throw std::runtime_error(fmt::format("Drawing could not start ({}).", SDL_GetError()));
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    bool hasDisplay = false;
+
+private:
+    static bool Start() { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+};
+
+template <class Handle>
+Handle* RequireDriver(Handle* handle) {
+    if (!handle) throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({}).", SDL_GetError()));
+    return handle;
+}
+
+SDL_Window* OpenWindow(const DisplayOptions& options, bool visible) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    Vec2 size(options.width, options.height);
+    SDL_Rect desktop;
+    if (visible && options.shrinkToFitDesktop && SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+        size *= std::min(1.f, desktop.h * TallestWindow / size.y);
+
+    const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    SDL_Window* window = RequireDriver(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                                        SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                                                        static_cast<int>(size.y), SDL_WINDOW_OPENGL | flags));
+    if (visible) SDL_SetWindowMinimumSize(window, SmallestWindowSide, SmallestWindowSide);
+    return window;
+}
+
+}  // namespace
+
+/// In order of construction: each needs those above it.
+struct Display::Parts {
+    explicit Parts(const DisplayOptions& options)
+        : video(options.mode),
+          window(OpenWindow(options, video.hasDisplay), SDL_DestroyWindow),
+          context(RequireDriver(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext) {}
+
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    GlRenderer renderer;
+};
+
+Display::Display(const DisplayOptions& options) : parts(std::make_unique<Parts>(options)) {
+    // Adaptive where there is such a thing: a late frame then does not wait for the next refresh.
+    if (HasWindow() && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+Display::~Display() = default;
+
+FrameStats Display::Draw() {
+    const FrameStats stats = parts->renderer.Draw();
+    if (!HasWindow()) glFinish();
+    return stats;
+}
+
+Bitmap Display::Capture() const {
+    return parts->renderer.Picture().Read();
+}
+
+bool Display::HasWindow() const {
+    return parts->video.hasDisplay;
+}
+
+void Display::FitScreenToWindow() const {
+    const Vec2 size = ScreenArea().size;
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void Display::Present() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    parts->renderer.Picture().CopyTo(0, static_cast<int>(ScreenArea().position.x));
+    SDL_GL_SwapWindow(parts->window.get());
+}
+
+Vec2 Display::ToScreenPoint(Vec2 windowShare) const {
+    return Vec2(windowShare.x, 1 - windowShare.y) * WindowPixels() - ScreenArea().position;
+}
+
+Vec2 Display::WindowSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(parts->window.get(), &size.x, &size.y);
+    return size;
+}
+
+Vec2 Display::WindowPixels() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(parts->window.get(), &size.x, &size.y);
+    return size;
+}
+
+Rect Display::ScreenArea() const {
+    const glm::ivec2 pixels = WindowPixels();
+    return ScreenAreaIn(pixels.x, pixels.y);
+}
+
+Rect Display::ScreenAreaIn(int windowWidth, int windowHeight) {
+    const int width = std::min(windowWidth, static_cast<int>(windowHeight * WidestScreen));
+    return {{(windowWidth - width) / 2, 0}, {width, windowHeight}};
+}
