@@ -44,7 +44,8 @@ void BatchPlan::PlanShadows(const DrawList& list, const Mat4& worldToClip) {
     const Frustum frustum(worldToClip);
     for (const MeshItem& item : list.Meshes()) {
         if (item.castsShadows && frustum.Touches(item.bounds))
-            entries.push_back({.order = {.sequence = item.order.sequence}, .stage = Stage::Solid, .mesh = &item});
+            entries.push_back(
+                {.order = {.sequence = item.order.sequence}, .stage = Stage::Solid, .mesh = &item});
     }
     Arrange(list);
 }

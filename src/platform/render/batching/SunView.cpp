@@ -30,11 +30,12 @@ Bounds SeenGround(const View& view, float limit, const Mat4& worldToSun) {
         return view.position + view.right * across.x + view.up * across.y + view.forward * distance;
     };
     std::optional<Bounds> seen;
-    for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const float start = cornerAt(side, 0).y;
         const float climb = cornerAt(side, 1).y - start;
         for (const float height : {CeilingHeight, FloorHeight}) {
-            const Vec3 point = worldToSun * Vec4(cornerAt(side, DistanceToHeight(start, climb, height, limit)), 1);
+            const Vec3 point =
+                worldToSun * Vec4(cornerAt(side, DistanceToHeight(start, climb, height, limit)), 1);
             if (!seen) seen = {point, point};
             seen->Encapsulate(point);
         }

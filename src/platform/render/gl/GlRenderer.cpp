@@ -60,8 +60,9 @@ void GlRenderer::DrawCamera(const Camera& camera) {
 
     // The sky comes after the solid things, to fill only what they leave.
     const std::span batches = plan.Batches();
-    const auto firstBlended = std::ranges::find_if(
-        batches, [](const Batch& batch) { return !batch.mesh || batch.mesh->blended || !batch.mesh->writesDepth; });
+    const auto firstBlended = std::ranges::find_if(batches, [](const Batch& batch) {
+        return !batch.mesh || batch.mesh->blended || !batch.mesh->writesDepth;
+    });
     const Pass pass = showsWorld ? Pass::WithShadows : Pass::WithoutShadows;
     DrawBatches({batches.begin(), firstBlended}, pass);
     if (showsWorld) DrawSky();

@@ -60,7 +60,8 @@ MeshPainter::MeshUpload::MeshUpload(const Mesh& mesh) {
     PointAttribute(1, 3, sizeof(PackedVertex), offsetof(PackedVertex, normal));
     PointAttribute(2, 2, sizeof(PackedVertex), offsetof(PackedVertex, uv));
     PointAttribute(3, 4, sizeof(PackedVertex), offsetof(PackedVertex, color));
-    for (GLuint input = 0; input < InstanceInputs; ++input) glVertexAttribDivisor(FirstInstanceInput + input, 1);
+    for (GLuint input = 0; input < InstanceInputs; ++input)
+        glVertexAttribDivisor(FirstInstanceInput + input, 1);
 
     if (!data.blendShapes.empty()) shapes.emplace(TextureUnit::Shapes).Fill(ShapeOffsets(data));
 }
@@ -108,8 +109,8 @@ GLuint MeshPainter::UseShader(const MeshState& state, Pass pass) {
     if (textured) textures.Bind(TextureUnit::Main, state.mainTexture);
     if (detailed) textures.Bind(TextureUnit::Detail, state.detailTexture);
     const bool shadowed = pass == Pass::WithShadows && state.receivesShadows;
-    return shader.Use({state.skinned, hasShapes, false, !state.unlit, shadowed, textured, detailed, state.cutout,
-                       state.blended, state.doubleSided && !state.unlit});
+    return shader.Use({state.skinned, hasShapes, false, !state.unlit, shadowed, textured, detailed,
+                       state.cutout, state.blended, state.doubleSided && !state.unlit});
 }
 
 /// GL ES 3.0 cannot start a draw at a later instance, so the inputs are moved instead.

@@ -11,7 +11,9 @@ Bitmap ForDriver(const Bitmap& source) {
     for (int y = 0; y < source.height; ++y) {
         for (int x = 0; x < source.width; ++x) {
             const Pixel pixel = source.At(x, source.height - 1 - y);
-            const auto faded = [&](int channel) { return static_cast<std::uint8_t>(channel * pixel.a / 255); };
+            const auto faded = [&](int channel) {
+                return static_cast<std::uint8_t>(channel * pixel.a / 255);
+            };
             result.At(x, y) = {faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
         }
     }

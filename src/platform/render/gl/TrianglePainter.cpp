@@ -25,6 +25,7 @@ int TrianglePainter::Draw(const Batch& batch) {
     glBlendFunc(GL_ONE, style.blend == DrawBlend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, BufferOffset(batch.first * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT,
+                   BufferOffset(batch.first * sizeof(std::uint32_t)));
     return batch.count / 3;
 }
