@@ -14,3 +14,10 @@ pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 
 set(PLATFORM_LIBRARIES PkgConfig::Sdl PkgConfig::Gles PkgConfig::Bullet Threads::Threads)
 set(FOUNDATION_LIBRARIES PkgConfig::Nettle PkgConfig::Icu)
+
+set(FONT_SEARCH PATH_SUFFIXES share/fonts/opentype/league-spartan REQUIRED)
+find_file(FONT_FILE LeagueSpartan-ExtraBold.otf ${FONT_SEARCH})
+find_file(BOLD_FONT_FILE LeagueSpartan-Black.otf ${FONT_SEARCH})
+set_source_files_properties(src/platform/ui/text/Font.cpp PROPERTIES
+    COMPILE_DEFINITIONS "FONT_FILE=\"${FONT_FILE}\";BOLD_FONT_FILE=\"${BOLD_FONT_FILE}\""
+    SKIP_PRECOMPILE_HEADERS ON)

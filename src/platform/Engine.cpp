@@ -22,6 +22,8 @@
 #include "platform/time/Scheduler.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/drawing/InterfaceAtlas.h"
 
 /// In order of construction: each may use those above it.
 struct Engine::Services {
@@ -48,6 +50,8 @@ struct Engine::Services {
     AdNetwork ads;
     RenderWorld renderWorld;
     PhysicsWorld physics;
+    InterfaceAtlas interfaceAtlas;
+    EventSystem eventSystem;
     TemplateRegistry templates;
     Scene scene;
     Scheduler scheduler;
@@ -80,6 +84,7 @@ void Engine::RunFrame(float seconds) {
     all.input.BeginFrame();
     all.scene.RunFirstFrames();
     all.ads.BeginFrame(all.clock.realDelta);
+    all.eventSystem.RunFrame();
 
     while (!all.scene.IsLeaving() && all.clock.BeginFixedStep()) {
         RunFixedStep();

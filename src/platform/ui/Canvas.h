@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/render/Drawable.h"
 #include "platform/ui/RectTransform.h"
 
 class Camera;
@@ -11,7 +12,7 @@ class Camera;
 /// With a `camera` (an orthographic one) it is a screen canvas: it places and sizes itself to fill that
 /// camera's view, and takes touches. Without one it is a world-space canvas: it stays where its transform
 /// puts it, reads correctly from −Z, shows from both sides and takes no touches.
-class Canvas final : public Component {
+class Canvas final : public Drawable {
 public:
     /// A screen canvas is at least this large in both directions, and exactly so in one.
     static constexpr Vec2 ReferenceSize{1080, 1920};
@@ -22,6 +23,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Draw(DrawList& list) override;
 
     Ref<Camera> camera;
     float planeDistance = 10;  ///< World units in front of `camera`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/EngineService.h"
@@ -10,7 +11,7 @@ class Canvas;
 class Graphic;
 class SceneObject;
 
-/// Knows the running canvases, and turns the first finger into presses and clicks on their elements.
+/// Knows the running canvases, and turns one finger at a time into presses and clicks on their elements.
 class EventSystem : public EngineService<EventSystem> {
 public:
     /// Every ray-cast target under a screen point (pixels from the lower left), topmost first.
@@ -29,4 +30,5 @@ private:
 
     std::vector<Ref<Canvas>> canvases;  ///< In the order enabled.
     Ref<SceneObject> pressed;
+    std::optional<int> finger;  ///< The one that holds `pressed`.
 };

@@ -4,7 +4,7 @@
 #include "platform/ui/Sprite.h"
 
 enum class FillMethod {
-    Horizontal,  ///< From the left.
+    Horizontal,  ///< From the left. A nine-slice sprite is shortened, and keeps both its ends.
     Radial       ///< Clockwise from the top.
 };
 

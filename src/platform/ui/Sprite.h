@@ -9,7 +9,8 @@
 /// Names the picture assets/sprites/<name>.svg. An empty name means none.
 ///
 /// The `width` and `height` of the file's root element are the native size in canvas units. With
-/// `data-border="N"` there, an image keeps the outer N units unstretched (nine-slice).
+/// `data-border="X Y"` there, an image keeps that much of its sides, and of its top and bottom, unstretched
+/// (nine-slice).
 struct Sprite {
     std::string name;
 

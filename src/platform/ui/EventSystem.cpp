@@ -1,0 +1,99 @@
+#include "platform/ui/EventSystem.h"
+
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Callbacks.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerHandlers.h"
+
+namespace {
+
+bool Covers(const Graphic& graphic, Vec2 screenPoint, const Camera& camera) {
+    const RectTransform& rect = graphic.GetRectTransform();
+    const Vec3 scale = rect.GetTransform().LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
+    const auto point = ScreenPointToWorldPointInRectangle(rect, screenPoint, &camera);
+    if (!point) return false;
+
+    // Half a unit of slack, so that rounding opens no gap at the edge of a full-screen backdrop.
+    const Rect area = rect.LocalRect();
+    return Rect{area.position - 0.5f, area.size + 1.f}.Contains(rect.GetTransform().InverseTransformPoint(*point));
+}
+
+/// In drawing order.
+void AppendHits(const SceneObject& object, Vec2 screenPoint, const Camera& camera, std::vector<Ref<Graphic>>& hits) {
+    const auto graphic = object.GetComponent<Graphic>();
+    if (graphic && graphic->raycastTarget && graphic->IsRunning() && Covers(*graphic, screenPoint, camera)) {
+        hits.push_back(graphic);
+    }
+    for (const auto& child : object.GetTransform().Children()) {
+        if (child->Object().IsActive()) AppendHits(child->Object(), screenPoint, camera, hits);
+    }
+}
+
+bool HasHandler(const SceneObject& object) {
+    return object.GetComponent<IPointerDownHandler>() || object.GetComponent<IPointerUpHandler>() ||
+           object.GetComponent<IPointerClickHandler>();
+}
+
+template <class Handler>
+void Send(const Ref<SceneObject>& object, void (Handler::*callback)(const PointerEvent&), Vec2 screenPoint) {
+    if (!object) return;
+    for (const auto& component : object->GetComponents<Component>()) {
+        auto* handler = dynamic_cast<Handler*>(component.Get());
+        if (!handler || !component->IsRunning() || IsSceneLeaving()) continue;
+        RunGuarded(component.Get(), [&] { (handler->*callback)({screenPoint}); });
+    }
+}
+
+}  // namespace
+
+std::vector<Ref<Graphic>> EventSystem::RaycastAll(Vec2 screenPoint) const {
+    std::vector<Ref<Graphic>> hits;
+    for (const auto& canvas : canvases) {
+        if (canvas->IsScreenCanvas()) AppendHits(canvas->Object(), screenPoint, *canvas->camera, hits);
+    }
+    std::ranges::reverse(hits);
+    std::ranges::stable_sort(hits, std::greater(), [](const Ref<Graphic>& hit) {
+        return hit->GetComponentInParent<Canvas>()->sortingOrder;
+    });
+    return hits;
+}
+
+void EventSystem::RunFrame() {
+    for (const auto& canvas : canvases) canvas->FitToScreen();
+
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.fingerId != finger || !touch.IsLifted()) continue;
+        finger.reset();
+        Release(touch.position, touch.phase == TouchPhase::Canceled);
+    }
+    for (const Touch& touch : Input::Touches()) {
+        if (finger || touch.phase != TouchPhase::Began) continue;
+        Press(touch.position);
+        if (pressed) finger = touch.fingerId;
+    }
+}
+
+Ref<SceneObject> EventSystem::HandlerAt(Vec2 screenPoint) const {
+    const auto hits = RaycastAll(screenPoint);
+    if (hits.empty()) return {};
+    for (Transform* node = &hits.front()->GetTransform(); node; node = node->Parent()) {
+        if (HasHandler(node->Object())) return node->Object();
+    }
+    return {};
+}
+
+void EventSystem::Press(Vec2 screenPoint) {
+    pressed = HandlerAt(screenPoint);
+    Send(pressed, &IPointerDownHandler::OnPointerDown, screenPoint);
+}
+
+void EventSystem::Release(Vec2 screenPoint, bool cancelled) {
+    const Ref<SceneObject> object = std::exchange(pressed, {});
+    const bool isClick = !cancelled && HandlerAt(screenPoint) == object;
+    Send(object, &IPointerUpHandler::OnPointerUp, screenPoint);
+    if (isClick) Send(object, &IPointerClickHandler::OnPointerClick, screenPoint);
+}

@@ -1,0 +1,7 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/scene/SceneObject.h"
+
+RectTransform& Graphic::GetRectTransform() const {
+    return *GetComponent<RectTransform>();
+}

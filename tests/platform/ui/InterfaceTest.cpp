@@ -1,0 +1,188 @@
+#include "platform/input/InputQueue.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/drawing/InterfaceAtlas.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// A screen canvas at two units to the pixel.
+class InterfaceTest : public EngineTest {
+protected:
+    static constexpr Vec2 Middle{270, 585};
+
+    InterfaceTest() {
+        Screen::SetSize(540, 1170);
+        camera = SceneObject::Create("Camera").AddComponent<Camera>();
+        camera->orthographic = true;
+        root = AddCanvas();
+    }
+
+    RectTransform& AddCanvas() {
+        auto& rect = SceneObject::Create("Canvas").AddComponent<RectTransform>();
+        auto& canvas = rect.Object().AddComponent<Canvas>();
+        canvas.camera = camera;
+        canvas.FitToScreen();
+        return rect;
+    }
+
+    static RectTransform& AddRect(RectTransform& parent) {
+        return parent.Object().AddChild("Element").AddComponent<RectTransform>();
+    }
+
+    static Image& AddTarget(RectTransform& parent) {
+        auto& image = AddRect(parent).Object().AddComponent<Image>();
+        image.raycastTarget = true;
+        return image;
+    }
+
+    Button& AddButton() {
+        auto& button = AddTarget(*root).Object().AddComponent<Button>();
+        button.onClick.Attach([this] { ++clicks; });
+        return button;
+    }
+
+    void Drag(Vec2 from, Vec2 to) {
+        InputQueue::Press(from);
+        InputQueue::Release(to);
+        RunFrames(3);
+    }
+
+    /// The corners drawn, in canvas units.
+    std::vector<Vec2> Draw() {
+        Clock::Current().BeginDraw();
+        list.Begin(View::Of(*camera));
+        root->GetComponent<Canvas>()->Draw(list);
+        std::vector<Vec2> corners;
+        for (const DrawVertex& vertex : list.Vertices()) {
+            corners.emplace_back(root->GetTransform().InverseTransformPoint(vertex.position));
+        }
+        return corners;
+    }
+
+    Ref<Camera> camera;
+    Ref<RectTransform> root;
+    DrawList list;
+    int clicks = 0;
+};
+
+TEST_F(InterfaceTest, AnchoredAndLocalPositionsFollowEachOther) {
+    RectTransform& rect = AddRect(*root);
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetAnchoredPosition({-40, -70});
+    EXPECT_THAT(rect.GetTransform().LocalPosition(), IsNear({500, 1100, 0}));
+
+    rect.GetTransform().SetLocalPosition({0, 1000, 0});
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(-540, -170));
+}
+
+TEST_F(InterfaceTest, NestedElementsFollowAResizedScreen) {
+    RectTransform& stretched = AddRect(*root);
+    stretched.SetAnchors({0, 0}, {1, 1});
+    stretched.SetSizeDelta({-80, 0});
+    RectTransform& corner = AddRect(stretched);
+    corner.SetAnchors({1, 0}, {1, 0});
+
+    Screen::SetSize(1536, 2048);
+    RunFrames();
+    EXPECT_THAT(Vec3(stretched.LocalRect().size, 0), IsNear({1360, 1920, 0}));
+    EXPECT_THAT(Vec3(ScreenCenterOf(corner), 0), IsNear({1536 - 40 * 2048 / 1920.f, 0, 0}, 0.1f));
+}
+
+TEST_F(InterfaceTest, AClickNeedsPressAndReleaseOnAnInteractableButton) {
+    Button& button = AddButton();
+    const Vec2 outside = Middle + Vec2(30, 0);
+    Drag(Middle, outside);
+    Drag(outside, Middle);
+    InputQueue::Press(Middle);
+    InputQueue::CancelAll();
+    RunFrames(3);
+    button.interactable = false;
+    Drag(Middle, Middle);
+    EXPECT_EQ(clicks, 0);
+
+    button.interactable = true;
+    Time::SetScale(0);
+    Drag(Middle, Middle + Vec2(20, 0));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceTest, APressRisesToAnAncestorButNotThroughACover) {
+    AddTarget(*AddButton().GetComponent<RectTransform>());
+    Drag(Middle, Middle);
+    EXPECT_EQ(clicks, 1);
+
+    Image& cover = AddTarget(*root);
+    Drag(Middle, Middle);
+    EXPECT_EQ(clicks, 1);
+
+    cover.raycastTarget = false;
+    Drag(Middle, Middle);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(InterfaceTest, HitsAreTopmostFirstAndSkipWhatIsNotShown) {
+    Image& front = AddTarget(*root);
+    root->GetComponent<Canvas>()->sortingOrder = 1;
+    RectTransform& lowerCanvas = AddCanvas();
+    Image& back = AddTarget(lowerCanvas);
+    Image& between = AddTarget(lowerCanvas);
+    AddTarget(*root).SetEnabled(false);
+    AddTarget(*root).Object().SetActive(false);
+    AddTarget(*root).GetTransform().SetLocalScale(Vec3(0));
+
+    const std::vector<Ref<Graphic>> expected{front, between, back};
+    EXPECT_TRUE(EventSystem::Current().RaycastAll(Middle) == expected);
+}
+
+TEST_F(InterfaceTest, FillsShowTheirShare) {
+    Image& image = AddTarget(*root);
+    image.SetFillAmount(0.25f);
+    EXPECT_NEAR(std::ranges::max(Draw(), {}, [](Vec2 corner) { return corner.x; }).x, -25, 0.01f);
+
+    image.fillMethod = FillMethod::Radial;
+    const auto corners = Draw();
+    ASSERT_FALSE(corners.empty());
+    for (const Vec2 corner : corners) EXPECT_GT(std::min(corner.x, corner.y), -0.01f) << "not the upper right";
+
+    image.SetFillAmount(-1);
+    EXPECT_TRUE(Draw().empty());
+}
+
+TEST_F(InterfaceTest, NothingIsRasterisedUntilDrawnAndThenAllSharesOnePage) {
+    Image& image = AddTarget(*root);
+    image.sprite = {"ui/card"};
+    image.SetNativeSize();
+    AddRect(*root).Object().AddComponent<Text>().text = "Wave <b>3</b>";
+    RunFrames(2);
+    EXPECT_EQ(image.GetRectTransform().SizeDelta(), Vec2(128));
+    EXPECT_EQ(InterfaceAtlas::Current().PageCount(), 0);
+
+    constexpr int Slices = 9, Letters = 5, LayersOfALetter = 3;
+    EXPECT_EQ(Draw().size(), 4 * (Slices + Letters * LayersOfALetter));
+    EXPECT_EQ(InterfaceAtlas::Current().PageCount(), 1);
+}
+
+TEST(AtlasPagesTest, PicturesNeverOverlapAndSpillOntoANewPage) {
+    AtlasPages pages;
+    std::vector<AtlasRegion> regions;
+    for (int index = 0; index < 12; ++index) regions.push_back(pages.Add(Bitmap(900, 40 + 70 * index)));
+    EXPECT_GT(pages.PageCount(), 1);
+
+    for (const AtlasRegion& one : regions) {
+        EXPECT_TRUE(Rect({}, Vec2(1)).Contains(one.uv.Min()) && Rect({}, Vec2(1)).Contains(one.uv.Max()));
+        for (const AtlasRegion& other : regions) {
+            const Vec2 shared = glm::min(one.uv.Max(), other.uv.Max()) - glm::max(one.uv.Min(), other.uv.Min());
+            EXPECT_TRUE(&one == &other || one.page != other.page || shared.x < 0 || shared.y < 0);
+        }
+    }
+}
+
+}  // namespace
