@@ -25,7 +25,8 @@ struct Feedback {
     }
 };
 
-void PaintGraphic(Painter& painter, const Graphic& graphic, const RectTransform& rect, const Feedback& feedback) {
+void PaintGraphic(Painter& painter, const Graphic& graphic, const RectTransform& rect,
+                  const Feedback& feedback) {
     const Rect area = rect.LocalRect();
     if (graphic.color.a <= 0 || area.size.x <= 0 || area.size.y <= 0) return;
     painter.matrix = feedback.matrix * rect.GetTransform().DrawMatrix();
@@ -75,8 +76,9 @@ void Canvas::Draw(DrawList& list) {
 
     const float pixelsPerWorldUnit = Screen::Size().y / view.camera->ViewSizeAt(depth).y;
     // Bars and banners in the world are there to be read, so nothing hides them either.
-    const DrawStyle style{.depthTest = false,
-                          .sortOrder = sortingOrder + (camera ? SortOrder::ScreenCanvas : SortOrder::AboveAll)};
+    const DrawStyle style{
+        .depthTest = false,
+        .sortOrder = sortingOrder + (camera ? SortOrder::ScreenCanvas : SortOrder::AboveAll)};
     Painter painter(list, style, position, pixelsPerWorldUnit * std::abs(GetTransform().LossyScale().y));
     PaintTree(painter, Object(), {});
 }

@@ -19,11 +19,13 @@ bool Covers(const Graphic& graphic, Vec2 screenPoint, const Camera& camera) {
 
     // Half a unit of slack, so that rounding opens no gap at the edge of a full-screen backdrop.
     const Rect area = rect.LocalRect();
-    return Rect{area.position - 0.5f, area.size + 1.f}.Contains(rect.GetTransform().InverseTransformPoint(*point));
+    return Rect{area.position - 0.5f, area.size + 1.f}.Contains(
+        rect.GetTransform().InverseTransformPoint(*point));
 }
 
 /// In drawing order.
-void AppendHits(const SceneObject& object, Vec2 screenPoint, const Camera& camera, std::vector<Ref<Graphic>>& hits) {
+void AppendHits(const SceneObject& object, Vec2 screenPoint, const Camera& camera,
+                std::vector<Ref<Graphic>>& hits) {
     const auto graphic = object.GetComponent<Graphic>();
     if (graphic && graphic->raycastTarget && graphic->IsRunning() && Covers(*graphic, screenPoint, camera)) {
         hits.push_back(graphic);

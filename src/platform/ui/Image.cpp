@@ -19,7 +19,8 @@ float BorderScale(const SpriteShape& shape, Vec2 size) {
     return std::min({1.f, room.x, room.y});
 }
 
-void PaintSliced(Painter& painter, const Sprite& sprite, const SpriteShape& shape, const Rect& rect, Color color) {
+void PaintSliced(Painter& painter, const Sprite& sprite, const SpriteShape& shape, const Rect& rect,
+                 Color color) {
     const AtlasRegion& region = InterfaceAtlas::Current().RegionOf(sprite, painter.PixelsPerUnit());
     const Vec2 border = shape.border * BorderScale(shape, rect.size);
     const Vec2 borderShare = shape.border / shape.size;
@@ -47,7 +48,8 @@ void PaintSector(Painter& painter, const AtlasRegion& region, const Rect& rect, 
     };
     const Painter::Corner center = at(Vec2(0.5f));
     for (float from = 0; from < turns; from += Eighth) {
-        painter.DrawQuad(region, {center, onEdge(from), onEdge(std::min(from + Eighth, turns)), center}, color);
+        painter.DrawQuad(region, {center, onEdge(from), onEdge(std::min(from + Eighth, turns)), center},
+                         color);
     }
 }
 
@@ -72,7 +74,8 @@ void Image::Paint(Painter& painter, const Rect& rect) const {
     const Rect area = preserveAspect ? FitInside(rect, shape.size) : rect;
     const Vec2 stretch = area.size / shape.size;
     const float enlargement = std::min(std::max(stretch.x, stretch.y), FinestEnlargement);
-    const AtlasRegion& region = sprite ? atlas.RegionOf(sprite, painter.PixelsPerUnit() * enlargement) : atlas.Blank();
+    const AtlasRegion& region =
+        sprite ? atlas.RegionOf(sprite, painter.PixelsPerUnit() * enlargement) : atlas.Blank();
     if (fillMethod == FillMethod::Radial) {
         PaintSector(painter, region, area, fillAmount, color);
     } else {

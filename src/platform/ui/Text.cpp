@@ -43,18 +43,21 @@ Text::~Text() = default;
 
 void Text::Paint(Painter& painter, const Rect& rect) const {
     if (!cache || cache->text != text || cache->format != format || cache->area != rect.size) {
-        cache = std::make_unique<Cache>(Cache{text, format, rect.size, LayOutText(text, format, rect.size, AdvanceOf)});
+        cache = std::make_unique<Cache>(
+            Cache{text, format, rect.size, LayOutText(text, format, rect.size, AdvanceOf)});
     }
 
     if (outlineColor.a > 0) {
         // Shadow and outline overlap, so they must fade faster to seem to fade with the face.
         const Color edge = outlineColor.WithAlpha(outlineColor.a * std::pow(color.a, 3.f));
         for (const Layer layer : {Layer::Shadow, Layer::Outline}) {
-            for (const PlacedLetter& letter : cache->letters) PaintLetter(painter, letter, rect.position, layer, edge);
+            for (const PlacedLetter& letter : cache->letters)
+                PaintLetter(painter, letter, rect.position, layer, edge);
         }
     }
     for (const PlacedLetter& letter : cache->letters) {
-        const Color face = letter.style.color ? *letter.style.color * Color::White().WithAlpha(color.a) : color;
+        const Color face =
+            letter.style.color ? *letter.style.color * Color::White().WithAlpha(color.a) : color;
         PaintLetter(painter, letter, rect.position, Layer::Face, face);
     }
 }

@@ -150,7 +150,8 @@ TEST_F(InterfaceTest, FillsShowTheirShare) {
     image.fillMethod = FillMethod::Radial;
     const auto corners = Draw();
     ASSERT_FALSE(corners.empty());
-    for (const Vec2 corner : corners) EXPECT_GT(std::min(corner.x, corner.y), -0.01f) << "not the upper right";
+    for (const Vec2& corner : corners)
+        EXPECT_GT(std::min(corner.x, corner.y), -0.01f) << "not the upper right";
 
     image.SetFillAmount(-1);
     EXPECT_TRUE(Draw().empty());
@@ -179,7 +180,8 @@ TEST(AtlasPagesTest, PicturesNeverOverlapAndSpillOntoANewPage) {
     for (const AtlasRegion& one : regions) {
         EXPECT_TRUE(Rect({}, Vec2(1)).Contains(one.uv.Min()) && Rect({}, Vec2(1)).Contains(one.uv.Max()));
         for (const AtlasRegion& other : regions) {
-            const Vec2 shared = glm::min(one.uv.Max(), other.uv.Max()) - glm::max(one.uv.Min(), other.uv.Min());
+            const Vec2 shared =
+                glm::min(one.uv.Max(), other.uv.Max()) - glm::max(one.uv.Min(), other.uv.Min());
             EXPECT_TRUE(&one == &other || one.page != other.page || shared.x < 0 || shared.y < 0);
         }
     }

@@ -1,6 +1,6 @@
-#include "platform/ui/text/TextLayout.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/ui/text/TextLayout.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ std::vector<PlacedLetter> LayOut(std::string_view text, const TextFormat& format
 }
 
 TEST(MarkupTest, TagsNestAndClose) {
-    const auto letters = ParseMarkup("<color=#0d76FF>a<size=80><b><color=red>b</color>c</b></size></color><i>d", 10);
+    const auto letters =
+        ParseMarkup("<color=#0d76FF>a<size=80><b><color=red>b</color>c</b></size></color><i>d", 10);
     ASSERT_EQ(letters.size(), 4u);
     EXPECT_EQ(letters[0].color, Color::Hex(0x0D76FF));
     EXPECT_EQ(letters[1].color, Color::Hex(0xFF0000));

@@ -29,7 +29,8 @@ AtlasRegion AtlasPages::Add(const Bitmap& picture) {
 
     const Vec2 lowerLeft(shelf.usedWidth + 1, PageSize - (shelf.top + 1 + picture.height));
     shelf.usedWidth += padded.width;
-    return {pages[shelf.page], {lowerLeft / Vec2(PageSize), Vec2(picture.width, picture.height) / Vec2(PageSize)}};
+    return {pages[shelf.page],
+            {lowerLeft / Vec2(PageSize), Vec2(picture.width, picture.height) / Vec2(PageSize)}};
 }
 
 AtlasPages::Shelf& AtlasPages::ShelfFor(int width, int height) {

@@ -6,8 +6,8 @@ void Painter::DrawQuad(const AtlasRegion& region, const std::array<Corner, 4>& c
     if (!region.page) return;
     std::array<DrawVertex, 4> vertices;
     std::ranges::transform(corners, vertices.begin(), [&](const Corner& corner) {
-        return DrawVertex{matrix * Vec4(corner.position, 0, 1), region.uv.position + region.uv.size * corner.share,
-                          color * tint};
+        return DrawVertex{matrix * Vec4(corner.position, 0, 1),
+                          region.uv.position + region.uv.size * corner.share, color * tint};
     });
     if (style.texture != region.page) style.texture = region.page;
     list.AddQuads(style, sortPoint, vertices);

@@ -18,7 +18,9 @@ public:
     static constexpr Rect WholeRegion{{0, 0}, {1, 1}};
 
     Painter(DrawList& drawList, DrawStyle drawStyle, Vec3 canvasPosition, float canvasPixelsPerUnit)
-        : list(drawList), style(std::move(drawStyle)), sortPoint(canvasPosition),
+        : list(drawList),
+          style(std::move(drawStyle)),
+          sortPoint(canvasPosition),
           pixelsPerUnit(canvasPixelsPerUnit) {}
 
     /// Screen pixels to a unit of the canvas, whatever an element's own scale is doing at the moment.

@@ -80,8 +80,8 @@ struct Font::Face {
         int top = 0;
         TTF_GlyphMetrics32(font, letter, &left, nullptr, nullptr, &top, nullptr);
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
-TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255}), SDL_FreeSurface);
-if (!line) return {};
+            TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255}), SDL_FreeSurface);
+        if (!line) return {};
         // The line's picture grows to the left and upward for a letter that would stick out.
         const int baseline = std::max(TTF_FontAscent(font), top);
         return Trimmed(*line, {std::min(left, 0), baseline - line->h});
@@ -98,7 +98,8 @@ float Font::Advance(char32_t letter, char32_t next) {
     const auto [entry, isNew] = advances.try_emplace({letter, next});
     if (isNew) {
         const std::string follower = ToUtf8(next);
-        const int pixels = measuring->FramedWidth(ToUtf8(letter) + follower) - measuring->FramedWidth(follower);
+        const int pixels =
+            measuring->FramedWidth(ToUtf8(letter) + follower) - measuring->FramedWidth(follower);
         entry->second = static_cast<float>(pixels) / MeasuringSize;
     }
     return entry->second;
@@ -109,7 +110,8 @@ GlyphBitmap Font::Rasterise(char32_t letter, int pixelSize, bool outline) {
     GlyphBitmap face = drawing->Draw(letter, 0);
     if (!outline || face.bitmap.pixels.empty()) return face;
 
-    GlyphBitmap band = drawing->Draw(letter, std::max(1, static_cast<int>(std::lround(pixelSize * OutlineWidth))));
+    GlyphBitmap band =
+        drawing->Draw(letter, std::max(1, static_cast<int>(std::lround(pixelSize * OutlineWidth))));
     band.lowerLeft = face.lowerLeft + (SizeOf(face) - SizeOf(band)) * 0.5f;
     return band;
 }

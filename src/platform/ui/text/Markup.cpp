@@ -11,9 +11,9 @@ constexpr float LargestSize = 4096;
 constexpr std::size_t LongestTag = 24;
 
 constexpr std::pair<std::string_view, std::uint32_t> NamedColors[] = {
-    {"black", 0x000000},   {"blue", 0x0000FF},   {"cyan", 0x00FFFF},   {"green", 0x008000},
-    {"grey", 0x808080},    {"lime", 0x00FF00},   {"orange", 0xFFA500}, {"purple", 0x800080},
-    {"magenta", 0xFF00FF}, {"red", 0xFF0000},    {"white", 0xFFFFFF},  {"yellow", 0xFFFF00}};
+    {"black", 0x000000},   {"blue", 0x0000FF}, {"cyan", 0x00FFFF},   {"green", 0x008000},
+    {"grey", 0x808080},    {"lime", 0x00FF00}, {"orange", 0xFFA500}, {"purple", 0x800080},
+    {"magenta", 0xFF00FF}, {"red", 0xFF0000},  {"white", 0xFFFFFF},  {"yellow", 0xFFFF00}};
 
 char32_t TakeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());

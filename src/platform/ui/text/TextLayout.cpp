@@ -37,7 +37,8 @@ public:
         Block block;
         for (std::size_t first = 0; first < letters.size(); first = block.lines.back().end + 1) {
             Line line = TakeLine(first, maxWidth);
-            block.size.y += LargestSize(line) * (first == 0 ? Font::CapHeight : Font::LineHeight * format.lineSpacing);
+            block.size.y +=
+                LargestSize(line) * (first == 0 ? Font::CapHeight : Font::LineHeight * format.lineSpacing);
             block.size.x = std::max(block.size.x, line.width);
             line.baseline = block.size.y;
             block.lines.push_back(line);
@@ -79,7 +80,8 @@ private:
     /// An empty line is as tall as the break that ends it.
     float LargestSize(const Line& line) const {
         float size = letters[line.first].size;
-        for (std::size_t index = line.first; index < line.end; ++index) size = std::max(size, letters[index].size);
+        for (std::size_t index = line.first; index < line.end; ++index)
+            size = std::max(size, letters[index].size);
         return size;
     }
 
