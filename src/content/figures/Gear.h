@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/render/shapes/Model.h"
+
+/// Painted things for figures to hold and wear. A weapon has its grip at the origin and its tip up.
+namespace Gear {
+
+Model Sword(float length);
+Model Club(float length);
+Model Spear(float length);
+Model Torch(float length);
+/// Faces +Z, with its rim in the XY plane.
+Model RoundShield(float radius, std::uint32_t faceColor, std::uint32_t rimColor, int sides = 8);
+/// Grows along +X from the origin and curls upward.
+Model Horn(float length, float radius, int sides = 5);
+
+}  // namespace Gear

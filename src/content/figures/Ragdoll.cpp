@@ -1,0 +1,58 @@
+#include "content/figures/Ragdoll.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Joints.h"
+#include "platform/storage/Assets.h"
+
+namespace {
+
+/// Bounds overstate a rounded part, and take in whatever it holds.
+constexpr float ColliderFit = 0.8f;
+
+Bounds ExtentOf(const Figure& figure, std::string_view bone) {
+    const auto index = std::ranges::find(figure.skeleton, bone, &BoneLayout::name) - figure.skeleton.begin();
+    const auto& extents = figure.deadMesh->BoneExtents();
+    const auto found = std::ranges::find(extents, index, &Mesh::BoneExtent::bone);
+    return found != extents.end() ? found->bounds : Bounds{Vec3(-0.1f), Vec3(0.1f)};
+}
+
+void AddFittedCapsule(SceneObject& bone, const Bounds& extent) {
+    const Vec3 size = extent.Size();
+    const float longest = std::max({size.x, size.y, size.z});
+    using enum CapsuleCollider::Direction;
+    const auto along = longest == size.y ? Y : longest == size.x ? X : Z;
+    const float radius = std::min({size.x, size.y, size.z}) / 2 * ColliderFit;
+    bone.AddComponent<CapsuleCollider>(radius, longest * ColliderFit, extent.Center(), along);
+}
+
+Rigidbody& AddBody(SceneObject& bone, const Bounds& extent, const JsonNode& tuning) {
+    bone.layer = Layers::Debris;
+    AddFittedCapsule(bone, extent);
+    auto& body = bone.AddComponent<Rigidbody>(tuning["mass"].Float());
+    body.maxSpeed = tuning["maxSpeed"].Float();
+    body.linearDamping = tuning["linearDamping"].Float();
+    body.angularDamping = tuning["angularDamping"].Float();
+    return body;
+}
+
+void AddLimb(SceneObject& bone, const Bounds& extent, const JsonNode& tuning) {
+    AddBody(bone, extent, tuning);
+    auto& joint = bone.AddComponent<RagdollJoint>();
+    joint.connectedBody = bone.GetTransform().Parent()->Object().GetComponentInParent<Rigidbody>();
+    if (const Vec3 along = Normalized(extent.Center()); along != Vec3()) joint.axis = along;
+    joint.swingLimit = tuning["swingLimit"].Float();
+}
+
+}  // namespace
+
+RagdollParts AddRagdoll(SceneObject& parent, const Figure& figure) {
+    const JsonNode tuning = Assets::Load("enemies/Ragdolls");
+    SceneObject& model = parent.AddChild("Model");
+    const Rig rig(model, figure.skeleton);
+    SceneObject& trunk = rig.Bone(figure.skeleton.front().name);
+    AddBody(trunk, ExtentOf(figure, trunk.name), tuning["trunk"]);
+    for (const std::string& limb : figure.ragdollLimbs) {
+        AddLimb(rig.Bone(limb), ExtentOf(figure, limb), tuning[limb == "Head" ? "head" : "limb"]);
+    }
+    return {rig, rig.Skin(model, figure.deadMesh, figure.skinColor), trunk};
+}
