@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
 #include "content/MainScene.h"
+#include "content/particles/ParticleTemplates.h"
 #include "platform/scene/Templates.h"
 
 void RegisterContent() {
+    RegisterParticles();
     Templates::RegisterScene("Main", BuildMainScene);
 }

@@ -1,0 +1,7 @@
+#include "content/particles/ParticleTemplates.h"
+
+void RegisterParticles() {
+    RegisterBlastParticles();
+    RegisterDebrisParticles();
+    RegisterRewardParticles();
+}
