@@ -1,0 +1,85 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace {
+
+constexpr int SmallestSide = 64;
+constexpr int LargestSide = 8192;
+constexpr int LowestDpi = 10;
+constexpr int HighestDpi = 2000;
+constexpr int FramesBeforeScreenshot = 60;
+
+/// The whole of `text` as a number from `least` to `most`.
+template <class Number>
+std::optional<Number> ToNumber(std::string_view text, Number least, Number most) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (error != std::errc() || end != text.end() || !(value >= least && value <= most)) return std::nullopt;
+    return value;
+}
+
+template <class Number>
+Number ReadNumber(std::string_view option, std::string_view text, Number least,
+                  Number most = std::numeric_limits<Number>::max()) {
+    if (const auto value = ToNumber(text, least, most)) return *value;
+    throw std::runtime_error(
+        fmt::format("{} needs a number from {} to {}, not '{}'.", option, least, most, text));
+}
+
+void ReadSize(std::string_view text, EngineOptions& engine) {
+    const std::size_t cross = text.find('x');
+    const auto width = ToNumber(text.substr(0, cross), SmallestSide, LargestSide);
+    const auto height = ToNumber(text.substr(cross + 1), SmallestSide, LargestSide);
+    if (cross == text.npos || !width || !height) {
+        throw std::runtime_error(
+            fmt::format("--size needs WxH, each from {} to {}, as in 540x1170, not '{}'.", SmallestSide,
+                        LargestSide, text));
+    }
+    // Unless told otherwise, a larger size is the same phone with finer pixels.
+    engine.dpi *= static_cast<float>(*height) / engine.screenHeight;
+    engine.screenWidth = *width;
+    engine.screenHeight = *height;
+}
+
+}  // namespace
+
+std::optional<LaunchOptions> LaunchOptions::Parse(int argumentCount, char** arguments) {
+    std::string dataFolder, screenshot;
+    std::optional<std::string> size, dpi, seed, frames;
+    CLI::App app("Tetherspear: hold the base with a spear on an elastic rope.", "tetherspear");
+    app.add_option("--data-dir", dataFolder, "The folder for saves, in place of the user's own")
+        ->type_name("DIR");
+    app.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
+    app.add_option("--dpi", dpi, "The screen's dots per inch")->type_name("N");
+    app.add_option("--seed", seed, "Fixes all chance")->type_name("N");
+    app.add_option("--frames", frames, "Quits after that many frames of 1/60 s")->type_name("N");
+    app.add_option("--screenshot", screenshot, "Saves the last frame; needs no display")->type_name("PNG");
+    try {
+        app.parse(argumentCount, arguments);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", app.help());
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw std::runtime_error(fmt::format("{} (see --help).", error.what()));
+    }
+
+    LaunchOptions options{.engine = {.dataFolder = dataFolder, .useDevices = true}, .screenshot = screenshot};
+    options.engine.seed = seed ? ReadNumber<std::uint64_t>("--seed", *seed, 0) : std::random_device()();
+    if (size) ReadSize(*size, options.engine);
+    if (dpi) options.engine.dpi = ReadNumber<float>("--dpi", *dpi, LowestDpi, HighestDpi);
+    if (!screenshot.empty()) options.frames = FramesBeforeScreenshot;
+    if (frames) options.frames = ReadNumber("--frames", *frames, 1);
+
+    using Mode = DisplayOptions::Mode;
+    options.display = {.mode = screenshot.empty() ? Mode::Window : Mode::WindowIfPossible,
+                       .title = "Tetherspear",
+                       .width = options.engine.screenWidth,
+                       .height = options.engine.screenHeight,
+                       .shrinkToFitDesktop = !size};
+    return options;
+}
