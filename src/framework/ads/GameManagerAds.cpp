@@ -46,7 +46,8 @@ void GameManager::ShowInter(EventMessageType aDType, EventMessageType source, co
                             std::function<void()> OnInterComplete) {
     const AdvertisementManager& ads = AdvertisementManager::Instance();
     bool online = false;
-    if (RemoteManager::Instance().InterToggle()) CheckInternetAvailable([&](bool connected) { online = connected; });
+    if (RemoteManager::Instance().InterToggle())
+        CheckInternetAvailable([&](bool connected) { online = connected; });
 
     if (!online) {
         Answer(hasInter, false);

@@ -54,7 +54,8 @@ void SendToPublisher(std::string_view name, const EventParameters& parameters) {
 }
 
 /// For an event whose own parameters are the same for both receivers.
-void SendToBoth(std::string_view name, const EventParameters& parameters, const EventParameters& socialWaveFields) {
+void SendToBoth(std::string_view name, const EventParameters& parameters,
+                const EventParameters& socialWaveFields) {
     SendToPublisher(name, parameters);
     SocialAnalytics::LogAppEvent(name, parameters + socialWaveFields);
 }
@@ -105,17 +106,21 @@ void AnalyticsManager::TransactionEvent(EventMessageType type, int changeAmount,
                                         EventMessageType source) const {
     const int level = PrefManager::GetLevel();
     PublisherAnalytics::Transaction(ToString(type), level, changeAmount, finalAmount, ToString(source));
-    const EventParameters transaction{{"type", ToString(type)}, {"wave", level}, {"wave_id", WaveId()},
-                                      {"amount", changeAmount}, {"final_amount", finalAmount}, {"source", ToString(source)}};
+    const EventParameters transaction{{"type", ToString(type)},      {"wave", level},
+                                      {"wave_id", WaveId()},         {"amount", changeAmount},
+                                      {"final_amount", finalAmount}, {"source", ToString(source)}};
     SocialAnalytics::LogAppEvent("transaction_event", transaction + ChapterFields());
 }
 
-void AnalyticsManager::BaseEvent(float amount, float currentHealth, float lastHealth, EventMessageType source) const {
+void AnalyticsManager::BaseEvent(float amount, float currentHealth, float lastHealth,
+                                 EventMessageType source) const {
     SendToPublisher("base_hit", {{"damage_amount", static_cast<double>(amount)},
                                  {"health", fmt::format("current_{}_final_{}", currentHealth, lastHealth)},
                                  {"source", ToString(source)}});
-    const EventParameters hit{{"damage_amount", amount}, {"current_health", currentHealth},
-                              {"final_health", lastHealth}, {"source", ToString(source)}};
+    const EventParameters hit{{"damage_amount", amount},
+                              {"current_health", currentHealth},
+                              {"final_health", lastHealth},
+                              {"source", ToString(source)}};
     SocialAnalytics::LogAppEvent("base_hit", hit + NumberedWaveFields());
 }
 
@@ -132,28 +137,34 @@ void AnalyticsManager::SkillEvent(EventMessageType skillEvent, const std::string
     SendToPublisher("skill_panel", {{"process", ToString(skillEvent)},
                                     {"skill_name", fmt::format("{}_level_{}", skillName, skillLevel)},
                                     {"source", ToString(source)}});
-    const EventParameters skill{{"skill_name", skillName}, {"process", ToString(skillEvent)},
-                                {"skill_level", skillLevel}, {"source", ToString(source)}};
+    const EventParameters skill{{"skill_name", skillName},
+                                {"process", ToString(skillEvent)},
+                                {"skill_level", skillLevel},
+                                {"source", ToString(source)}};
     SocialAnalytics::LogAppEvent("skill_panel", skill + WaveFields());
 }
 
-void AnalyticsManager::ChestPanelEvent(EventMessageType type, const std::vector<SkillType>& offeredSkills) const {
+void AnalyticsManager::ChestPanelEvent(EventMessageType type,
+                                       const std::vector<SkillType>& offeredSkills) const {
     std::string skills;
     for (const SkillType skill : offeredSkills) skills += LowerCaseName(skill) + '_';
     Log::Message("s: " + skills);
-    SendToPublisher("collect_chest", {{"type", ToString(type)}, {"skills", skills}, {"source", "open_collectable_chest"}});
+    SendToPublisher("collect_chest",
+                    {{"type", ToString(type)}, {"skills", skills}, {"source", "open_collectable_chest"}});
     const EventParameters chest{{"skills", skills}, {"source", "get_collectable_chest"}};
     SocialAnalytics::LogAppEvent("collect_chest", chest + NumberedWaveFields());
 }
 
 void AnalyticsManager::HeartPanelEvent() const {
     SendToBoth("heart_collect",
-               {{"offered_health", RemoteManager::Instance().HeartRegenHPValue()}, {"source", "get_collectable_heart"}},
+               {{"offered_health", RemoteManager::Instance().HeartRegenHPValue()},
+                {"source", "get_collectable_heart"}},
                WaveFields());
 }
 
 void AnalyticsManager::ButtonEvent(EventMessageType buttonType, EventMessageType source) const {
-    SendToBoth("button_click", {{"button_name", ToString(buttonType)}, {"source", ToString(source)}}, WaveFields());
+    SendToBoth("button_click", {{"button_name", ToString(buttonType)}, {"source", ToString(source)}},
+               WaveFields());
 }
 
 void AnalyticsManager::AdvertisementEvent(AdvertisementEventStatus eventStatus) const {

@@ -31,5 +31,6 @@ void TextLanguageUpdater::SetNewTextContent(const std::string& str) {
 
 void TextLanguageUpdater::Write(const std::string& content) {
     const auto pieces = Varnook::StringExt::Split(content, ';');
-    for (const auto& target : Targets()) target->text = pieces.size() > 1 ? pieces[0] + '\n' + pieces[1] : content;
+    for (const auto& target : Targets())
+        target->text = pieces.size() > 1 ? pieces[0] + '\n' + pieces[1] : content;
 }

@@ -44,7 +44,7 @@ void RemoteManager::NumberLoopChapters() {
     const std::int64_t loops = (PrefManager::GetLevel() - 1) / std::ssize(values.loopLevelFunnelData);
     const std::int64_t offset = values.levelFunnelData.back().chapterIndex * loops;
     for (LevelFunnelData& entry : values.loopLevelFunnelData) {
-        entry.chapterIndex =
-            static_cast<int>(std::min<std::int64_t>(entry.chapterIndex + offset, std::numeric_limits<int>::max()));
+        entry.chapterIndex = static_cast<int>(
+            std::min<std::int64_t>(entry.chapterIndex + offset, std::numeric_limits<int>::max()));
     }
 }

@@ -23,8 +23,8 @@ int GetDivisor(const char* key, int fallback) {
 }
 
 template <class Number>
-std::string GetNumberList(const char* key, const char* fallback, std::vector<Number> (*parse)(std::string_view),
-                          int leastCount) {
+std::string GetNumberList(const char* key, const char* fallback,
+                          std::vector<Number> (*parse)(std::string_view), int leastCount) {
     try {
         const std::vector<Number> numbers = parse(RemoteConfig::GetString(key, fallback));
         if (std::ssize(numbers) < leastCount)
@@ -46,7 +46,8 @@ bool IsPlayable(const LevelFunnelData& entry) {
 
 std::vector<LevelFunnelData> GetLevelOrder(const char* key, const char* fallback) {
     const auto read = [&] {
-        return StringExt::GetLevelFunnel(StringExt::GetRemoteLevelOrder(RemoteConfig::GetString(key, fallback)));
+        return StringExt::GetLevelFunnel(
+            StringExt::GetRemoteLevelOrder(RemoteConfig::GetString(key, fallback)));
     };
     std::vector<LevelFunnelData> order = read();
     if (std::ranges::any_of(order, IsPlayable)) return order;
@@ -62,7 +63,8 @@ RemoteValues RemoteValues::Read() {
         .bombExplodeTime = Remote::GetFloat("bomb_explode_time", 0.8f),
         .bombEffectRadius = Remote::GetFloat("bomb_effect_radius", 3),
         .feverModeCoolDown = Remote::GetInt("fever_mode_cooldown", -1),
-        .feverActivationCount = std::clamp(Remote::GetInt("fever_activation_count", 10), FewestFeverActivations, MostFeverActivations),
+        .feverActivationCount = std::clamp(Remote::GetInt("fever_activation_count", 10),
+                                           FewestFeverActivations, MostFeverActivations),
         .diamondCountNormalLevel = Remote::GetInt("chibi_with_diamond_count_normal_level", 2),
         .diamondCountBonusLevel = Remote::GetInt("chibi_with_diamond_count_bonus_level", 7),
         .upgradeButtonRangePrice = Remote::GetInt("upgrade_button_range_price", 50),
@@ -81,12 +83,14 @@ RemoteValues RemoteValues::Read() {
         .interstitialStartingLevel = Remote::GetInt("inter_starting_level", 2),
         .loseButtonDelay = Remote::GetInt("LoseButtonDelay", 3),
         .dynamicRewardArrowMovementTime = GetDivisor("dynamic_reward_panel_arrow_speed", 100),
-        .dynamicRewardMultipliers = GetNumberList("dynamic_reward_multipliers", "2-3-5-3-2", StringExt::SplitRemoteStringToInt, RewardSlotCount),
+        .dynamicRewardMultipliers = GetNumberList("dynamic_reward_multipliers", "2-3-5-3-2",
+                                                  StringExt::SplitRemoteStringToInt, RewardSlotCount),
         .offerFrequency = Remote::GetInt("offer_frequency", 3),
         .interOnGameEnd = Remote::GetBool("inter_on_game_end", false),
         .freeDiamond = Remote::GetInt("free_diamond", 10),
         .rateUsRequest = Remote::GetInt("rate_us_request", 2),
-        .experienceFunnel = GetNumberList("experience_funnel", VarnUtil::EXPERIENCE_FUNNEL, StringExt::SplitRemoteStringToFloat, 1),
+        .experienceFunnel = GetNumberList("experience_funnel", VarnUtil::EXPERIENCE_FUNNEL,
+                                          StringExt::SplitRemoteStringToFloat, 1),
         .levelFunnelData = GetLevelOrder("level_funnel", VarnUtil::LEVEL_FUNNEL),
         .loopLevelFunnelData = GetLevelOrder("loop_level_funnel", VarnUtil::LOOP_LEVEL_FUNNEL),
         .chestPanelStartLevel = Remote::GetInt("chest_start_level", 2),

@@ -39,12 +39,14 @@ void DataManager::SetFileAside(const RecordFile& file, std::string_view reason) 
 
 std::string DataManager::ReadText(const RecordFile& file) {
     const std::string name = FullName(file);
-    const std::string text = (file.inResources ? Assets::TryRead(name) : DataFolder::Current().Read(name)).value_or("");
+    const std::string text =
+        (file.inResources ? Assets::TryRead(name) : DataFolder::Current().Read(name)).value_or("");
     return file.encrypted ? Decrypt(text, name) : text;
 }
 
 bool DataManager::WriteText(const RecordFile& file, const std::string& text) {
-    return DataFolder::Current().Write(FullName(file), file.encrypted ? LegacyScrambler::Scramble(text, Password()) : text);
+    return DataFolder::Current().Write(FullName(file),
+                                       file.encrypted ? LegacyScrambler::Scramble(text, Password()) : text);
 }
 
 std::string DataManager::Decrypt(const std::string& text, const std::string& source) {

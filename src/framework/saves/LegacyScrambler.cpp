@@ -31,8 +31,8 @@ std::optional<std::string> Unscramble(std::string_view scrambled, std::string_vi
     std::size_t size = 0;
     base64_decode_ctx decoder;
     base64_decode_init(&decoder);
-    if (!base64_decode_update(&decoder, &size, reinterpret_cast<std::uint8_t*>(bytes.data()), scrambled.size(),
-                              scrambled.data()) ||
+    if (!base64_decode_update(&decoder, &size, reinterpret_cast<std::uint8_t*>(bytes.data()),
+                              scrambled.size(), scrambled.data()) ||
         !base64_decode_final(&decoder))
         return std::nullopt;
     bytes.resize(size);

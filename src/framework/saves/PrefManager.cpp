@@ -47,10 +47,10 @@ void PrefManager::ResetLevel() {
 
 float PrefManager::GetMoney() {
     if (Preferences::HasKey(LegacyMoneyKey)) {
-SetMoney(Preferences::GetFloat(PKEY_MONEY) + static_cast<float>(Preferences::GetInt(LegacyMoneyKey)));
-Preferences::DeleteKey(LegacyMoneyKey);
-}
-return Preferences::GetFloat(PKEY_MONEY);
+        SetMoney(Preferences::GetFloat(PKEY_MONEY) + static_cast<float>(Preferences::GetInt(LegacyMoneyKey)));
+        Preferences::DeleteKey(LegacyMoneyKey);
+    }
+    return Preferences::GetFloat(PKEY_MONEY);
 }
 
 void PrefManager::SetMoney(float value) {
@@ -59,7 +59,7 @@ void PrefManager::SetMoney(float value) {
 
 void PrefManager::ChangeMoney(float value) {
     SetMoney(std::max(GetMoney() + value, 0.f));
-ActionManager::OnMoneyChanged.Raise();
+    ActionManager::OnMoneyChanged.Raise();
 }
 
 float PrefManager::GetExperience() {

@@ -22,8 +22,9 @@ Field(const char*, Value Record::*) -> Field<Record, Value>;
 // Each list gives the keys in their stored order.
 
 constexpr std::tuple UpgradeFields{
-    Field{"type", &UpgradeData::type},   Field{"value", &UpgradeData::value},     Field{"cost", &UpgradeData::cost},
-    Field{"level", &UpgradeData::level}, Field{"notSave", &UpgradeData::notSave},
+    Field{"type", &UpgradeData::type},       Field{"value", &UpgradeData::value},
+    Field{"cost", &UpgradeData::cost},       Field{"level", &UpgradeData::level},
+    Field{"notSave", &UpgradeData::notSave},
 };
 
 constexpr std::tuple SkillFields{
@@ -42,14 +43,10 @@ constexpr std::tuple ChapterFields{
 };
 
 constexpr std::tuple LegacyFields{
-    Field{"fireForce", &JsonDatas::fireForce},
-    Field{"capacity", &JsonDatas::capacity},
-    Field{"forceLevel", &JsonDatas::forceLevel},
-    Field{"capacityLevel", &JsonDatas::capacityLevel},
-    Field{"transformLevel", &JsonDatas::transformLevel},
-    Field{"forceCost", &JsonDatas::forceCost},
-    Field{"capacityCost", &JsonDatas::capacityCost},
-    Field{"transformCost", &JsonDatas::transformCost},
+    Field{"fireForce", &JsonDatas::fireForce},           Field{"capacity", &JsonDatas::capacity},
+    Field{"forceLevel", &JsonDatas::forceLevel},         Field{"capacityLevel", &JsonDatas::capacityLevel},
+    Field{"transformLevel", &JsonDatas::transformLevel}, Field{"forceCost", &JsonDatas::forceCost},
+    Field{"capacityCost", &JsonDatas::capacityCost},     Field{"transformCost", &JsonDatas::transformCost},
 };
 
 constexpr std::tuple ExampleFields{Field{"itemName", &ExampleJSONData::itemName}};
@@ -77,12 +74,17 @@ void ReadValue(const JsonNode& node, Value& value) {
 }
 
 void ReadValue(const JsonNode& node, std::vector<SkillDataPtr>& skills) {
-    for (const JsonNode& item : node.ItemsOrNone()) Read(item, *skills.emplace_back(std::make_shared<SkillData>()));
+    for (const JsonNode& item : node.ItemsOrNone())
+        Read(item, *skills.emplace_back(std::make_shared<SkillData>()));
 }
 
 template <class Record, class... Fields>
 Json WriteFields(const Record& record, const std::tuple<Fields...>& fields) {
-    return std::apply([&](auto... field) { return Json::Object{{field.key, WriteValue(record.*field.member)}...}; }, fields);
+    return std::apply(
+        [&](auto... field) {
+            return Json::Object{{field.key, WriteValue(record.*field.member)}...};
+        },
+        fields);
 }
 
 template <class Record, class... Fields>

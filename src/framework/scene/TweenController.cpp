@@ -43,11 +43,17 @@ void TweenController::MoveToAndFro() {
     Transform& transform = GetTransform();
     const Vec3 halfWay = UnitVector(movementDirection) * movementRange;
     if (symmetrical) transform.SetPosition(transform.Position() - halfWay);
-    Styled(Tween::LocalMove(transform, halfWay * 2.f, tweenTime)).Relative().Loops(Tween::Forever, LoopType::Yoyo).Delay(delay);
+    Styled(Tween::LocalMove(transform, halfWay * 2.f, tweenTime))
+        .Relative()
+        .Loops(Tween::Forever, LoopType::Yoyo)
+        .Delay(delay);
 }
 
 void TweenController::Spin() {
-    Styled(TurnTo(rotationSpeed, tweenTime)).Relative().Loops(Tween::Forever, LoopType::Incremental).Delay(delay);
+    Styled(TurnTo(rotationSpeed, tweenTime))
+        .Relative()
+        .Loops(Tween::Forever, LoopType::Incremental)
+        .Delay(delay);
 }
 
 void TweenController::Oscillate() {
@@ -62,7 +68,9 @@ void TweenController::Slice() {
 
 void TweenController::Pulse() {
     const Vec3 grown = GetTransform().LocalScale() * scaleMultiplier;
-    Styled(Tween::Scale(GetTransform(), grown, tweenTime), GentleOvershoot).Loops(loop ? Tween::Forever : 1, loopType).Delay(delay);
+    Styled(Tween::Scale(GetTransform(), grown, tweenTime), GentleOvershoot)
+        .Loops(loop ? Tween::Forever : 1, loopType)
+        .Delay(delay);
 }
 
 Tween TweenController::TurnTo(float degrees, float seconds) {
