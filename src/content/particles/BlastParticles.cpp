@@ -59,7 +59,7 @@ void BuildEnemyFire(SceneObject& root) {
     AddSmoke(root.AddChild("Smoke", {0, 1.2f, 0.2f}),
              {.rate = 3, .size = 0.65f, .radius = 0.25f, .height = 1.4f, .seconds = 1});
     SceneObject& body = root.AddChild("Flames", {0, 0.35f, 0});
-    AddFlames(body, {.rate = 12, .size = 0.85f, .radius = 0.4f, .height = 1.4f, .seconds = 0.6f})
+    AddFlames(body, {.rate = 13, .size = 1.15f, .radius = 0.4f, .height = 1.4f, .seconds = 0.6f})
         .emission.burst = 2;
     AddRising(root, Twinkle,
               {.rate = 4, .size = 0.3f, .radius = 0.6f, .height = 2.4f, .seconds = 0.8f, .colors = {Yellow}});
@@ -75,7 +75,7 @@ void BuildElectricDeath(SceneObject& root) {
     bolts.emission.duration = 0.3f;
     AddGlints(root, Twinkle,
               {.count = 7, .size = 0.4f, .reach = 1.4f, .seconds = 0.7f, .colors = {Cyan, White}});
-    AddFlash(root, Twinkle, {.size = 2.2f, .color = White, .seconds = 0.22f});
+    AddFlash(root, Twinkle, {.size = 2.6f, .color = White, .seconds = 0.22f});
 }
 
 /// The bottle shatters and leaves a bubbling circle, out of which its bombs roll.

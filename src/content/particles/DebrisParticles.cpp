@@ -28,15 +28,15 @@ void BuildGateHit(SceneObject& root) {
     AddFlash(root, Twinkle, {.size = 1.3f, .color = White, .seconds = 0.18f});
 }
 
-/// Earth churned up as a wizard's stone rises. It is shown at half size, a unit above the ground at that.
+/// Earth churned up as a wizard's stone rises. It is shown at half size, half a unit above the ground.
 void BuildStoneEffect(SceneObject& root) {
     AddGlints(root, Twinkle,
               {.count = 8, .size = 0.9f, .reach = 2.2f, .seconds = 0.9f, .colors = {Violet, Pink}});
     SceneObject& ground = root.AddChild("Ground", {0, -0.8f, 0});
     auto& dust =
-        AddDustRing(ground, {.count = 7, .size = 1.3f, .reach = 1.8f, .seconds = 0.5f, .colors = {Dust}});
+        AddDustRing(ground, {.count = 7, .size = 1.7f, .reach = 1.8f, .seconds = 0.5f, .colors = {Dust}});
     auto& clods = AddChunks(ground, Rock,
-                            {.count = 3, .size = 0.6f, .reach = 2.6f, .seconds = 0.5f, .colors = {Earth}});
+                            {.count = 3, .size = 0.8f, .reach = 2.6f, .seconds = 0.5f, .colors = {Earth}});
     for (ParticleSystem* layer : {&dust, &clods}) {
         layer->emission.burstInterval = 0.2f;
         layer->emission.duration = 0.45f;
@@ -60,15 +60,16 @@ void BuildGroundCrack(SceneObject& root) {
 
 /// Shown half a unit above the ground.
 void BuildSlimyLiquid(SceneObject& root) {
+    constexpr Color Goo = Color::Hex(0x14D2A0);  // Bluer than any grass it lands on.
     AddMark(root.AddChild("Puddle", {0, -0.5f, 0}), Splat,
-            {.size = 2.6f, .color = Lime.WithAlpha(0.9f), .seconds = 2.2f});
+            {.size = 2.6f, .color = Goo.WithAlpha(0.9f), .seconds = 2.2f});
     auto& drops = AddChunks(
-        root, Drop, {.count = 14, .size = 0.55f, .reach = 2.2f, .seconds = 0.8f, .colors = {Lime, Green}});
+        root, Drop, {.count = 14, .size = 0.55f, .reach = 2.2f, .seconds = 0.8f, .colors = {Goo, Lime}});
     drops.look.facing = ParticleFacing::Stretched;
     drops.look.angle = drops.look.spin = 0;
     drops.look.aspect = 1.2f;
     AddGlints(root, Bubble, {.count = 5, .size = 0.5f, .reach = 1.2f, .seconds = 0.9f, .colors = {Lime}});
-    AddFlash(root, Splat, {.size = 2, .color = Green, .seconds = 0.22f});
+    AddFlash(root, Splat, {.size = 2, .color = Lime, .seconds = 0.22f});
 }
 
 /// Chips knocked off a boss's body. It is placed at the feet, and enlarged by half.

@@ -139,7 +139,7 @@ ParticleSystem& AddFlames(SceneObject& object, const Stream& flames) {
     auto& system = AddRising(object, ParticleShape::Flame, flames);
     system.look.colors.clear();
     system.look.colorOverLife =
-        flames.colors.empty() ? std::vector{Cream, Yellow, Orange, Red, Red} : flames.colors;
+        flames.colors.empty() ? std::vector{Yellow, Gold, Orange, Red, Red} : flames.colors;
     system.look.sizeOverLife = {{0, 0.4f}, {0.25f, 1}, {0.6f, 0.8f}, {1, 0}};
     system.look.aspect = 1.25f;
     system.look.angle = {-12, 12};
@@ -165,7 +165,7 @@ ParticleSystem& AddConfetti(SceneObject& object, float height) {
                        .drag = Drag,
                        .worldSpace = true},
         ParticleLook{.sprite = SpriteOf(ParticleShape::Paper),
-                     .size = SizeVariety * height * 0.07f,
+                     .size = SizeVariety * height * 0.09f,
                      .colors = {Red, Yellow, Green, Cyan, Pink, Violet, Orange},
                      .sizeOverLife = {{0.85f, 1}, {1, 0}},
                      .angle = AnyAngle,

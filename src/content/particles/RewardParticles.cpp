@@ -16,7 +16,7 @@ using enum ParticleShape;
 /// aim clear.
 void BuildMoneySplash(SceneObject& root) {
     AddPuffs(root, {.count = 5, .size = 0.65f, .reach = 0.5f, .seconds = 0.35f});
-    AddChunks(root, Coin, {.count = 7, .size = 0.46f, .reach = 2, .seconds = 0.75f}).look.tumble = {300, 600};
+    AddChunks(root, Coin, {.count = 7, .size = 0.58f, .reach = 2, .seconds = 0.75f}).look.tumble = {300, 600};
     AddGlints(root, Twinkle,
               {.count = 4, .size = 0.42f, .reach = 1.1f, .seconds = 0.5f, .colors = {Yellow, White}});
 }
@@ -68,15 +68,15 @@ void BuildCollectItem(SceneObject& root) {
 
 /// Arrows climb around the launcher. It is placed half a unit below it, and has a second.
 void BuildUpgrade(SceneObject& root) {
-    AddRing(root, {.size = 3.6f, .color = Green, .seconds = 0.5f}).motion = {.speed = 1, .radius = 0.5f};
+    AddRing(root, {.size = 3.6f, .color = Cyan, .seconds = 0.5f}).motion = {.speed = 1, .radius = 0.5f};
     SceneObject& launcher = root.AddChild("Launcher", {0, 0.5f, 0});
-    AddRing(launcher, {.size = 2.8f, .color = Yellow, .seconds = 0.5f, .delay = 0.15f}).motion.speed = 3;
+    AddRing(launcher, {.size = 2.8f, .color = White, .seconds = 0.5f, .delay = 0.15f}).motion.speed = 3;
     auto& arrows = AddRising(launcher, Arrow,
                              {.rate = 20,
-                              .size = 0.7f,
+                              .size = 0.95f,
                               .height = 2.8f,
                               .seconds = 0.62f,
-                              .colors = {Green, Lime},
+                              .colors = {Cyan, Yellow},
                               .duration = 0.33f});
     arrows.emission.burst = 3;
     arrows.motion.radius = {0.7f, 1.1f};
@@ -105,7 +105,7 @@ void BuildRevive(SceneObject& root) {
         {.rate = 12, .size = 0.75f, .height = 3, .seconds = 1.3f, .colors = {Green, Lime}, .duration = 3});
     crosses.emission.burst = 6;
     rays.motion.box = crosses.motion.box = halfBase;
-    AddFlash(root, Twinkle, {.size = 6, .color = Cream, .seconds = 0.4f});
+    AddFlash(root, Twinkle, {.size = 6, .color = White, .seconds = 0.4f});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace {
 
 /// A tumbling particle never turns quite edge-on, where it would flicker.
-constexpr float ThinnestShare = 0.2f;
+constexpr float ThinnestShare = 0.3f;
 
 float Factor(const AnimationCurve& curve, float life) {
     return curve.Keys().empty() ? 1 : curve.Evaluate(life);
@@ -48,7 +48,9 @@ std::array<DrawVertex, 4> ParticleQuad(const Particle& particle, float age, cons
                                        float scale, const ParticleLook& look, const View& view) {
     const float life = Clamp01(age / particle.lifetime);
     const float width = particle.size * scale * Factor(look.sizeOverLife, life);
-    const float flip = std::max(std::abs(std::cos(glm::radians(particle.tumble * age))), ThinnestShare);
+    // Its angle serves as a head start, so that those born together do not flip in step.
+    const float tumbled = particle.tumble == 0 ? 0 : particle.angle + particle.tumble * age;
+    const float flip = std::max(std::abs(std::cos(glm::radians(tumbled))), ThinnestShare);
     const Axes axes = AxesOf(look.facing, particle.angle + particle.spin * age, flight.velocity, view);
     const Vec3 right = axes.right * (width * flip / 2);
     const Vec3 up = axes.up * (width * look.aspect / 2);
