@@ -2,12 +2,12 @@
 
 #include "platform/render/effects/ParticleSettings.h"
 
-/// The pictures of sprites/effects/Particles.svg, row by row. All but the coin and the banknote are grey,
+/// The pictures of sprites/effects/Particles.svg, row by row. All but the coin are grey,
 /// and take the particle's colour.
 // clang-format off
 enum class ParticleShape {
     Puff, Flame, Spark, Star, Twinkle, Burst,
-    Ring, Glow, Rock, Shard, Coin, Banknote,
+    Ring, Glow, Rock, Shard, Coin, Heart,
     Drop, Splat, Bolt, Crack, Splinter, Arrow,
     Plus, Rune, Bubble, Paper, Snowflake, Gem,
 };

@@ -24,12 +24,12 @@ void BuildMoneySplash(SceneObject& root) {
 /// At the money counter, where one of its units is 100 of the canvas's. It may be removed after 0.5 s.
 void BuildMoneyEffect(SceneObject& root) {
     root.layer = Layers::Ui;
-    auto& notes = AddGlints(root, Banknote, {.count = 5, .size = 0.55f, .reach = 1, .seconds = 0.45f});
-    notes.look.angle = {-40, 40};
+    auto& coins = AddGlints(root, Coin, {.count = 5, .size = 0.45f, .reach = 1, .seconds = 0.45f});
+    coins.look.angle = {-40, 40};
     auto& glints =
         AddGlints(root, Twinkle,
                   {.count = 6, .size = 0.36f, .reach = 1.25f, .seconds = 0.42f, .colors = {Yellow, White}});
-    for (ParticleSystem* layer : {&notes, &glints}) {
+    for (ParticleSystem* layer : {&coins, &glints}) {
         layer->motion.direction = Axis::Back;
         layer->motion.spread = 90;
         layer->unscaledTime = true;
