@@ -138,8 +138,7 @@ ParticleSystem& AddRising(SceneObject& object, ParticleShape shape, const Stream
 ParticleSystem& AddFlames(SceneObject& object, const Stream& flames) {
     auto& system = AddRising(object, ParticleShape::Flame, flames);
     system.look.colors.clear();
-    system.look.colorOverLife =
-        flames.colors.empty() ? std::vector{Yellow, Orange, Red, Red} : flames.colors;
+    system.look.colorOverLife = flames.colors.empty() ? std::vector{Yellow, Orange, Red, Red} : flames.colors;
     system.look.sizeOverLife = {{0, 0.4f}, {0.25f, 1}, {0.6f, 0.8f}, {1, 0}};
     system.look.aspect = 1.25f;
     system.look.angle = {-12, 12};
