@@ -2,6 +2,10 @@
 
 #include "foundation/collections/ArrayExt.h"
 
+template <class T>
+class Ref;
+class SceneObject;
+
 /// Helpers on growable lists. Those that order scene objects by position are in scene/ObjectLists.h.
 namespace Varnook::ListExt {
 
@@ -33,6 +37,13 @@ Maybe<ElementOf<List>> GetFirst(const List& list) {
 template <class List>
 Maybe<ElementOf<List>> GetLast(const List& list) {
     return Get(list, std::max(CountOf(list) - 1, 0));
+}
+
+/// Of scene objects, an empty list throws `ArgumentOutOfRangeError` instead.
+template <std::same_as<SceneObject> Object>
+Ref<Object> GetLast(const std::vector<Ref<Object>>& objects) {
+    if (objects.empty()) throw ArgumentOutOfRangeError("An empty list has no last object");
+    return objects.back();
 }
 
 /// One draw from the shared generator for each element but the last.
