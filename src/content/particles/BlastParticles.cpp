@@ -54,13 +54,15 @@ void BuildDynamiteExplosion(SceneObject& root) {
         .look.tumble = {300, 600};
 }
 
-/// Burns until it is removed. A fire contact makes two, so one is kept thin enough to show the victim.
+/// Burns until it is removed. Its flames stand around the victim, some behind, so as not to hide it.
 void BuildEnemyFire(SceneObject& root) {
     AddSmoke(root.AddChild("Smoke", {0, 1.2f, 0.2f}),
              {.rate = 3, .size = 0.65f, .radius = 0.25f, .height = 1.4f, .seconds = 1});
     SceneObject& body = root.AddChild("Flames", {0, 0.35f, 0});
-    AddFlames(body, {.rate = 13, .size = 1.15f, .radius = 0.4f, .height = 1.4f, .seconds = 0.6f})
-        .emission.burst = 2;
+    auto& flames =
+        AddFlames(body, {.rate = 13, .size = 1.15f, .radius = 0.4f, .height = 1.4f, .seconds = 0.6f});
+    flames.emission.burst = 2;
+    flames.look.standOff = 0.2f;
     AddRising(root, Twinkle,
               {.rate = 4, .size = 0.3f, .radius = 0.6f, .height = 2.4f, .seconds = 0.8f, .colors = {Yellow}});
 }
