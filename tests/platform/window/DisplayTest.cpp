@@ -1,0 +1,106 @@
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/shapes/Shapes.h"
+#include "platform/window/Display.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr Color Red = Color::Hex(0xFF0000);
+constexpr Color Green = Color::Hex(0x00FF00);
+constexpr Color Blue = Color::Hex(0x0000FF);
+
+/// Looks straight down on 10 by 10 units, with +Z up the screen and the sun low in the west.
+class DisplayTest : public EngineTest {
+protected:
+    DisplayTest() {
+        Screen::SetSize(100, 100);
+        camera = AddCamera();
+        camera->cullingMask = ~Layers::Mask(Layers::Ui);
+        Lighting::Current() = {.sunDirection = {1, -1, 0}, .skyTop = Blue, .skyBottom = Blue};
+    }
+
+    static Camera& AddCamera() {
+        auto& added = SceneObject::Create("Camera").AddComponent<Camera>();
+        added.orthographic = true;
+        added.GetTransform().SetPositionAndRotation({0, 10, 0}, FromEuler({90, 0, 0}));
+        return added;
+    }
+
+    static SkinnedMeshRenderer& Add(const Model& model, Color color, bool unlit = true) {
+        const MaterialPtr material = Material::Create("Paint", color);
+        material->unlit = unlit;
+        return SceneObject::Create("Shown").AddComponent<SkinnedMeshRenderer>(model.ToMesh(), material);
+    }
+
+    static Model Tile(Vec3 center) { return Shapes::Plane(Vec2(2)).At(center); }
+
+    void Draw() {
+        display.Draw();
+        picture = display.Capture();
+    }
+
+    Vec3 ColorAt(float x, float z) const {
+        const Vec2 point = camera->WorldToScreenPoint({x, 0, z});
+        const Pixel pixel =
+            picture.At(static_cast<int>(point.x), picture.height - 1 - static_cast<int>(point.y));
+        return Vec3(pixel.r, pixel.g, pixel.b) / 255.f;
+    }
+
+    static testing::Matcher<Vec3> Shows(Color color) { return IsNear({color.r, color.g, color.b}, 0.03f); }
+
+    Display display;
+    Ref<Camera> camera;
+    Bitmap picture;
+};
+
+TEST_F(DisplayTest, ShadowsFallAwayFromTheSunAndFollowBonesAndBlendShapes) {
+    Add(Shapes::Plane(Vec2(10)), Color::Hex(0x808080), false);
+    const Model roof = Shapes::Box({1, 0.1f, 1});
+    auto& caster = Add(roof.Morph(0, roof.At({0, 0, 2})), Red, false);
+    caster.bones = {caster.Object().AddChild("Bone", {-1, 2, 0}).GetTransform()};
+    caster.SetBlendShapeWeight(0, 100);
+    Draw();
+
+    EXPECT_GT(ColorAt(-1, 2).r, 0.9f);
+    EXPECT_THAT(ColorAt(1, 2), Shows(Lighting::Current().ambientSky * 0.5f));
+    EXPECT_GT(ColorAt(1, 0).r, ColorAt(1, 2).r + 0.1f);
+}
+
+TEST_F(DisplayTest, BlendsTexturesAndDrawsTheInterfaceOnTop) {
+    Add(Tile({-3, 0, 3}), Red.WithAlpha(0.5f)).SharedMaterial()->SetBlendMode(BlendMode::Fade);
+    Add(Tile({0, 0, 3}), Red).SharedMaterial()->SetAdditive();
+    Add(Tile({3, 0, 3}), Red.WithAlpha(0.4f)).SharedMaterial()->SetBlendMode(BlendMode::Cutout);
+    Add(Tile({-3, 0, 0}), Red).GetTransform().SetLocalScale({-1, 1, 1});
+    const auto texture = Texture::FromFunction(16, 16, [](Vec2 uv) { return uv.y > 0.5f ? Green : Red; });
+    Add(Tile({-3, 0, 0}), Color::White()).SharedMaterial()->mainMap.texture = texture;
+
+    Camera& overlay = AddCamera();
+    overlay.background = Camera::Background::Keep;
+    overlay.cullingMask = Layers::Mask(Layers::Ui);
+    Add(Tile({0, 1, -3}), Red);
+    Add(Tile({0, -1, -3}), Green).Object().layer = Layers::Ui;
+    Draw();
+
+    EXPECT_THAT(ColorAt(-3, 3), Shows({0.5f, 0, 0.5f}));
+    EXPECT_THAT(ColorAt(0, 3), Shows(Red + Blue));
+    EXPECT_THAT(ColorAt(3, 3), Shows(Blue));
+    EXPECT_THAT(ColorAt(3, 0), Shows(Red)) << "a mirrored mesh keeps its front";
+    EXPECT_THAT(ColorAt(-3, 0.5f), Shows(Green));
+    EXPECT_THAT(ColorAt(-3, -0.5f), Shows(Red));
+    EXPECT_THAT(ColorAt(0, -3), Shows(Green));
+
+    texture->Edit() = Bitmap(1, 1, Pixel::From(Color::White()));
+    Draw();
+    EXPECT_THAT(ColorAt(-3, 0.5f), Shows(Color::White()));
+}
+
+TEST(ScreenAreaTest, OnlyAWideWindowIsPillarBoxed) {
+    EXPECT_EQ(Display::ScreenAreaIn(540, 1170), Rect({0, 0}, {540, 1170}));
+    EXPECT_EQ(Display::ScreenAreaIn(1536, 2048), Rect({0, 0}, {1536, 2048}));
+    EXPECT_EQ(Display::ScreenAreaIn(1920, 1080), Rect({555, 0}, {810, 1080}));
+}
+
+}  // namespace
