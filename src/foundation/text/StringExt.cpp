@@ -7,6 +7,7 @@
 
 #include "foundation/Errors.h"
 #include "foundation/collections/IListExt.h"
+#include "foundation/text/StringParseExt.h"
 #include "foundation/text/Unicode.h"
 #include "platform/core/Random.h"
 
@@ -32,11 +33,7 @@ std::string Between(const icu::UnicodeString& units, int from, int to) {
 std::function<bool(char32_t)> TrimTest(const Texts& characters) {
     if (characters.empty()) return u_isUWhiteSpace;
     std::u32string trimmed;
-    for (const std::string& character : characters) {
-        const icu::UnicodeString units = Unicode::ToUtf16(character);
-        if (units.length() != 1) throw FormatError(fmt::format("\"{}\" is not one character", character));
-        trimmed += units[0];
-    }
+    for (const std::string& character : characters) trimmed += StringParseExt::ToChar(character);
     return [trimmed](char32_t point) { return trimmed.find(point) != Absent; };
 }
 
