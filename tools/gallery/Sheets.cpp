@@ -31,12 +31,15 @@ constexpr PictureSize Screens[] = {Studio::Phone, {658, 1170}, {878, 1170}};
 constexpr float ScreenDpi[] = {200, 286, 151};
 constexpr float SettlingSeconds = 1.5f;
 
-/// Anything at least this long, and half as wide, is taken for a map.
+/// Anything at least this long and wide is taken for a map.
 constexpr float MapLength = 14;
+constexpr float MapWidth = 5;
 constexpr PictureSize MapOverviewSize{ContactSheet::Width - Studio::Phone.width, Studio::Phone.height};
 
 constexpr float LongestEffectSeconds = 2.5f;
-/// Room for the particles' own size, beyond their centres.
+constexpr Vec3 EffectPosition{0, 0.1f, 0};
+/// The close-up gives up the farthest sparks, and leaves room for the particles' own size.
+constexpr float EffectShareFramed = 0.65f;
 constexpr Vec3 EffectPadding{0.4f};
 // What only shows in motion is carried round a circle.
 constexpr float OrbitRadius = 1.2f;
@@ -152,7 +155,7 @@ void PlayEffect(Studio& studio, const std::string& name,
     do {
         const float angle = seconds * OrbitRadiansPerSecond;
         const Vec3 orbit = Vec3(std::cos(angle), 0, std::sin(angle)) * OrbitRadius;
-        studio.Turntable().SetPosition(Vec3(0, EffectPadding.y, 0) + (needsMotion ? orbit : Vec3()));
+        studio.Turntable().SetPosition(EffectPosition + (needsMotion ? orbit : Vec3()));
         studio.RunSeconds(Studio::FrameSeconds);
         seconds += Studio::FrameSeconds;
     } while (afterFrame(subject, seconds));
@@ -171,10 +174,11 @@ void AddEffect(ContactSheet& sheet, Studio& studio, const std::string& name) {
     });
     if (!swept) return;
 
+    const Vec3 reach = swept->Size() * (EffectShareFramed / 2) + EffectPadding;
     studio.SetSize(StripSize);
     for (const bool closeUp : {true, false}) {
         sheet.StartRow();
-        closeUp ? studio.Frame({swept->min - EffectPadding, swept->max + EffectPadding}, AsInGame.pitch)
+        closeUp ? studio.Frame({swept->Center() - reach, swept->Center() + reach}, AsInGame.pitch)
                 : studio.FrameAtGameScale(swept->Center());
         int shots = 0;
         PlayEffect(studio, name, [&](const SceneObject&, float seconds) {
@@ -219,7 +223,7 @@ ContactSheet TemplateSheet(Display& display, const std::string& templateName) {
     }
 
     if (const auto bounds = BoundsOf<MeshRenderer>(subject)) {
-        const bool isMap = bounds->Size().z >= MapLength && bounds->Size().x >= MapLength / 2;
+        const bool isMap = bounds->Size().z >= MapLength && bounds->Size().x >= MapWidth;
         isMap ? AddMap(sheet, studio, subject) : AddModel(sheet, studio, subject);
         if (isMap) return sheet;
     }

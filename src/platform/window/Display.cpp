@@ -19,34 +19,46 @@ constexpr int SmallestWindowSide = 200;
 constexpr float TallestWindow = 0.94f;
 constexpr Color BarColor = Color::Hex(0x141A2B);
 
+bool ShowsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+/// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
+std::string DisplayDrivers() {
+    std::string names;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string name = SDL_GetVideoDriver(index);
+        const bool wouldComplain = name == "wayland" && !SDL_getenv("XDG_RUNTIME_DIR");
+        if (!ShowsNothing(name) && !wouldComplain) names += name + ",";
+    }
+    return names;
+}
+
 /// SDL's video, started for as long as this lives.
 class Video {
 public:
     explicit Video(Mode mode) {
-        if (mode != Mode::Offscreen && Start()) {
-            // SDL falls back on drivers that show nothing; they count only when asked for by name.
-            const std::string_view driver = SDL_GetCurrentVideoDriver();
-            hasDisplay = driver != "offscreen" && driver != "dummy" && driver != "evdev";
-            if (hasDisplay || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
-        if (mode == Mode::Window) throw std::runtime_error("There is no display to open a window on.");
-
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        // Nobody reads events here, so signals must keep their usual effect.
+        // Where nobody reads events, signals must keep their usual effect.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::Offscreen ? "1" : "0");
-        const bool started = Start();
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (!started) throw std::runtime_error(fmt::format("Drawing could not start ({}).", SDL_GetError()));
+        // At the normal priority, a driver that the user names in the environment comes first.
+        if (mode != Mode::Offscreen && Start(DisplayDrivers(), SDL_HINT_NORMAL)) return;
+        if (mode == Mode::Window) throw std::runtime_error("There is no display to open a window on.");
+        if (!Start("offscreen", SDL_HINT_OVERRIDE))
+            throw std::runtime_error(fmt::format("Drawing could not start ({}).", SDL_GetError()));
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
 
-    bool hasDisplay = false;
+    bool HasDisplay() const { return !ShowsNothing(SDL_GetCurrentVideoDriver()); }
 
 private:
-    static bool Start() { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+    static bool Start(const std::string& drivers, SDL_HintPriority priority) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), priority);
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        return started;
+    }
 };
 
 template <class Handle>
@@ -82,7 +94,7 @@ SDL_Window* OpenWindow(const DisplayOptions& options, bool visible) {
 struct Display::Parts {
     explicit Parts(const DisplayOptions& options)
         : video(options.mode),
-          window(OpenWindow(options, video.hasDisplay), SDL_DestroyWindow),
+          window(OpenWindow(options, video.HasDisplay()), SDL_DestroyWindow),
           context(RequireDriver(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext) {}
 
     Video video;
@@ -109,7 +121,7 @@ Bitmap Display::Capture() const {
 }
 
 bool Display::HasWindow() const {
-    return parts->video.hasDisplay;
+    return parts->video.HasDisplay();
 }
 
 void Display::FitScreenToWindow() const {

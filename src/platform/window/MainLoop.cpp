@@ -29,7 +29,7 @@ void MainLoop::Run(std::optional<int> frameLimit) {
 
         if (display.HasWindow()) display.FitScreenToWindow();
         engine.RunFrame(frameLimit ? 1.f / FramesPerSecond : measured);
-        display.Draw();
+        if (watched) display.Draw();
         if (display.HasWindow()) display.Present();
     }
     Preferences::Flush();
