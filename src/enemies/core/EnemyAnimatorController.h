@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/types/AnimationData.h"
+#include "platform/scene/SceneObject.h"
+
+class Animator;
+class EnemyBaseController;
+
+/// Switches an enemy's animation states and receives the events of its clips. It sits on a direct child
+/// of the enemy, with the `Animator` on the same object or below it.
+///
+/// "OnSwordHitBase", the ordinary strike, is handled here. Every other event is bound by the enemy whose
+/// clips carry it, in its `BindClipEvents`.
+class EnemyAnimatorController : public GameComponent {
+public:
+    /// The state that is already set is ignored, speed and all. A speed of −1 is the table's, which is 0
+    /// for a state that the table lacks.
+    void SetAnimation(AnimationType type, float animationSpeed);
+    void SetAnimationWithDefaultSpeed(AnimationType type);
+    /// Sets the enemy's path speed; −1 is its default.
+    void SetSpeed(float speed);
+    /// Sets the playback speed; −1 is the active row's.
+    void SetAnimatorSpeed(float speed);
+
+    /// Calls `handler` at each clip event of that name, until the enemy has left the field.
+    void Bind(std::string eventName, std::function<void()> handler);
+
+    ::Animator& Animator();
+    AnimationType ActiveAnimationType() const { return activeAnimationType; }
+    const AnimationData& ActiveAnimationData() const { return activeAnimationData; }
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    /// Played from the first frame, unless a state has been set by then.
+    AnimationData defaultAnimationData;
+    std::vector<AnimationData> animationDatas;
+
+private:
+    void OnSwordHitBase();
+
+    Ref<::Animator> animator;
+    Ref<EnemyBaseController> enemyBaseController;
+    AnimationData activeAnimationData;
+    AnimationType activeAnimationType = AnimationType::Idle;
+};
