@@ -55,7 +55,9 @@ protected:
     /// The common blow: one health, or at health 1 it is thrown away from `origin` (backward if null).
     virtual void EffectInteractedSkill(SkillType skillType, const Transform* origin);
     /// A blow from what touches it on the ground. By default the common blow.
-    virtual void ContactBlow(SkillType skillType, const Transform* origin) { EffectInteractedSkill(skillType, origin); }
+    virtual void ContactBlow(SkillType skillType, const Transform* origin) {
+        EffectInteractedSkill(skillType, origin);
+    }
     /// One health, and `Die` when that was the last. It does not finish the skill.
     void LoseHealthOrDie();
     /// It drops where it stands.

@@ -13,7 +13,9 @@ struct Area {
     Vec2 xRange{-3.25f, 3.25f};  ///< Least and most.
     float minZ = 5;
 
-    Vec3 Clamp(Vec3 point) const { return {std::clamp(point.x, xRange.x, xRange.y), point.y, std::max(point.z, minZ)}; }
+    Vec3 Clamp(Vec3 point) const {
+        return {std::clamp(point.x, xRange.x, xRange.y), point.y, std::max(point.z, minZ)};
+    }
 };
 
 /// A random point on the road within `radius` of `center`, moved into `area`.

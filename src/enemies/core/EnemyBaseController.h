@@ -8,6 +8,7 @@
 #include "framework/types/RendererData.h"
 #include "platform/time/DeferredCall.h"
 
+class Collider;
 class RagdollEnemy;
 class SkinnedMeshRenderer;
 

@@ -12,15 +12,17 @@ class EnemyBaseController;
 class RagdollEnemy : public GameComponent {
 public:
     /// Skewers it on `parent`. It pays and reports when the spear is back.
-    void SetDefaultRagdoll(const Ref<EnemyBaseController>& hitEnemy, int enemyMoney, const Ref<Transform>& parent,
-                           Vec3 localPos, const std::vector<MaterialPtr>& enemyMat);
+    void SetDefaultRagdoll(const Ref<EnemyBaseController>& hitEnemy, int enemyMoney,
+                           const Ref<Transform>& parent, Vec3 localPos,
+                           const std::vector<MaterialPtr>& enemyMat);
 
     /// Throws it along `dir` and fades it out. It reports at once, and pays if it was a `StandardEnemyBase`.
     void ExplodableRagdoll(const Ref<EnemyBaseController>& hitEnemy, int money, Vec3 dir,
                            const std::vector<MaterialPtr>& enemyMat, float forceAmount);
     /// The same, away from `bombTransform`.
-    void ExplodableRagdoll(const Ref<EnemyBaseController>& hitEnemy, int money, const Transform& bombTransform,
-                           const std::vector<MaterialPtr>& enemyMat, float forceAmount);
+    void ExplodableRagdoll(const Ref<EnemyBaseController>& hitEnemy, int money,
+                           const Transform& bombTransform, const std::vector<MaterialPtr>& enemyMat,
+                           float forceAmount);
 
     /// Flames that last as long as it does.
     void SetAlight();
@@ -29,7 +31,8 @@ public:
     Ref<Transform> spearConnectPart;
 
 private:
-    void Replace(const Ref<EnemyBaseController>& hitEnemy, int money, const std::vector<MaterialPtr>& enemyMat);
+    void Replace(const Ref<EnemyBaseController>& hitEnemy, int money,
+                 const std::vector<MaterialPtr>& enemyMat);
     void OnSpearReturn();
     int Money() const;
 

@@ -4,7 +4,9 @@
 
 /// Base of the enemies without a health bar. By default each skill costs one hit of health, and the lethal
 /// one throws a ragdoll, which pays at once.
-class StandardEnemyBase : public EnemyBaseController, public IObjectEnemyInteract, public IObjectSpearEnemyInteract {
+class StandardEnemyBase : public EnemyBaseController,
+                          public IObjectEnemyInteract,
+                          public IObjectSpearEnemyInteract {
 public:
     /// The common part only: the subclass answers `callback`.
     void OnSpearEnemyInteract(SpearTipController& spear, const SpearHitCallback& callback) override;

@@ -24,7 +24,8 @@ SyncroneWaveData ReadGroup(const JsonNode& node) {
     group.spawnGate = node["spawnGate"].Int(group.spawnGate);
     group.spawnRate = node["spawnRate"].Float(group.spawnRate);
     group.spawnTime = node["spawnTime"].Float(group.spawnTime);
-    group.estimatedSpawnFinishTime = group.spawnTime + group.spawnRate * VarnEnum::WaveEnemyCount(group.waveEnemies);
+    group.estimatedSpawnFinishTime =
+        group.spawnTime + group.spawnRate * VarnEnum::WaveEnemyCount(group.waveEnemies);
     return group;
 }
 

@@ -29,7 +29,8 @@ std::optional<std::vector<EnvironmentData>> EnvironmentManager::GetLevelEnvironm
     for (const EnvironmentScriptable& environment : environments) {
         for (const EnvironmentChapterData& chapter : environment.environmentChapterDatas) {
             if (chapter.chapterIndex != chapterIndex) continue;
-            currentLevelEnvironments.push_back({environment.type, environment.itemPrefab, chapter.itemMaterials});
+            currentLevelEnvironments.push_back(
+                {environment.type, environment.itemPrefab, chapter.itemMaterials});
         }
     }
     return currentLevelEnvironments;
@@ -38,7 +39,8 @@ std::optional<std::vector<EnvironmentData>> EnvironmentManager::GetLevelEnvironm
 EnvironmentData EnvironmentManager::GetEnvironment(SpecialPointType environmentType) const {
     const auto environment = std::ranges::find(environments, environmentType, &EnvironmentScriptable::type);
     if (environment == environments.end()) {
-        throw AssetError("EnvironmentManager has no decoration " + Varnook::EnumExt::ToString(environmentType));
+        throw AssetError("EnvironmentManager has no decoration " +
+                         Varnook::EnumExt::ToString(environmentType));
     }
 
     EnvironmentData data{environmentType, environment->itemPrefab};

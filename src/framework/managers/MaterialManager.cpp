@@ -44,7 +44,8 @@ void MaterialManager::SetNecessaryTheme(ColorTheme /*theme*/) {
     const LevelManager& levels = GameManager::Instance().LevelManager();
     // An order with no final giant is one chapter that never ends.
     const int chapterCount = std::max(levels.TotalChapterCount(), 1);
-    UseColorSet((levels.activeLevelData.chapterIndex - 1) % chapterCount % static_cast<int>(colorSets.size()));
+    UseColorSet((levels.activeLevelData.chapterIndex - 1) % chapterCount %
+                static_cast<int>(colorSets.size()));
 }
 
 void MaterialManager::UseColorSet(int index) {

@@ -1,8 +1,12 @@
 #include "framework/managers/PrefabManager.h"
 
+#include "enemies/core/EnemyBaseController.h"
+#include "enemies/core/RagdollEnemy.h"
+#include "flow/pickups/CollectableItem.h"
 #include "framework/managers/AssetReaders.h"
 #include "platform/core/Errors.h"
 #include "platform/core/TypeName.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -55,6 +59,49 @@ PrefabManager::PrefabManager(const JsonNode& asset)
       minionPrefab(ReadTemplate(asset["minionPrefab"])),
       moleDynamite(ReadTemplate(asset["moleDynamite"])),
       shieldWings(ReadEach(asset["shieldWings"], ReadTemplate)) {}
+
+EnemyBaseController& PrefabManager::GetEnemy(EnemyType type, Vec3 pos, Quat rot) const {
+    SceneObject& enemy = Instantiate(RowOf(enemyDatas, &EnemyData::enemyType, type).enemyPrefab,
+                                     {.position = pos, .rotation = rot});
+    enemy.hidden = true;
+    return PartOf<EnemyBaseController>(enemy);
+}
+
+RagdollEnemy& PrefabManager::GetRagdoll(const EnemyBaseController& enemy,
+                                        const RagdollCallback& callback) const {
+    return GetRagdoll(enemy.GetTransform(), enemy.enemyType, callback);
+}
+
+RagdollEnemy& PrefabManager::GetRagdoll(const Transform& enemy, EnemyType enemyType,
+                                        const RagdollCallback& callback) const {
+    const Template& source = RowOf(enemyDatas, &EnemyData::enemyType, enemyType).enemyRagdollPrefab;
+    Ref<RagdollEnemy> ragdoll;
+    // Scaled before its bodies and joints are created.
+    Scene::Current().Wire([&] {
+        ragdoll = PartOf<RagdollEnemy>(
+            Instantiate(source, {.position = enemy.Position(), .rotation = enemy.Rotation()}));
+        ragdoll->GetTransform().SetLocalScale(enemy.LocalScale());
+    });
+    if (callback) callback(*ragdoll);
+    return *ragdoll;
+}
+
+int PrefabManager::GetExperience(EnemyType enemy) const {
+    int experience = 0;
+    Templates::Inspect(RowOf(enemyDatas, &EnemyData::enemyType, enemy).enemyPrefab, [&](SceneObject& copy) {
+        experience = PartOf<EnemyBaseController>(copy).experienceValue;
+    });
+    return experience;
+}
+
+CollectableItem& PrefabManager::GetCollectableItem(CollectableItemType type,
+                                                   const Ref<Transform>& parent) const {
+    SceneObject& item =
+        CreateUnder(RowOf(collectableItems, &CollectableItemData::type, type).itemPrefab, parent, {});
+    // It faces as its template does, however the map's point is turned.
+    item.GetTransform().SetRotation(item.GetTransform().LocalRotation());
+    return PartOf<CollectableItem>(item);
+}
 
 ArrowData PrefabManager::GetArrowData(int rangeUpgradeLevel, const Ref<Transform>& parent) const {
     if (arrowDatas.empty()) throw AssetError("PrefabManager has no row in arrowDatas");

@@ -1,0 +1,18 @@
+#include "enemies/ordinary/EnemyFast.h"
+
+#include "enemies/core/Debris.h"
+
+namespace {
+
+constexpr float BurnSeconds = 3;
+constexpr Debris::Fade BurnAway{.seconds = 1, .delay = 1};
+
+}  // namespace
+
+void EnemyFast::FireSkill() {
+    CatchFire();
+    fireKillRun = Defer(BurnSeconds, [this] {
+        OnDie();
+        if (!IsDestroyed()) Debris::FadeAndDestroy(Object(), BurnAway);
+    });
+}

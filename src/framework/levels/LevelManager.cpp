@@ -1,0 +1,129 @@
+#include "framework/levels/LevelManager.h"
+
+#include <numeric>
+
+#include "flow/map/LevelController.h"
+#include "foundation/collections/ListExt.h"
+#include "foundation/enums/EnumExt.h"
+#include "framework/game/GameManager.h"
+#include "framework/remote/RemoteManager.h"
+#include "framework/saves/DataManager.h"
+#include "framework/saves/PrefManager.h"
+#include "platform/core/MessageLog.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+constexpr float FullBaseHealth = 100;
+
+std::string AssetName(const LevelFunnelData& entry) {
+    return Varnook::EnumExt::ToDescription(entry.levelType) + ' ' + std::to_string(entry.levelIndex);
+}
+
+bool DeleteChapterFile(int chapterIndex) {
+    return GameManager::Instance().DataManager().DeleteJSONData<ChapterData>(
+        LevelManager::ChapterFileName(chapterIndex));
+}
+
+void ResetChapterProgress() {
+    PrefManager::SetBaseHealth(FullBaseHealth);
+    PrefManager::SetExperience(0);
+}
+
+void ClearChapter(int chapterIndex) {
+    if (DeleteChapterFile(chapterIndex)) ResetChapterProgress();
+}
+
+}  // namespace
+
+void LevelManager::Initialize() {
+    activeLevel.reset();
+    ChooseEntry();
+    const std::string name = AssetName(activeLevelData);
+    if (!LevelScriptable::Exists(name))
+        return MessageLog::Error("The level asset \"" + name + "\" is missing");
+
+    activeLevel = std::make_shared<LevelScriptable>(name);
+    AddMoneyHolders();
+    BuildMap();
+}
+
+void LevelManager::ChooseEntry() {
+    const RemoteManager& remote = RemoteManager::Instance();
+    if (PrefManager::GetLevel() <= std::ssize(remote.LevelFunnel())) {
+        TakeEntryFrom(remote.LevelFunnel());
+        if (LevelScriptable::Exists(AssetName(activeLevelData))) return;
+    }
+    TakeEntryFrom(remote.LoopLevelFunnel());
+}
+
+void LevelManager::TakeEntryFrom(const std::vector<LevelFunnelData>& order) {
+    levelFunnelDatas = order;
+    activeLevelData = order[(PrefManager::GetLevel() - 1) % order.size()];
+}
+
+void LevelManager::AddMoneyHolders() {
+    const LevelType type = activeLevelData.levelType;
+    if (type == LevelType::GiantLevel || type == LevelType::FinalGiant) return;
+    const RemoteManager& remote = RemoteManager::Instance();
+    std::vector<SyncroneWaveData>& groups = activeLevel->SyncroneWaveDatas();
+    if (PrefManager::GetLevel() <= remote.EnemyWithDiamondStartLevel() || groups.empty()) return;
+
+    std::vector<int> order(groups.size());
+    std::iota(order.begin(), order.end(), 0);
+    Varnook::ListExt::ShufflePlus(order);
+
+    const int count =
+        type == LevelType::BonusLevel ? remote.DiamondCountBonusLevel() : remote.DiamondCountNormalLevel();
+    for (int i = 0; i < count; ++i)
+        groups[order[i % order.size()]].waveEnemies.push_back({EnemyType::EnemyDiamond});
+}
+
+void LevelManager::BuildMap() {
+    activeLevel->Initialize();
+    ClearChapter(activeLevelData.chapterIndex - 1);
+
+    // Attached once, and after every handler that the scene has attached so far.
+    Event<>& gameFail = GameManager::Instance().GameFail;
+    gameFail.Detach(this, &LevelManager::OnGameFail);
+    gameFail.Attach(this, &LevelManager::OnGameFail);
+
+    level = Instantiate(activeLevel->levelPrefab);
+    LevelController& map = *level->GetComponent<LevelController>();
+    map.ActiveLevelScriptable = activeLevel;
+    map.ActiveLevelFunnelData = activeLevelData;
+}
+
+int LevelManager::TotalChapterCount() const {
+    return static_cast<int>(
+        std::ranges::count(levelFunnelDatas, LevelType::FinalGiant, &LevelFunnelData::levelType));
+}
+
+int LevelManager::ChapterTotalLevelCount() const {
+    return static_cast<int>(
+        std::ranges::count(levelFunnelDatas, activeLevelData.chapterIndex, &LevelFunnelData::chapterIndex));
+}
+
+void LevelManager::ClearChapterData() {
+    ClearChapter(activeLevelData.chapterIndex);
+}
+
+void LevelManager::OnGameFail() {
+    const int storedLevel = PrefManager::GetLevel();
+    if (storedLevel == RemoteManager::Instance().InterstitialStartingLevel())
+        PrefManager::SetInterActivated(true);
+    DeleteChapterFile(activeLevelData.chapterIndex);
+    ResetChapterProgress();
+
+    const auto first =
+        std::ranges::find(levelFunnelDatas, activeLevelData.chapterIndex, &LevelFunnelData::chapterIndex);
+    PrefManager::SetLevel(storedLevel + first->chapterLevelIndex - activeLevelData.chapterLevelIndex);
+}
+
+void LevelManager::ShowHides() {
+    for (const auto& object : Scene::Objects()) object->hidden = false;
+}
+
+void LevelManager::TestGameWin() {
+    GameManager::Instance().GameWin.Raise();
+}
