@@ -9,6 +9,7 @@
 #include "framework/remote/RemoteManager.h"
 #include "framework/saves/DataManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/SkillData.h"
 #include "platform/core/MessageLog.h"
 #include "platform/scene/Scene.h"
 

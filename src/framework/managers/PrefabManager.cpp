@@ -40,10 +40,21 @@ T& PartOf(const SceneObject& copy) {
     return *part;
 }
 
+/// A copy that `place` has placed before its creation callbacks run.
+SceneObject& CreatePlaced(const Template& source, const std::function<void(Transform&)>& place) {
+    Ref<SceneObject> copy;
+    Scene::Current().Wire([&] {
+        copy = Instantiate(source);
+        place(copy->GetTransform());
+    });
+    return *copy;
+}
+
 SceneObject& CreateUnder(const Template& source, const Ref<Transform>& parent, Vec3 localPosition) {
-    SceneObject& copy = Instantiate(source, {.parent = parent});
-    copy.GetTransform().SetLocalPosition(localPosition);
-    return copy;
+    return CreatePlaced(source, [&](Transform& copy) {
+        copy.SetParent(parent, false);
+        copy.SetLocalPosition(localPosition);
+    });
 }
 
 }  // namespace
@@ -75,15 +86,11 @@ RagdollEnemy& PrefabManager::GetRagdoll(const EnemyBaseController& enemy,
 RagdollEnemy& PrefabManager::GetRagdoll(const Transform& enemy, EnemyType enemyType,
                                         const RagdollCallback& callback) const {
     const Template& source = RowOf(enemyDatas, &EnemyData::enemyType, enemyType).enemyRagdollPrefab;
-    Ref<RagdollEnemy> ragdoll;
-    // Scaled before its bodies and joints are created.
-    Scene::Current().Wire([&] {
-        ragdoll = PartOf<RagdollEnemy>(
-            Instantiate(source, {.position = enemy.Position(), .rotation = enemy.Rotation()}));
-        ragdoll->GetTransform().SetLocalScale(enemy.LocalScale());
-    });
-    if (callback) callback(*ragdoll);
-    return *ragdoll;
+    RagdollEnemy& ragdoll = PartOf<RagdollEnemy>(CreatePlaced(source, [&](Transform& copy) {
+        copy.SetLocalPose(enemy.Position(), enemy.Rotation(), enemy.LocalScale());
+    }));
+    if (callback) callback(ragdoll);
+    return ragdoll;
 }
 
 int PrefabManager::GetExperience(EnemyType enemy) const {
