@@ -1,0 +1,196 @@
+#include "content/world/Scenery.h"
+
+#include "content/world/SceneryProps.h"
+#include "flow/map/ThemeLight.h"
+#include "platform/core/Random.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/shapes/Shapes.h"
+#include "platform/scene/Templates.h"
+#include "platform/storage/Assets.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+using namespace Shapes;
+
+constexpr float SeaLevel = 0.15f;
+constexpr float LandHeight = 0.55f;
+constexpr float FortressZ = 27.1f;
+
+struct Island {
+    Vec2 center;  ///< X and Z.
+    float radius;
+    int props;
+};
+
+/// Those far to the sides show only on a tablet.
+constexpr Island Islands[] = {
+    {{-6.1f, 8.5f}, 1.35f, 2}, {{6.3f, 11.5f}, 1.6f, 3}, {{-6.9f, 15.f}, 2.1f, 4},  {{7.2f, 18.5f}, 2.3f, 5},
+    {{-7.3f, 21.8f}, 2.4f, 5}, {{6.4f, 23.8f}, 1.4f, 2}, {{6.9f, 4.f}, 1.7f, 3},    {{-8.2f, 2.5f}, 2.f, 3},
+    {{-11.f, 12.f}, 2.f, 3},   {{11.5f, 13.f}, 2.2f, 4}, {{-12.5f, 20.f}, 2.3f, 4}, {{12.8f, 22.5f}, 2.2f, 3},
+};
+
+class SceneryBuilder {
+public:
+    explicit SceneryBuilder(const JsonNode& themeNode) : theme(themeNode) {
+        for (const JsonNode& prop : theme["props"].Items()) props.push_back(BuildSceneryProp(prop));
+    }
+
+    /// Shallow around the map and deep far from it.
+    Model Sea() const {
+        const Color shallow = Paint("shallow");
+        const Color deep = Paint("deep");
+        const Model side =
+            Plane({5, 70}).Turn({0, 0, 90}).Paint(shallow, deep).Turn({0, 0, -90}).At({6, 0, 0});
+        const Model sea{Plane({7, 70}).Paint(shallow), side.Paired(),
+                        Plane({30, 70}).Paint(deep).At({23.5f, 0, 0}).Paired()};
+        return sea.At({0, SeaLevel, 20});
+    }
+
+    /// Flecks of foam, embers or mist.
+    Model Ripples() {
+        Model ripples;
+        for (int count = 0; count < 130; ++count) {
+            const float x = (count % 2 ? 1 : -1) * (3.9f + 11 * chance.Value() * chance.Value());
+            const Model fleck = Disc(1, 6).Scale({chance.Range(0.16f, 0.45f), 1, 0.06f});
+            ripples.Add(fleck.At({x, SeaLevel + 0.015f, chance.Range(-4.f, 26.f)}));
+        }
+        return ripples.Paint(Paint("foam"));
+    }
+
+    Model Land() {
+        Model land = Plane({70, 30}).At({0, LandHeight, FortressZ + 14.3f}).Paint(Paint("land"));
+        land.Add(Box({70, 0.5f, 0.2f}).At({0, LandHeight - 0.26f, FortressZ - 0.6f}).Paint(Paint("cliff")));
+        for (const Island& island : Islands) land.Add(IslandGround(island));
+        return land;
+    }
+
+    /// What stands on the land between those two values of X. Built in strips, so that a phone skips
+    /// the outer ones.
+    Model Standing(float fromX, float toX) {
+        Model standing;
+        const auto add = [&](Vec2 place, float scale) {
+            if (place.x >= fromX && place.x < toX)
+                standing.Add(Prop(scale).At({place.x, LandHeight, place.y}));
+        };
+        for (const Island& island : Islands) {
+            for (int index = 0; index < island.props; ++index) {
+                const float angle = 2 * Pi * (index + chance.Value() / 2) / island.props;
+                add(island.center + Vec2(std::cos(angle), std::sin(angle)) * island.radius * 0.52f, 0.9f);
+            }
+        }
+        for (float z = FortressZ + 3.2f; z < 38; z += 3) {
+            for (float x = -16; x < 16; x += 2.9f)
+                add({x + chance.Range(-0.9f, 0.9f), z + chance.Range(-0.9f, 0.9f)}, 1.3f);
+        }
+        return standing;
+    }
+
+    Model Fortress() const {
+        const Color stone = Paint("wall");
+        const Color footing = Lerp(stone, Paint("cliff"), 0.45f);
+        Model wall = Box({9.4f, 1.9f, 1}).At({0, 0.95f, 0}).Paint(footing, stone);
+        for (float x = -3.6f; x < 4; x += 0.9f)
+            wall.Add(Box({0.5f, 0.35f, 0.35f}).At({x, 2.07f, -0.32f}).Paint(stone));
+
+        const Model shaft =
+            Lathe({{1.05f, -0.4f}, {0.88f, 2.3f}, {1.08f, 2.55f}, {1.08f, 2.9f}}, 8).Faceted();
+        const Model roof = Lathe({{1.3f, 2.9f}, {0.5f, 3.7f}, {0, 4.7f}}, 8).Faceted();
+        const Model window = Box({0.24f, 0.55f, 0.3f}).At({0, 1.6f, -0.82f}).Paint(0x2C2338);
+        const Model tower{shaft.Paint(footing, stone),
+                          roof.Paint(Lerp(Paint("roof"), Color::Black(), 0.25f), Paint("roof")), window};
+        return Model{wall, tower.At({4.9f, 0, -0.1f}).Paired()}.At({0, LandHeight - 0.05f, FortressZ});
+    }
+
+private:
+    Color Paint(std::string_view key) const { return theme[key].AsColor(); }
+
+    Model Prop(float scale) {
+        const Model& prop = props[chance.Range(0, static_cast<int>(props.size()))];
+        return prop.Scale(scale * chance.Range(0.8f, 1.15f)).Turn({0, chance.Range(-50.f, 50.f), 0});
+    }
+
+    Model IslandGround(const Island& island) {
+        constexpr int Sides = 12;
+        const float radius = island.radius;
+        const Model ground{
+            Disc(radius + 0.3f, Sides)
+                .At({0, SeaLevel + 0.025f, 0})
+                .Paint(Lerp(Paint("shallow"), Paint("foam"), 0.55f)),
+            Lathe({{radius + 0.04f, SeaLevel}, {radius, LandHeight - 0.12f}}, Sides)
+                .Faceted()
+                .Paint(Paint("cliff")),
+            Lathe({{radius + 0.05f, LandHeight - 0.12f}, {radius - 0.05f, LandHeight}, {0, LandHeight}},
+                  Sides)
+                .Faceted()
+                .Paint(Paint("land")),
+        };
+        const float phase = chance.Range(0.f, 2 * Pi);
+        const auto wobble = [phase](Vec3 point) {
+            const float swell = 1 + 0.1f * std::sin(3 * std::atan2(point.z, point.x) + phase);
+            return Vec3(point.x * swell, point.y, point.z * swell * 1.15f);
+        };
+        return ground.Deform(wobble).At({island.center.x, 0, island.center.y});
+    }
+
+    JsonNode theme;
+    std::vector<Model> props;
+    RandomGenerator chance{11};
+};
+
+struct SceneryMeshes {
+    MeshPtr sea;
+    MeshPtr ripples;
+    MeshPtr land;
+    std::vector<MeshPtr> standing;
+};
+
+SceneryMeshes BuildMeshes(const JsonNode& theme) {
+    constexpr float PhoneEdge = 10;
+    SceneryBuilder builder(theme);
+    return {builder.Sea().ToMesh(),
+            builder.Ripples().ToMesh(),
+            builder.Land().ToMesh(),
+            {builder.Fortress().ToMesh(), builder.Standing(-PhoneEdge, PhoneEdge).ToMesh(),
+             builder.Standing(-20, -PhoneEdge).ToMesh(), builder.Standing(PhoneEdge, 20).ToMesh()}};
+}
+
+Lighting ReadLighting(const JsonNode& node) {
+    Lighting light;
+    light.sunColor = node["sun"].AsColor(light.sunColor);
+    light.ambientSky = node["ambient"].AsColor(light.ambientSky);
+    light.fogColor = node["fog"].AsColor();
+    light.skyTop = light.skyBottom = light.fogColor.WithAlpha(1);
+    return light;
+}
+
+void BuildScenery(SceneObject& root, const JsonNode& theme, const SceneryMeshes& meshes) {
+    const MaterialPtr lit = Material::Create("Scenery");
+    lit->glossiness = 0;
+    const MaterialPtr liquid = lit->Clone();
+    liquid->unlit = theme["glows"].Bool(false);
+
+    root.AddComponent<ThemeLight>().lighting = ReadLighting(theme);
+    root.AddChild("Sea").AddComponent<MeshRenderer>(meshes.sea, liquid).castsShadows = false;
+    root.AddChild("Land").AddComponent<MeshRenderer>(meshes.land, lit).castsShadows = false;
+    for (const MeshPtr& mesh : meshes.standing)
+        root.AddChild("Standing").AddComponent<MeshRenderer>(mesh, lit);
+
+    SceneObject& ripples = root.AddChild("Ripples");
+    ripples.AddComponent<MeshRenderer>(meshes.ripples, liquid).castsShadows = false;
+    Tween::LocalMove(ripples.GetTransform(), {0.25f, 0, -0.3f}, 3)
+        .Eased(Ease::InOutSine)
+        .Loops(Tween::Forever, LoopType::Yoyo);
+}
+
+}  // namespace
+
+void RegisterScenery() {
+    for (const auto& [name, theme] : Assets::Load("Scenery").Members()) {
+        Templates::Register("Scenery " + name,
+                            [theme = theme, meshes = SceneryMeshes()](SceneObject& root) mutable {
+                                if (!meshes.sea) meshes = BuildMeshes(theme);
+                                BuildScenery(root, theme, meshes);
+                            });
+    }
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+/// What surrounds the map in each theme of assets/Scenery.json: the water, lava or cloud, the islands
+/// in it, the enemy's fortress and the light. The templates are named "Scenery <colour theme>".
+void RegisterScenery();
