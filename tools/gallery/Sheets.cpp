@@ -45,22 +45,8 @@ constexpr Vec3 EffectPadding{0.4f};
 constexpr float OrbitRadius = 1.2f;
 constexpr float OrbitRadiansPerSecond = 5;
 
-void Include(std::optional<Bounds>& all, const Bounds& more) {
-    if (!all) all = more;
-    all->Encapsulate(more);
-}
-
-template <class Kind>
-std::optional<Bounds> BoundsOf(const SceneObject& subject) {
-    std::optional<Bounds> all;
-    for (const auto& renderer : subject.GetComponentsInChildren<Kind>()) {
-        if (renderer->IsRunning()) Include(all, renderer->GetBounds());
-    }
-    return all;
-}
-
 Bounds ModelBounds(const SceneObject& subject) {
-    return BoundsOf<MeshRenderer>(subject).value_or(Bounds());
+    return PointCloud::Of(subject).Box();
 }
 
 int TriangleCount(const SceneObject& subject) {
@@ -82,7 +68,7 @@ void AddAngles(ContactSheet& sheet, Studio& studio, const SceneObject& subject) 
     studio.SetSize(AngleSize);
     for (const Angle& angle : Angles) {
         studio.Turntable().SetEulerAngles({0, angle.turn, 0});
-        studio.Frame(ModelBounds(subject), angle.pitch);
+        studio.Frame(PointCloud::Of(subject), angle.pitch);
         sheet.Add(studio.Shoot(angle.name));
     }
     studio.FrameAtGameScale(ModelBounds(subject).Center());
@@ -94,12 +80,12 @@ void AddClip(ContactSheet& sheet, Studio& studio, const SceneObject& subject, An
     const auto shareAt = [&](int frame) {
         return frame / (state.clip.Loops() ? StripLength : StripLength - 1.f);
     };
-    std::optional<Bounds> swept;
+    PointCloud swept;
     for (int frame = 0; frame < StripLength; ++frame) {
         animator.Sample(state.name, shareAt(frame));
-        Include(swept, ModelBounds(subject));
+        swept.Add(PointCloud::Of(subject));
     }
-    studio.Frame(*swept, ThreeQuarters.pitch);
+    studio.Frame(swept, ThreeQuarters.pitch);
 
     sheet.StartRow();
     for (int frame = 0; frame < StripLength; ++frame) {
@@ -138,7 +124,7 @@ void AddMap(ContactSheet& sheet, Studio& studio, const SceneObject& subject) {
     sheet.Add(studio.Shoot(Measurements(subject)));
     studio.SetSize(MapOverviewSize);
     studio.Turntable().SetEulerAngles({0, ThreeQuarters.turn - AsInGame.turn, 0});
-    studio.Frame(ModelBounds(subject), AsInGame.pitch);
+    studio.Frame(PointCloud::Of(subject), AsInGame.pitch);
     sheet.Add(studio.Shoot("overview"));
 }
 
@@ -162,24 +148,25 @@ void PlayEffect(Studio& studio, const std::string& name,
 }
 
 void AddEffect(ContactSheet& sheet, Studio& studio, const std::string& name) {
-    std::optional<Bounds> swept;
+    PointCloud swept;
     float length = 0;
     PlayEffect(studio, name, [&](const SceneObject& subject, float seconds) {
-        if (const auto bounds = BoundsOf<Renderer>(subject)) Include(swept, *bounds);
+        for (const auto& renderer : subject.GetComponentsInChildren<Renderer>())
+            swept.Add(PointCloud::CornersOf(renderer->GetBounds()));
         length = seconds;
         const auto systems = subject.GetComponentsInChildren<ParticleSystem>();
         const bool plays =
             std::ranges::any_of(systems, [](const auto& system) { return system->IsPlaying(); });
         return (plays || systems.empty()) && seconds < LongestEffectSeconds;
     });
-    if (!swept) return;
 
-    const Vec3 reach = swept->Size() * (EffectShareFramed / 2) + EffectPadding;
+    const Vec3 center = swept.Box().Center();
+    const Vec3 reach = swept.Box().Size() * (EffectShareFramed / 2) + EffectPadding;
     studio.SetSize(StripSize);
     for (const bool closeUp : {true, false}) {
         sheet.StartRow();
-        closeUp ? studio.Frame({swept->Center() - reach, swept->Center() + reach}, AsInGame.pitch)
-                : studio.FrameAtGameScale(swept->Center());
+        closeUp ? studio.Frame(PointCloud::CornersOf({center - reach, center + reach}), AsInGame.pitch)
+                : studio.FrameAtGameScale(center);
         int shots = 0;
         PlayEffect(studio, name, [&](const SceneObject&, float seconds) {
             // Most happens at the start, so the pictures lie closer together there.
@@ -222,8 +209,8 @@ ContactSheet TemplateSheet(Display& display, const std::string& templateName) {
         return sheet;
     }
 
-    if (const auto bounds = BoundsOf<MeshRenderer>(subject)) {
-        const bool isMap = bounds->Size().z >= MapLength && bounds->Size().x >= MapWidth;
+    if (const PointCloud model = PointCloud::Of(subject); !model.IsEmpty()) {
+        const bool isMap = model.Box().Size().z >= MapLength && model.Box().Size().x >= MapWidth;
         isMap ? AddMap(sheet, studio, subject) : AddModel(sheet, studio, subject);
         if (isMap) return sheet;
     }

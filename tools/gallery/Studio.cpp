@@ -99,13 +99,14 @@ void Studio::SetSize(PictureSize size) const {
     for (const auto& each : Scene::FindAll<Canvas>()) each->FitToScreen();
 }
 
-void Studio::Frame(const Bounds& box, float pitch) const {
+void Studio::Frame(const PointCloud& cloud, float pitch) const {
     camera->fieldOfView = StudioFieldOfView;
-    const Bounds seen = box.Transformed(glm::mat4_cast(FromEuler({-pitch, 0, 0})));
+    const Quat rotation = FromEuler({pitch, 0, 0});
+    const Bounds seen = cloud.Box(rotation);
     const Vec2 distances = Vec2(seen.Size()) * FramingMargin / camera->ViewSizeAt(1);
     const float distance = std::max(distances.x, distances.y) + seen.Size().z / 4 + camera->nearClip;
-    Aim(box.Center(), pitch, distance, StudioFieldOfView);
-    Lighting::Current().shadowDistance = distance + Length(box.Size());
+    Aim(rotation * seen.Center(), pitch, distance, StudioFieldOfView);
+    Lighting::Current().shadowDistance = distance + Length(seen.Size());
 }
 
 void Studio::FrameAtGameScale(Vec3 point) const {

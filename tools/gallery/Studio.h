@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PointCloud.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -35,8 +36,8 @@ public:
 
     void RunSeconds(float seconds);
     void SetSize(PictureSize size) const;
-    /// Aims down by `pitch` degrees, from just far enough to take in `box`.
-    void Frame(const Bounds& box, float pitch) const;
+    /// Aims down by `pitch` degrees, from just far enough to take in `cloud`.
+    void Frame(const PointCloud& cloud, float pitch) const;
     /// Makes `point` look as large as it would in mid-field on a phone.
     void FrameAtGameScale(Vec3 point) const;
     void UseGameCamera() const;

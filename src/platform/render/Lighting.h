@@ -11,10 +11,10 @@ struct Lighting {
 
     Vec3 sunDirection{0.48f, -0.8f, 0.36f};  ///< The way the light travels.
     Color sunColor{0.45f, 0.375f, 0.23f};
-    Color ambientSky{0.6f, 0.65f, 0.77f};      ///< On surfaces that face up.
-    Color ambientGround{0.52f, 0.48f, 0.56f};  ///< On surfaces that face down.
-    Color rimColor{0.3f, 0.3f, 0.32f};         ///< Added where a surface turns away from the camera.
-    float shadowStrength = 1;                  ///< The share of the sun that a shadow takes away.
+    Color ambientSky{0.6f, 0.65f, 0.77f};     ///< On surfaces that face up.
+    Color ambientGround{0.6f, 0.56f, 0.62f};  ///< On surfaces that face down.
+    Color rimColor{0.3f, 0.3f, 0.32f};        ///< Added where a surface turns away from the camera.
+    float shadowStrength = 1;                 ///< The share of the sun that a shadow takes away.
     float shadowDistance = 48;  ///< How far from the camera shadows reach; the shorter, the crisper.
 
     /// Distances are along the camera's view. Fog's alpha is how much it covers at `fogEnd` and beyond.
