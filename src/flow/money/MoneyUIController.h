@@ -17,8 +17,8 @@ public:
     Ref<Transform> moneyPoint;
 
 private:
-    void Show(long long amount);
+    void Show(int amount);
 
     Ref<Text> moneyText;
-    long long shown = 0;
+    int shown = 0;
 };

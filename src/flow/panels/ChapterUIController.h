@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class Image;
+class Text;
+
+/// The header that shows the chapter, the wave, and how far into the chapter it lies.
+class ChapterUIController : public GameComponent {
+public:
+    void OnFirstFrame() override;
+
+    Ref<Image> chapterFillImage;
+    Ref<Text> chapterNameText;
+    Ref<Text> chapterLevelText;
+
+private:
+    void Refresh();
+};

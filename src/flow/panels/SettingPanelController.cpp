@@ -1,0 +1,81 @@
+#include "flow/panels/SettingPanelController.h"
+
+#include "framework/game/GameManager.h"
+#include "framework/game/VarnUtil.h"
+#include "framework/hub/ActionManager.h"
+#include "framework/saves/PrefManager.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/services/Device.h"
+#include "platform/services/Haptics.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+void SettingPanelController::Switch::Show(bool on) const {
+    button->sprite = on ? onSprite : offSprite;
+    text->text = on ? ON_TEXT : OFF_TEXT;
+}
+
+void SettingPanelController::OnEnable() {
+    UpdatePanelInfo();
+    settingBackGround->onClick.Attach(this, &SettingPanelController::ClosePopUpButton);
+}
+
+void SettingPanelController::OnDisable() {
+    settingBackGround->onClick.DetachAll(this);
+}
+
+void SettingPanelController::ActivateSettingPanel() {
+    GameManager::SetGameState(GameState::GameStopped);
+    settingPanel->SetActive(true);
+    ActionManager::ControlSkillStatus.Raise(false);
+    UpdatePanelInfo();
+}
+
+void SettingPanelController::UpdatePanelInfo() {
+    const bool soundOn = PrefManager::GetSound();
+    sound.Show(soundOn);
+    AudioListener::SetVolume(soundOn ? 1 : 0);
+
+    music.Show(PrefManager::GetMusic());
+
+    const bool vibrationOn = PrefManager::GetVibration();
+    vibration.Show(vibrationOn);
+    Haptics::SetEnabled(vibrationOn);
+}
+
+void SettingPanelController::SoundButton() {
+    PrefManager::SetSound(!PrefManager::GetSound());
+    UpdatePanelInfo();
+}
+
+void SettingPanelController::MusicButton() {
+    PrefManager::SetMusic(!PrefManager::GetMusic());
+    UpdatePanelInfo();
+}
+
+void SettingPanelController::VibrateButton() {
+    PrefManager::SetVibration(!PrefManager::GetVibration());
+    UpdatePanelInfo();
+}
+
+void SettingPanelController::RateButton() {
+    Device::OpenUrl(googlePlayURL);
+}
+
+void SettingPanelController::RestartButton() {
+    PrefManager::SetByPass(true);
+    ExitButton();
+}
+
+void SettingPanelController::ExitButton() {
+    GameManager::SetGameState(GameState::GameContinue);
+    ActionManager::ClearActionManagerData();
+    Scene::Load(VarnUtil::MAIN_SCENE);
+}
+
+void SettingPanelController::ClosePopUpButton() {
+    GameManager::SetGameState(GameState::GameContinue);
+    settingMenuPanel->SetActive(false);
+    ActionManager::ControlSkillStatus.Raise(true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "framework/scene/Singleton.h"
+#include "platform/ui/Sprite.h"
+
+class Button;
+class Image;
+class Text;
+
+/// The settings pop-up, which pauses the game. Its operations are bound to its buttons.
+class SettingPanelController : public Singleton<SettingPanelController> {
+public:
+    static constexpr char ON_TEXT[] = "ON";
+    static constexpr char OFF_TEXT[] = "OFF";
+
+    struct Switch {
+        void Show(bool on) const;
+
+        Ref<Image> button;
+        Sprite onSprite;
+        Sprite offSprite;
+        Ref<Text> text;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ActivateSettingPanel();
+    /// Shows the stored switches, and puts them into effect.
+    void UpdatePanelInfo();
+    void SoundButton();
+    void MusicButton();
+    void VibrateButton();
+    void RateButton();
+    void RestartButton();
+    void ExitButton();
+    void ClosePopUpButton();
+
+    Ref<SceneObject> settingMenuPanel;  ///< Hidden on closing.
+    Ref<SceneObject> settingPanel;      ///< Shown on opening.
+    Ref<Button> settingBackGround;
+    Switch sound;
+    Switch music;
+    Switch vibration;
+    std::string googlePlayURL;
+};

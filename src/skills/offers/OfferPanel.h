@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/Component.h"
+#include "skills/offers/OfferDataScriptable.h"
+
+class Button;
+class Image;
+class Text;
+
+/// The parts of a panel that would make offers. It has no behaviour, and no scene holds one.
+class OfferPanel : public GameComponent {
+public:
+    std::vector<OfferDataScriptable> offerDatas;
+    Ref<SceneObject> panelGO;
+    Ref<Button> panelBG;
+    Ref<Button> offerRWButton;
+    Ref<Button> noThanksButton;
+    Ref<Text> offerText;
+    Ref<Image> offerImage;
+    std::optional<OfferDataScriptable> currentOffer;
+};

@@ -1,0 +1,54 @@
+#include "skills/upgrades/UpgradePanel.h"
+
+#include "framework/game/GameManager.h"
+#include "framework/hub/ActionManager.h"
+#include "framework/remote/RemoteManager.h"
+#include "framework/saves/PrefManager.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+
+constexpr float ReturnDelaySeconds = 0.6f;
+
+/// Enough for the cheapest upgrade, once after installation.
+void GrantFirstMoney() {
+    if (!PrefManager::AddFirstMoney()) return;
+    const RemoteManager& remote = RemoteManager::Instance();
+    const auto gift = static_cast<float>(std::min(remote.UpgradeButtonRangePrice(), remote.UpgradeButtonIncomePrice()));
+    PrefManager::DeActivateAddFirstMoney();
+    if (PrefManager::GetMoney() < gift) PrefManager::ChangeMoney(gift);
+}
+
+}  // namespace
+
+void UpgradePanel::OnCreate() {
+    for (const auto& object : activateObjects) object->SetActive(true);
+    save.Load(defaultUpgradeDatas);
+    ActionManager::SavedUpgradeJSONData = [this]() -> std::vector<UpgradeData>& { return save.saveDatas; };
+}
+
+void UpgradePanel::OnFirstFrame() {
+    ActionManager::OnUpgrade.Attach(this, [this](const UpgradeData&) { save.Write(); });
+    ActionManager::OnMouseDown.Attach(this, &UpgradePanel::DeActivateUpgradePanel);
+    ActionManager::OnMouseUp.Attach(this, &UpgradePanel::ActivateUpgradePanel);
+    GrantFirstMoney();
+}
+
+void UpgradePanel::DeActivateUpgradePanel() {
+    if (!GameManager::Instance().ExecuteGame() || IsPointerOverCard()) return;
+    panelActivationRun.Abort();
+    Object().SetActive(false);
+}
+
+void UpgradePanel::ActivateUpgradePanel() {
+    if (!GameManager::Instance().ExecuteGame()) return;
+    panelActivationRun.Abort();
+    panelActivationRun = Defer(ReturnDelaySeconds, [this] { Object().SetActive(true); });
+}
+
+bool UpgradePanel::IsPointerOverCard() const {
+    const auto hits = EventSystem::Current().RaycastAll(Input::PointerPosition());
+    return !hits.empty() && hits.front()->GetTransform().IsBelow(GetTransform());
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "skills/upgrades/UpgradeRules.h"
+
+/// The live upgrade records and their file.
+class UpgradeSave {
+public:
+    /// Converts a legacy save, and takes from `defaults` whatever the file lacks. The list never grows after
+    /// this, so pointers to its records stay good.
+    void Load(std::span<const UpgradeDataScriptable> defaults);
+    /// A record marked `notSave` keeps what the file holds for it.
+    void Write();
+
+    std::vector<UpgradeData> saveDatas;
+
+private:
+    bool ReadLegacySave();
+
+    /// The legacy file is the only safe copy until a write succeeds.
+    bool legacyFileRemains = false;
+};
