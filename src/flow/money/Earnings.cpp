@@ -35,6 +35,6 @@ void Earnings::PlayBurst(Vec3 position, float seconds) {
 }
 
 void Earnings::LiftOntoInterface(Transform& object, float scale) {
-    Varnook::TransformExt::Set3DObjectToUI(object, ObjectManager::Instance()->OrthoCamera.Get(),
+    Varnook::TransformExt::Set3DObjectToUI(object, ObjectManager::Instance()->OrthoCamera,
                                            CanvasManager::Instance()->GetTransform(), Vec3(scale));
 }

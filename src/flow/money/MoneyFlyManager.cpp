@@ -19,7 +19,7 @@ constexpr float LongestFlightSeconds = 0.9f;
 void MoneyFlyManager::MoneyFly(const Ref<Transform>& /*tr*/, int moneyCount, float /*moneyScaleFactor*/,
                                EventMessageType type, EventMessageType source) {
     if (moneyCount == 0) return;
-    AnalyticsManager::Instance()->TransactionEvent(type, moneyCount, Earnings::WholeMoney(moneyCount), source);
+    AnalyticsManager::Instance().TransactionEvent(type, moneyCount, Earnings::WholeMoney(moneyCount), source);
     Earnings::Credit(moneyCount);
     Earnings::PlayBurst(moneyDestinationPoint->Position(), BurstSeconds);
 }

@@ -9,7 +9,7 @@
 void PlayButton::OnFirstFrame() {
     GetComponent<Button>()->onClick.Attach(this, &PlayButton::StartGame);
     ActionManager::IsAnyUIActivated = [] { return true; };
-    AdvertisementManager::Instance()->CheckBannerArea();
+    AdvertisementManager::Instance().CheckBannerArea();
 }
 
 void PlayButton::StartGame() {
@@ -17,5 +17,5 @@ void PlayButton::StartGame() {
     Object().SetActive(false);
     ActionManager::IsAnyUIActivated = [] { return false; };
     GameManager::Instance().GameStart.Raise();
-    AdvertisementManager::Instance()->StartTimer();
+    AdvertisementManager::Instance().StartTimer();
 }

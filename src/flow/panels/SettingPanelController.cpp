@@ -14,6 +14,7 @@
 void SettingPanelController::Switch::Show(bool on) const {
     button->sprite = on ? onSprite : offSprite;
     text->text = on ? ON_TEXT : OFF_TEXT;
+    text->format.alignment = on ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;  // Across from the knob.
 }
 
 void SettingPanelController::OnEnable() {

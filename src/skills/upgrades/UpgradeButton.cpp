@@ -115,7 +115,7 @@ void UpgradeButton::OnUpgradeButtonClick() {
 void UpgradeButton::BuyWithMoney() {
     const int price = buttonData->cost;
     PrefManager::ChangeMoney(-static_cast<float>(price));
-    AnalyticsManager::Instance()->TransactionEvent(EventMessageType::money, -price, Earnings::WholeMoney(),
+    AnalyticsManager::Instance().TransactionEvent(EventMessageType::money, -price, Earnings::WholeMoney(),
                                                    VarnEnum::GetUpgradePanelEventType(buttonType, false));
     Upgrade(false);
 }
@@ -134,7 +134,7 @@ void UpgradeButton::BuyWithAdvertisement() {
 }
 
 void UpgradeButton::Upgrade(bool rewarded) {
-    AnalyticsManager::Instance()->ButtonEvent(VarnEnum::GetUpgradePanelEventType(buttonType, rewarded),
+    AnalyticsManager::Instance().ButtonEvent(VarnEnum::GetUpgradePanelEventType(buttonType, rewarded),
                                               EventMessageType::upgrade_button);
     *buttonData = UpgradeRules::Upgraded(*buttonData);
     ActionManager::OnUpgrade.Raise(*buttonData);

@@ -1,0 +1,87 @@
+#include "content/ui/Hud.h"
+
+#include "content/ui/kit/Widgets.h"
+#include "flow/money/MoneyFlyManager.h"
+#include "flow/money/MoneyUIController.h"
+#include "flow/panels/ChapterUIController.h"
+#include "framework/hud/CanvasManager.h"
+
+using namespace Ui;
+
+namespace {
+
+constexpr char ExperienceOrb[] = "ExperienceOrb";
+constexpr float TopRowY = -88;
+
+void BuildChapterHeader(SceneObject& hud) {
+    SceneObject& header = AddGroup(hud, "ChapterHeader", At(Anchor::Top, {-20, TopRowY}, {440, 130}));
+    auto& chapter = header.AddComponent<ChapterUIController>();
+    chapter.chapterNameText = AddLabel(header, {}, 54, At({0, 32}, {420, 60}));
+    chapter.chapterFillImage = AddBar(header, At({-14, -30}, {400, 54}), Palette::Gold);
+    chapter.chapterLevelText = AddLabel(header, {}, 42, At({-14, -29}, {200, 50}));
+    AddIcon(header, "icons/skull", At({186, -28}, Vec2(76)));
+}
+
+/// Returns the coin, where money arrives.
+Transform& BuildMoneyCounter(SceneObject& hud, CanvasManager& manager) {
+    SceneObject& counter = AddFrame(hud, At(Anchor::TopRight, {-144, TopRowY}, {240, 84})).Object();
+    counter.name = "MoneyCounter";
+    AddLabel(counter, {}, 54, Stretch({42, 12}, {20, 1}));
+    Transform& coin = AddIcon(counter, "icons/coin", At(Anchor::Left, {4, 0}, Vec2(104))).GetTransform();
+    counter.AddComponent<MoneyUIController>().moneyPoint = coin;
+    manager.moneyArea = counter;
+    return coin;
+}
+
+void BuildFlights(SceneObject& hud, Transform& coin, SceneObject& experienceArea) {
+    auto& flights = AddGroup(hud, "MoneyFlights").AddComponent<MoneyFlyManager>();
+    flights.experienceOrb = {ExperienceOrb};
+    flights.moneyDestinationPoint = coin;
+    flights.expDestinationPoint = AddGroup(experienceArea, "OrbDestination", At(Anchor::Left, {}, {})).GetTransform();
+    for (const Vec2& middle : {Vec2(-400, -620), Vec2(-220, -520), Vec2(60, -480), Vec2(260, -560)}) {
+        flights.moneyDestinationPointMiddles.emplace_back(
+            AddGroup(flights.Object(), "OrbWaypoint", At(Anchor::Top, middle, {})).GetTransform());
+    }
+}
+
+/// Only keeps the room: the advertising service draws the banner.
+RectTransform& BuildBannerArea(SceneObject& hud) {
+    RectTransform& area = Place(hud.AddChild("BannerArea"), {Anchor::BottomLeft, Anchor::BottomRight});
+    area.SetPivot(Anchor::Bottom);
+    area.Object().SetActive(false);
+    return area;
+}
+
+}  // namespace
+
+Hud BuildHud(SceneObject& canvas, CanvasManager& manager) {
+    SceneObject& hud = AddGroup(canvas, "Hud");
+    Button& settings =
+        AddIconButton(hud, "SettingsButton", "icons/gear", Palette::Blue, At(Anchor::TopLeft, {88, TopRowY}, Vec2(124)));
+    BuildChapterHeader(hud);
+    Transform& coin = BuildMoneyCounter(hud, manager);
+    SceneObject& experienceArea = AddGroup(hud, "ExperienceArea", At(Anchor::Top, {0, -196}, {860, 48}));
+    BuildFlights(hud, coin, experienceArea);
+    manager.bannerArea = BuildBannerArea(hud);
+    return {settings, experienceArea};
+}
+
+Box SkillSlotsBox() {
+    return At(Anchor::TopLeft, {82, -760}, {132, 960});
+}
+
+void BuildToast(SceneObject& canvas, CanvasManager& manager) {
+    SceneObject& toast = AddFrame(canvas, At({}, {640, 116})).Object();
+    toast.name = "Toast";
+    toast.SetActive(false);
+    manager.toastMessageGO = toast;
+    manager.toastMessageText = AddLabel(toast, {}, 58, Stretch({30, 10}));
+}
+
+void RegisterExperienceOrb() {
+    Templates::Register(ExperienceOrb, [](SceneObject& orb) {
+        orb.layer = Layers::Ui;
+        Place(orb, At({}, Vec2(24)));  // It flies at three times this size.
+        AddIcon(orb, "icons/orb", Stretch());
+    });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/ui/kit/Layout.h"
+
+class Button;
+class CanvasManager;
+
+/// The parts of the top of the screen that other builders add to.
+struct Hud {
+    Button& settingsButton;
+    /// The strip under the top row, for the experience bar. Orbs fly to its left end.
+    SceneObject& experienceArea;
+};
+
+/// The top row, the money flights and the strip kept for the banner advertisement.
+Hud BuildHud(SceneObject& canvas, CanvasManager& manager);
+
+/// A column down the left edge, between the experience bar and the base.
+Ui::Box SkillSlotsBox();
+
+void BuildToast(SceneObject& canvas, CanvasManager& manager);
+void RegisterExperienceOrb();

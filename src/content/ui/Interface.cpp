@@ -1,0 +1,70 @@
+#include "content/ui/Interface.h"
+
+#include "content/ui/Banners.h"
+#include "content/ui/EndPanels.h"
+#include "content/ui/Hud.h"
+#include "content/ui/ReviveOffer.h"
+#include "content/ui/SettingsPanel.h"
+#include "content/ui/StartScreen.h"
+#include "content/ui/UpgradeCards.h"
+#include "content/ui/kit/Layout.h"
+#include "framework/hud/CanvasManager.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+/// Far from the field, so that nothing flying over the interface meets anything in it.
+constexpr Vec3 CameraPosition{0, 100, 0};
+/// About 100 canvas units to a world unit on a tall phone.
+constexpr float CameraSize = 11.7f;
+
+Camera& BuildCamera() {
+    SceneObject& object = SceneObject::Create("Interface Camera");
+    object.GetTransform().SetPosition(CameraPosition);
+    auto& camera = object.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = CameraSize;
+    camera.background = Camera::Background::Keep;
+    camera.cullingMask = Layers::Mask(Layers::Ui);
+    camera.depth = 1;
+    return camera;
+}
+
+SceneObject& BuildCanvas(Camera& camera) {
+    SceneObject& object = SceneObject::Create("Canvas");
+    object.layer = Layers::Ui;
+    object.AddComponent<RectTransform>();
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.camera = camera;
+    canvas.FitToScreen();
+    return object;
+}
+
+}  // namespace
+
+void RegisterInterface() {
+    RegisterExperienceOrb();
+}
+
+Camera& BuildInterface() {
+    Camera& camera = BuildCamera();
+    SceneObject& canvas = BuildCanvas(camera);
+    auto& manager = canvas.AddComponent<CanvasManager>();
+
+    // From back to front, which is also the order in which the components start.
+    BuildStartScreen(canvas);
+    const Hud hud = BuildHud(canvas, manager);
+    Ui::AddGroup(canvas, "SkillSlots", SkillSlotsBox());
+    BuildUpgradeCards(canvas);
+    BuildBanners(canvas);
+
+    // The panels that pause the game: each backdrop covers all of the above.
+    Ui::AddGroup(canvas, "RewardPanels");
+    BuildReviveOffer(canvas);
+    BuildEndPanels(canvas);
+    BuildSettingsPanel(canvas, hud.settingsButton);
+
+    BuildToast(canvas, manager);
+    return camera;
+}

@@ -1,0 +1,71 @@
+#include "content/ui/UpgradeCards.h"
+
+#include "content/ui/kit/Widgets.h"
+#include "framework/hud/UISizeSetter.h"
+#include "platform/storage/Assets.h"
+#include "skills/upgrades/UpgradeButton.h"
+#include "skills/upgrades/UpgradePanel.h"
+
+using namespace Ui;
+
+namespace {
+
+constexpr Vec2 CardSize{336, 196};
+constexpr float CardPitch = 348;
+
+UpgradeDataScriptable ReadDefault(UpgradeType type, std::string_view key) {
+    const JsonNode asset = Assets::Load("Upgrades")[key];
+    return {type, asset["value"].Float(), asset["cost"].Int(), asset["level"].Int()};
+}
+
+/// Covers the price while the upgrade is offered for an advertisement.
+SceneObject& BuildAdOffer(SceneObject& priceTag) {
+    SceneObject& offer = AddFrame(priceTag, Stretch(), Palette::Purple).Object();
+    AddAdBadge(offer, At({-74, 0}, Vec2(58)));
+    AddLabel(offer, "FREE", 48, At({32, 1}, {140, 56}));
+    return offer;
+}
+
+UpgradeButton& BuildCard(UpgradePanel& panel, std::string name, UpgradeType type, int column, Color color,
+                         std::string icon) {
+    Button& button = AddButton(panel.Object(), std::move(name), color, At({column * CardPitch, 0}, CardSize));
+    button.pressedScale = 1;  // The card has feedback of its own.
+    SceneObject& face = button.Object();
+    auto& card = face.AddComponent<UpgradeButton>();
+    card.buttonType = type;
+    card.upgradeButtons = {button};
+    card.upgradeNameActiveColor = Color::White();
+    card.upgradeNameNotInteractableColor = Palette::Grey;
+
+    card.upgradeIcon = AddIcon(face, std::move(icon), At({-98, 52}, Vec2(128)));
+    card.upgradeNameText = AddLabel(face, {}, 46, At({58, 56}, {186, 50}));
+    card.upgradeLevelText = AddLabel(face, {}, 36, At({58, 14}, {186, 40}));
+    SceneObject& priceTag = AddFrame(face, At({0, -48}, {296, 72})).Object();
+    card.upgradePriceText = AddLabel(priceTag, {}, 50, Stretch({20, 8}, {0, 1}));
+    card.rwButtonGO = BuildAdOffer(priceTag);
+
+    face.SetActive(false);
+    panel.activateObjects.emplace_back(face);
+    return card;
+}
+
+}  // namespace
+
+void BuildUpgradeCards(SceneObject& canvas) {
+    SceneObject& row = AddGroup(canvas, "UpgradePanel", At(Anchor::Bottom, {}, {3 * CardPitch, CardSize.y}));
+    // Just above each device's banner strip.
+    auto& placement = row.AddComponent<UISizeSetter>();
+    placement.highPhonePos = {0, 272};
+    placement.lowPhonePos = {0, 238};
+    placement.iPadPos = {0, 180};
+    placement.lowPhoneScale = Vec3(0.85f);
+    placement.setScale = true;
+
+    auto& panel = row.AddComponent<UpgradePanel>();
+    panel.defaultUpgradeDatas = {ReadDefault(UpgradeType::Count, "count"), ReadDefault(UpgradeType::Range, "range"),
+                                 ReadDefault(UpgradeType::Income, "income")};
+    BuildCard(panel, "CountCard", UpgradeType::Count, -1, Palette::Orange, "icons/count_1").upgradeCountSprites = {
+        {"icons/count_1"}, {"icons/count_2"}, {"icons/count_3"}, {"icons/count_4"}};
+    BuildCard(panel, "RangeCard", UpgradeType::Range, 0, Palette::Blue, "icons/range");
+    BuildCard(panel, "IncomeCard", UpgradeType::Income, 1, Palette::Green, "icons/income");
+}

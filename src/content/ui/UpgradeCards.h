@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+/// The three launcher upgrades along the bottom of the screen.
+void BuildUpgradeCards(SceneObject& canvas);
