@@ -15,8 +15,8 @@ using PanelType = GameEndPanel::PanelType;
 constexpr float TitleY = 440;
 
 /// The backdrop, and under the title a card with an emblem and the counters. Returns the card.
-SceneObject& BuildSummary(GameEndPanel& end, PanelType type, std::string name, float height, std::string emblem,
-                          Color glow) {
+SceneObject& BuildSummary(GameEndPanel& end, PanelType type, std::string name, float height,
+                          std::string emblem, Color glow) {
     SceneObject& panel = AddGroup(end.Object(), std::move(name));
     panel.SetActive(false);
     end.Panel(type) = panel;
@@ -37,7 +37,8 @@ SceneObject& BuildSummary(GameEndPanel& end, PanelType type, std::string name, f
     return card;
 }
 
-void BuildLeaveButton(SceneObject& card, ButtonType type, std::string name, std::string caption, std::string icon) {
+void BuildLeaveButton(SceneObject& card, ButtonType type, std::string name, std::string caption,
+                      std::string icon) {
     Button& button = AddTextButton(card, std::move(name), std::move(caption), Palette::Green,
                                    At(Anchor::Bottom, {0, 160}, {540, 184}), std::move(icon));
     button.Object().AddComponent<GameEndButtonController>().type = type;
@@ -49,14 +50,15 @@ void BuildWinPanel(GameEndPanel& end) {
 }
 
 void BuildFailPanel(GameEndPanel& end) {
-    SceneObject& card =
-        BuildSummary(end, PanelType::GameFail, "FailPanel", 700, "icons/broken_heart", Palette::Red.WithAlpha(0.5f));
+    SceneObject& card = BuildSummary(end, PanelType::GameFail, "FailPanel", 700, "icons/broken_heart",
+                                     Palette::Red.WithAlpha(0.5f));
     BuildLeaveButton(card, ButtonType::RetryButton, "RetryButton", "RETRY", "icons/restart");
 }
 
 /// It appears alone over the field, and becomes the heading of the card that opens under it.
 Transform& BuildTitle(SceneObject& root, std::string title, Color color) {
-    Transform& ribbon = *AddRibbon(root, std::move(title), color, At({0, TitleY}, {880, 210})).GetTransform().Parent();
+    Transform& ribbon =
+        *AddRibbon(root, std::move(title), color, At({0, TitleY}, {880, 210})).GetTransform().Parent();
     ribbon.Object().SetActive(false);
     return ribbon;
 }

@@ -37,7 +37,8 @@ void BuildFlights(SceneObject& hud, Transform& coin, SceneObject& experienceArea
     auto& flights = AddGroup(hud, "MoneyFlights").AddComponent<MoneyFlyManager>();
     flights.experienceOrb = {ExperienceOrb};
     flights.moneyDestinationPoint = coin;
-    flights.expDestinationPoint = AddGroup(experienceArea, "OrbDestination", At(Anchor::Left, {}, {})).GetTransform();
+    flights.expDestinationPoint =
+        AddGroup(experienceArea, "OrbDestination", At(Anchor::Left, {}, {})).GetTransform();
     for (const Vec2& middle : {Vec2(-400, -620), Vec2(-220, -520), Vec2(60, -480), Vec2(260, -560)}) {
         flights.moneyDestinationPointMiddles.emplace_back(
             AddGroup(flights.Object(), "OrbWaypoint", At(Anchor::Top, middle, {})).GetTransform());
@@ -56,8 +57,8 @@ RectTransform& BuildBannerArea(SceneObject& hud) {
 
 Hud BuildHud(SceneObject& canvas, CanvasManager& manager) {
     SceneObject& hud = AddGroup(canvas, "Hud");
-    Button& settings =
-        AddIconButton(hud, "SettingsButton", "icons/gear", Palette::Blue, At(Anchor::TopLeft, {88, TopRowY}, Vec2(124)));
+    Button& settings = AddIconButton(hud, "SettingsButton", "icons/gear", Palette::Blue,
+                                     At(Anchor::TopLeft, {88, TopRowY}, Vec2(124)));
     BuildChapterHeader(hud);
     Transform& coin = BuildMoneyCounter(hud, manager);
     SceneObject& experienceArea = AddGroup(hud, "ExperienceArea", At(Anchor::Top, {0, -196}, {860, 48}));

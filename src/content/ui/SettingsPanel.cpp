@@ -13,8 +13,8 @@ using Settings = SettingPanelController;
 using Operation = void (Settings::*)();
 
 /// The whole row is the button.
-Settings::Switch BuildSwitch(SceneObject& dialog, Settings& settings, Operation flip, float y, std::string name,
-                             std::string caption, std::string icon) {
+Settings::Switch BuildSwitch(SceneObject& dialog, Settings& settings, Operation flip, float y,
+                             std::string name, std::string caption, std::string icon) {
     Button& button = MakeButton(AddPlate(dialog, At(Anchor::Top, {0, y}, {760, 152})));
     button.pressedScale = 0.98f;
     button.onClick.Attach(&settings, flip);
@@ -31,13 +31,17 @@ Settings::Switch BuildSwitch(SceneObject& dialog, Settings& settings, Operation 
 
 void BuildActions(SceneObject& dialog, Settings& settings) {
     constexpr Vec2 HalfWidth{372, 156};
-    AddTextButton(dialog, "RateButton", "RATE US", Palette::Blue, At(Anchor::Bottom, {0, 310}, {760, 156}), "icons/star")
+    AddTextButton(dialog, "RateButton", "RATE US", Palette::Blue, At(Anchor::Bottom, {0, 310}, {760, 156}),
+                  "icons/star")
         .onClick.Attach(&settings, &Settings::RateButton);
-    AddTextButton(dialog, "RestartButton", "RESTART", Palette::Orange, At(Anchor::Bottom, {-194, 138}, HalfWidth), "icons/restart")
+    AddTextButton(dialog, "RestartButton", "RESTART", Palette::Orange,
+                  At(Anchor::Bottom, {-194, 138}, HalfWidth), "icons/restart")
         .onClick.Attach(&settings, &Settings::RestartButton);
-    AddTextButton(dialog, "ExitButton", "EXIT", Palette::Red, At(Anchor::Bottom, {194, 138}, HalfWidth), "icons/home")
+    AddTextButton(dialog, "ExitButton", "EXIT", Palette::Red, At(Anchor::Bottom, {194, 138}, HalfWidth),
+                  "icons/home")
         .onClick.Attach(&settings, &Settings::ExitButton);
-    AddIconButton(dialog, "CloseButton", "icons/close", Palette::Red, At(Anchor::TopRight, {-6, -6}, Vec2(116)))
+    AddIconButton(dialog, "CloseButton", "icons/close", Palette::Red,
+                  At(Anchor::TopRight, {-6, -6}, Vec2(116)))
         .onClick.Attach(&settings, &Settings::ClosePopUpButton);
 }
 
@@ -58,9 +62,11 @@ void BuildSettingsPanel(SceneObject& canvas, Button& opener) {
 
     SceneObject& dialog = AddDialog(popUp, "SETTINGS", Palette::Blue, {880, 1050});
     dialog.AddComponent<PopIn>();
-    settings.sound = BuildSwitch(dialog, settings, &Settings::SoundButton, -200, "SoundButton", "SOUND", "icons/sound");
-    settings.music = BuildSwitch(dialog, settings, &Settings::MusicButton, -368, "MusicButton", "MUSIC", "icons/music");
-    settings.vibration =
-        BuildSwitch(dialog, settings, &Settings::VibrateButton, -536, "VibrateButton", "VIBRATION", "icons/vibration");
+    settings.sound =
+        BuildSwitch(dialog, settings, &Settings::SoundButton, -200, "SoundButton", "SOUND", "icons/sound");
+    settings.music =
+        BuildSwitch(dialog, settings, &Settings::MusicButton, -368, "MusicButton", "MUSIC", "icons/music");
+    settings.vibration = BuildSwitch(dialog, settings, &Settings::VibrateButton, -536, "VibrateButton",
+                                     "VIBRATION", "icons/vibration");
     BuildActions(dialog, settings);
 }

@@ -62,10 +62,11 @@ void BuildUpgradeCards(SceneObject& canvas) {
     placement.setScale = true;
 
     auto& panel = row.AddComponent<UpgradePanel>();
-    panel.defaultUpgradeDatas = {ReadDefault(UpgradeType::Count, "count"), ReadDefault(UpgradeType::Range, "range"),
+    panel.defaultUpgradeDatas = {ReadDefault(UpgradeType::Count, "count"),
+                                 ReadDefault(UpgradeType::Range, "range"),
                                  ReadDefault(UpgradeType::Income, "income")};
-    BuildCard(panel, "CountCard", UpgradeType::Count, -1, Palette::Orange, "icons/count_1").upgradeCountSprites = {
-        {"icons/count_1"}, {"icons/count_2"}, {"icons/count_3"}, {"icons/count_4"}};
+    BuildCard(panel, "CountCard", UpgradeType::Count, -1, Palette::Orange, "icons/count_1")
+        .upgradeCountSprites = {{"icons/count_1"}, {"icons/count_2"}, {"icons/count_3"}, {"icons/count_4"}};
     BuildCard(panel, "RangeCard", UpgradeType::Range, 0, Palette::Blue, "icons/range");
     BuildCard(panel, "IncomeCard", UpgradeType::Income, 1, Palette::Green, "icons/income");
 }

@@ -23,7 +23,9 @@ void Diamond::DiamondFly(int changeMoney) {
     gem.SetEulerAngles(StartAngles);
 
     Tween::Scale(gem, EndScale, FlightSeconds);
-    Tween::LocalRotate(gem, SpinAngles, FlightSeconds / Spins, RotateMode::LocalAxisAdd).Eased(Ease::Linear).Loops(Spins);
+    Tween::LocalRotate(gem, SpinAngles, FlightSeconds / Spins, RotateMode::LocalAxisAdd)
+        .Eased(Ease::Linear)
+        .Loops(Spins);
     Tween::Move(gem, ActionManager::MoneyPoint()->Position(), FlightSeconds)
         .Eased(Ease::Linear)
         .OnComplete([this, changeMoney] {

@@ -19,7 +19,8 @@ constexpr float BurstScale = 100;
 
 int Earnings::WholeMoney(int change) {
     const double total = std::trunc(static_cast<double>(PrefManager::GetMoney())) + change;
-    return static_cast<int>(std::clamp<double>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void Earnings::Credit(int amount) {
@@ -31,7 +32,9 @@ void Earnings::Credit(int amount) {
 void Earnings::PlayBurst(Vec3 position, float seconds) {
     GameManager::Instance().ParticleManager().GetParticle(
         ParticleType::MoneyEffect, position,
-        {.scale = Vec3(BurstScale), .parent = CanvasManager::Instance()->GetTransform(), .destroyTime = seconds});
+        {.scale = Vec3(BurstScale),
+         .parent = CanvasManager::Instance()->GetTransform(),
+         .destroyTime = seconds});
 }
 
 void Earnings::LiftOntoInterface(Transform& object, float scale) {

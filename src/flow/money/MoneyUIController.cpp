@@ -20,7 +20,9 @@ void MoneyUIController::UpdateMoneyUI() {
 }
 
 void MoneyUIController::UpdateMoneyUI(float time, float delay) {
-    Tween::Between(shown, Earnings::WholeMoney(), time, [this](int amount) { Show(amount); }).Delay(delay).Target(*this);
+    Tween::Between(shown, Earnings::WholeMoney(), time, [this](int amount) { Show(amount); })
+        .Delay(delay)
+        .Target(*this);
 }
 
 void MoneyUIController::Show(int amount) {

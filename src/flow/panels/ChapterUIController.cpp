@@ -18,5 +18,6 @@ void ChapterUIController::Refresh() {
     const LevelFunnelData& wave = levels.activeLevelData;
     chapterNameText->text = fmt::format("CHAPTER {}", wave.chapterIndex);
     chapterLevelText->text = fmt::format("{}-{}", wave.chapterIndex, wave.chapterLevelIndex);
-    chapterFillImage->SetFillAmount(static_cast<float>(wave.chapterLevelIndex) / std::max(levels.ChapterTotalLevelCount(), 1));
+    chapterFillImage->SetFillAmount(static_cast<float>(wave.chapterLevelIndex) /
+                                    std::max(levels.ChapterTotalLevelCount(), 1));
 }

@@ -21,7 +21,8 @@ constexpr char WinColor[] = "#0d76FF";
 constexpr char FailColor[] = "#f11b00";
 
 Tween CountUp(const Ref<Text>& text, int total, std::function<std::string(int)> describe) {
-    return Tween::Between(0, total, CountSeconds, [text, describe](int count) { text->text = describe(count); })
+    return Tween::Between(0, total, CountSeconds,
+                          [text, describe](int count) { text->text = describe(count); })
         .Eased(Ease::OutQuint)
         .Unscaled()
         .Target(text);
@@ -30,7 +31,9 @@ Tween CountUp(const Ref<Text>& text, int total, std::function<std::string(int)> 
 void CountKillsThenMoney(const Ref<Text>& text, const char* color) {
     const int kills = ActionManager::KilledEnemyCount();
     const int money = ActionManager::TotalEarnedMoney();
-    const auto killLine = [color](int count) { return fmt::format("KILLED <color={}>{}</color>\n", color, count); };
+    const auto killLine = [color](int count) {
+        return fmt::format("KILLED <color={}>{}</color>\n", color, count);
+    };
     const auto bothLines = [=](int count) {
         return fmt::format("{}MONEY <color={}>${}</color>", killLine(kills), color, count);
     };
@@ -49,7 +52,9 @@ void GameEndPanel::ShowTitle(const Ref<Transform>& title, PanelType type) {
     const Vec3 swollen = title->LocalScale() * TitleSwell;
     title->Object().SetActive(true);
     Tween::Scale(title, swollen, TitleGrowSeconds).From(0).OnComplete([this, title, type] {
-        Tween::Scale(title, 1, TitleSettleSeconds).Delay(TitleHoldSeconds).OnComplete([this, type] { OnTitleShown(type); });
+        Tween::Scale(title, 1, TitleSettleSeconds).Delay(TitleHoldSeconds).OnComplete([this, type] {
+            OnTitleShown(type);
+        });
     });
 }
 
@@ -64,5 +69,6 @@ void GameEndPanel::OnTitleShown(PanelType type) {
 
 void GameEndPanel::OpenPanel(PanelType type) {
     Panel(type)->SetActive(true);
-    for (const auto& text : killInfoTexts) CountKillsThenMoney(text, type == PanelType::GameWin ? WinColor : FailColor);
+    for (const auto& text : killInfoTexts)
+        CountKillsThenMoney(text, type == PanelType::GameWin ? WinColor : FailColor);
 }

@@ -45,7 +45,8 @@ void UpgradeButton::OnFirstFrame() {
         return;
     }
 
-    for (const auto& button : upgradeButtons) button->onClick.Attach(this, &UpgradeButton::OnUpgradeButtonClick);
+    for (const auto& button : upgradeButtons)
+        button->onClick.Attach(this, &UpgradeButton::OnUpgradeButtonClick);
     ActionManager::OnUpgrade.Attach(this, [this](const UpgradeData&) { Refresh(); });
     ActionManager::OnMoneyChanged.Attach(this, &UpgradeButton::RefreshAvailability);
     ActionManager::OnOfferAccepted.Attach(this, &UpgradeButton::OnOfferAccepted);
@@ -116,7 +117,7 @@ void UpgradeButton::BuyWithMoney() {
     const int price = buttonData->cost;
     PrefManager::ChangeMoney(-static_cast<float>(price));
     AnalyticsManager::Instance().TransactionEvent(EventMessageType::money, -price, Earnings::WholeMoney(),
-                                                   VarnEnum::GetUpgradePanelEventType(buttonType, false));
+                                                  VarnEnum::GetUpgradePanelEventType(buttonType, false));
     Upgrade(false);
 }
 
@@ -135,7 +136,7 @@ void UpgradeButton::BuyWithAdvertisement() {
 
 void UpgradeButton::Upgrade(bool rewarded) {
     AnalyticsManager::Instance().ButtonEvent(VarnEnum::GetUpgradePanelEventType(buttonType, rewarded),
-                                              EventMessageType::upgrade_button);
+                                             EventMessageType::upgrade_button);
     *buttonData = UpgradeRules::Upgraded(*buttonData);
     ActionManager::OnUpgrade.Raise(*buttonData);
 }

@@ -16,7 +16,8 @@ constexpr float ReturnDelaySeconds = 0.6f;
 void GrantFirstMoney() {
     if (!PrefManager::AddFirstMoney()) return;
     const RemoteManager& remote = RemoteManager::Instance();
-    const auto gift = static_cast<float>(std::min(remote.UpgradeButtonRangePrice(), remote.UpgradeButtonIncomePrice()));
+    const auto gift =
+        static_cast<float>(std::min(remote.UpgradeButtonRangePrice(), remote.UpgradeButtonIncomePrice()));
     PrefManager::DeActivateAddFirstMoney();
     if (PrefManager::GetMoney() < gift) PrefManager::ChangeMoney(gift);
 }

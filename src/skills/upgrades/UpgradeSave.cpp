@@ -25,7 +25,8 @@ void UpgradeSave::Load(std::span<const UpgradeDataScriptable> defaults) {
         saveDatas.push_back(record);
     }
     for (UpgradeData& record : saveDatas) {
-        if (record.type == UpgradeType::Count) record.level = std::clamp(record.level, 1, UpgradeRules::MaxCountLevel);
+        if (record.type == UpgradeType::Count)
+            record.level = std::clamp(record.level, 1, UpgradeRules::MaxCountLevel);
     }
     if (legacyFileRemains || saveDatas.size() > savedCount) Write();
 }
