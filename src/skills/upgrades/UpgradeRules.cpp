@@ -47,7 +47,7 @@ std::optional<int> UpgradeRules::BasePrice(UpgradeType type) {
 }
 
 int UpgradeRules::Price(const UpgradeData& record) {
-    return Varnook::RoundTo(UnroundedPrice(record), PriceStep);
+    return MathExt::RoundTo(UnroundedPrice(record), PriceStep);
 }
 
 UpgradeData UpgradeRules::Upgraded(UpgradeData record) {
