@@ -1,0 +1,14 @@
+#include "skills/slots/SkillBaseController.h"
+
+#include "framework/game/GameManager.h"
+#include "framework/hub/ActionManager.h"
+
+void SkillBaseController::Initilialize() {
+    skillData = ActionManager::GetSkillData(skillType);
+}
+
+void SkillBaseController::OnComplete() {
+    if (!GameManager::Instance().ExecuteGame() || !SkillCompletedCallback) return;
+    const Callback running = SkillCompletedCallback;  // It may activate the skill, which replaces it.
+    running();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/types/SkillData.h"
+#include "platform/scene/SceneObject.h"
+
+/// Base of every skill's behaviour. One is created for each owned skill in a scene, and its slot drives it.
+class SkillBaseController : public GameComponent {
+public:
+    using Callback = std::function<void()>;
+
+    /// Once, after creation: at the start tap, during a wave or between two waves. Overrides call this first.
+    virtual void Initilialize();
+    /// Acts or arms itself, keeps `callback` in `SkillCompletedCallback` and calls `OnComplete` when done.
+    virtual void ActivateSkill(Callback callback) = 0;
+    /// Once for each purchase or upgrade of this skill, from a level-up or a chest, after `Initilialize` and
+    /// after the record has changed. Never for a skill that is only loaded.
+    virtual void OnTaken() {}
+
+    SkillType skillType = SkillType::ArrowRain;
+
+protected:
+    /// Starts the slot's next cooldown. Dropped unless a wave is being played.
+    void OnComplete();
+
+    SkillDataPtr skillData;  ///< The chapter's shared record: read it afresh, upgrades change it.
+    Callback SkillCompletedCallback;
+};
