@@ -1,0 +1,134 @@
+#include "flow/base/BaseController.h"
+
+#include "enemies/EnemyBaseController.h"
+#include "flow/camera/CameraMovement.h"
+#include "flow/LevelController.h"
+#include "flow/SpecialPoint.h"
+#include "flow/pickups/CollectableItem.h"
+#include "framework/AnalyticsManager.h"
+#include "framework/game/GameManager.h"
+#include "framework/hub/ActionManager.h"
+#include "framework/managers/ParticleManager.h"
+#include "framework/managers/PrefabManager.h"
+#include "framework/PrefManager.h"
+#include "framework/RemoteManager.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/Haptics.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+constexpr float BarFollowShare = 0.1f;
+
+constexpr float FallenY = -0.68f;
+constexpr float FallSeconds = 0.2f;
+
+constexpr float ReviveParticleSeconds = 7;
+constexpr float ReviveDelay = 1;
+constexpr float ReviveRadius = 11;
+
+}  // namespace
+
+void BaseController::OnFirstFrame() {
+    canSpawnHeart = PrefManager::GetLevel() >= RemoteManager::Instance().HeartStartLevel();
+
+    GameManager::Instance().GameStart.Attach(this, &BaseController::Arm);
+    ActionManager::OnNextLevelCalled.Attach(this, [this] { PrefManager::SetBaseHealth(baseHealth); });
+    ActionManager::OnRevive.Attach(this, [this] { StartSequence(Revive()); });
+    ActionManager::OnWaveLoaded.Attach(this, [this] { canSpawnHeart = true; });
+}
+
+void BaseController::Arm() {
+    baseHealth = PrefManager::GetBaseHealth();
+    shieldSkillData = std::make_shared<SkillData>();
+    ActionManager::OnEnemyHitBase.Attach(this, &BaseController::BaseInteract);
+    GameManager::Instance().GameFail.Attach(this, &BaseController::ModeDownRail);
+    ActionManager::OnChapterFinish.Attach(this, &BaseController::StopContacts);
+    AimHealthBar();
+    healthBar->SetLocalScale(healthBarTargetScale);
+}
+
+void BaseController::OnFixedUpdate() {
+    healthBar->SetLocalScale(Lerp(healthBar->LocalScale(), healthBarTargetScale, BarFollowShare));
+}
+
+void BaseController::OnTriggerEnter(Collider& other) {
+    if (const auto attacker = other.GetComponent<IBaseInteract>()) attacker->OnBaseInteract();
+}
+
+void BaseController::SetBaseMaterial(std::vector<MaterialPtr> mats) {
+    baseGroundRenderer->SetMaterials(std::move(mats));
+}
+
+void BaseController::HealBase(float healAmount) {
+    baseHealth = std::clamp(baseHealth + healAmount, 0.f, FullHealth);
+    AimHealthBar();
+}
+
+void BaseController::CollectableHeartRegen(int regenValue) {
+    if (regenValue == FullRegen) baseHealth = FullHealth;
+    HealBase(regenValue == FullRegen ? 0 : regenValue);
+}
+
+void BaseController::AimHealthBar() {
+    healthBarTargetScale.x = Clamp01(baseHealth / FullHealth);
+}
+
+void BaseController::BaseInteract(EventMessageType source, float damage) {
+    const float taken = damage * (100 - shieldSkillData->value) / 100;
+    AnalyticsManager::Instance()->BaseEvent(-taken, baseHealth, baseHealth - taken, source);
+    baseHealth -= taken;
+    CameraMovement::Instance()->Shake();
+    Haptics::Play(HapticImpact::Soft);
+    AimHealthBar();
+
+    const bool isPlaying = GameManager::Instance().ExecuteGame() && GameManager::GameState() != GameState::GameStopped;
+    if (baseHealth <= 0 && isPlaying) {
+        AnalyticsManager::Instance()->Fail_level_Event();
+        ActionManager::OnGameFail.Raise();
+        healthBar->SetLocalScale(healthBarTargetScale);
+    } else {
+        PlaceHeartIfDue();
+        ActionManager::CheckGameStatus.Raise();
+    }
+}
+
+void BaseController::PlaceHeartIfDue() {
+    if (!canSpawnHeart || baseHealth > RemoteManager::Instance().HeartSpawnHPValue()) return;
+    canSpawnHeart = false;
+    const auto point = ActionManager::LevelController()->GetSpecialPoint(SpecialPointType::HeartPoint);
+    if (!point) return;
+    const PrefabManager& factory = GameManager::Instance().PrefabManager();
+    factory.GetCollectableItem(CollectableItemType::Heart, point->GetTransform()).SpecialPoint = point;
+}
+
+void BaseController::StopContacts() {
+    interactColliderPivot->Object().SetActive(false);
+}
+
+void BaseController::ModeDownRail() {
+    StopContacts();
+    Tween::LocalMoveY(GetTransform(), FallenY, FallSeconds).Eased(Ease::Linear);
+}
+
+Sequence BaseController::Revive() {
+    baseHealth = FullHealth;
+    GameManager::Instance().ParticleManager().GetParticle(ParticleType::ReviveParticle, GetTransform().Position(),
+                                                          {.destroyTime = ReviveParticleSeconds});
+    co_await RealSeconds(ReviveDelay);
+
+    GameManager::SetGameState(GameState::GameContinue);
+    KillNearestEnemies();
+    AimHealthBar();
+    // The strike that felled the base may have been the last enemy's.
+    ActionManager::CheckGameStatus.Raise();
+}
+
+void BaseController::KillNearestEnemies() {
+    for (const auto& collider : Physics::OverlapSphere(GetTransform().Position(), ReviveRadius)) {
+        if (!collider || !collider->IsEnabled()) continue;
+        if (const auto enemy = collider->GetComponent<EnemyBaseController>()) enemy->OnRevive();
+        if (const auto prop = collider->GetComponent<IStaticObjectInteract>()) prop->OnRevive();
+    }
+}

@@ -1,0 +1,16 @@
+#include "flow/launcher/PlayerMovementSettings.h"
+
+#include "framework/game/GameManager.h"
+#include "framework/managers/SystemControlManager.h"
+#include "platform/storage/JsonNode.h"
+
+PlayerMovementSettings PlayerMovementSettings::FromJson(const JsonNode& node) {
+    return {node["sensitivity"].Float(), node["lowPhoneBorder"].AsVec2(), node["highPhoneBorder"].AsVec2(),
+            node["iPADPhoneBorder"].AsVec2()};
+}
+
+Vec2 PlayerMovementSettings::HorizontalBounds() const {
+    const SystemControlManager& device = GameManager::Instance().SystemControlManager();
+    if (device.IsIpad()) return iPADPhoneBorder;
+    return device.AboveIphone8() ? highPhoneBorder : lowPhoneBorder;
+}

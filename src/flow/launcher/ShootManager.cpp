@@ -1,0 +1,114 @@
+#include "flow/launcher/ShootManager.h"
+
+#include "flow/launcher/RopeFollow.h"
+#include "foundation/SystemExt.h"
+#include "framework/game/GameManager.h"
+#include "framework/hub/ActionManager.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+
+namespace {
+
+constexpr float PullSeconds = 1;
+constexpr float PullOvershoot = 0.5f;
+constexpr float FullBend = 100;
+
+/// A throw starts behind `CatchZ`, so the spear gets this long to leave before it can be caught.
+constexpr float LeavingSeconds = 0.3f;
+constexpr float CatchZ = 1;
+
+constexpr float DipSlope = 0.3f;
+constexpr Vec3 BounceVelocity{0, 0, -5};
+
+}  // namespace
+
+void ShootManager::OnFirstFrame() {
+    arrowRb = arrow->Object().GetComponent<Rigidbody>();
+    canFire = true;
+
+    ActionManager::OnMouseDown.Attach(this, &ShootManager::Pull);
+    ActionManager::OnMouseUp.Attach(this, &ShootManager::Fire);
+    ActionManager::OnResetArrowImmediately.Attach(this, &ShootManager::Reset);
+    ActionManager::OnShieldInteract.Attach(this, &ShootManager::Bounce);
+    ActionManager::SpearTransform = [this] { return Ref<Transform>(GetTransform()); };
+}
+
+void ShootManager::OnUpdate() {
+    if (isFired && arrow->LocalPosition().z < CatchZ) Reset();
+}
+
+void ShootManager::OnFixedUpdate() {
+    Vec3 position = GetTransform().LocalPosition();
+    position.y = canFire ? 0 : std::max(-DipSlope * position.z, yDestinationPoint->LocalPosition().y);
+    GetTransform().SetLocalPosition(position);
+}
+
+bool ShootManager::AcceptsInput() const {
+    return canFire && GameManager::Instance().ExecuteGame() && !Varnook::SystemExt::IsPointerOverUI();
+}
+
+void ShootManager::Pull() {
+    if (!AcceptsInput() || pullTween.IsActive()) return;
+    arrowRb->SetKinematic(true);
+    pullTween = Tween::LocalMoveZ(arrow, FullPullZ, PullSeconds)
+                    .Eased(Ease::OutElastic, PullOvershoot)
+                    .Id(arrow)
+                    .OnKill([this] { SetArrowZ(FullPullZ); });
+    BendBow(FullBend);
+}
+
+void ShootManager::Fire() {
+    if (!AcceptsInput()) return;
+    ActionManager::HitAnyEnemy = [] { return false; };
+    ActionManager::OnFireArrow.Raise();
+
+    arrowRb->SetKinematic(false);
+    arrowRb->AddImpulse(arrow->Forward() * ThrowImpulse());
+    Tween::Kill(arrow);
+    canFire = false;
+    armReturnCheck = Defer(LeavingSeconds, [this] { isFired = true; });
+    BendBow(0);
+
+    ropeFollow->IsFired = true;
+    ropeFollow->IsTimeSet = false;
+}
+
+float ShootManager::ThrowImpulse() const {
+    const std::vector<UpgradeData>& upgrades = ActionManager::SavedUpgradeJSONData();
+    const auto range = std::ranges::find(upgrades, UpgradeType::Range, &UpgradeData::type);
+    return range == upgrades.end() ? defaultForce : std::clamp(range->value, defaultForce, maxForce);
+}
+
+void ShootManager::Reset() {
+    pullTween.Kill();
+    armReturnCheck.Abort();
+    arrowRb->SetKinematic(true);
+    SetArrowZ(RestZ);
+    isFired = false;
+    canFire = true;
+    ropeFollow->IsFired = false;
+    ActionManager::OnArrowReset.Raise();
+}
+
+void ShootManager::Bounce() {
+    arrowRb->SetVelocity(BounceVelocity);
+}
+
+// The tween belongs to this component and not to the bow, which an upgrade may swap at any moment.
+void ShootManager::BendBow(float weight) {
+    const TweenId bend("Bend", *this);
+    Tween::Kill(bend);
+    const auto show = [this](float value) {
+        blendShapeValue = value;
+        if (const auto bow = ActionManager::BowRenderer()) bow->SetBlendShapeWeight(0, value);
+    };
+    Tween::Between(blendShapeValue, weight, PullSeconds, show)
+        .Eased(Ease::OutElastic, PullOvershoot)
+        .Id(bend)
+        .Target(*this);
+}
+
+void ShootManager::SetArrowZ(float localZ) {
+    const Vec3 position = arrow->LocalPosition();
+    arrow->SetLocalPosition({position.x, position.y, localZ});
+}

@@ -1,0 +1,66 @@
+#include "flow/launcher/SpearTipController.h"
+
+#include "enemies/EnemyBaseController.h"
+#include "enemies/RagdollEnemy.h"
+#include "flow/MoneyFlyManager.h"
+#include "framework/game/GameManager.h"
+#include "framework/hub/ActionManager.h"
+#include "framework/managers/PrefabManager.h"
+#include "framework/types/Interactions.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/effects/LineRenderer.h"
+
+namespace {
+
+constexpr float ExperienceOrbScale = 0.3f;
+
+}  // namespace
+
+void SpearTipController::OnFirstFrame() {
+    spearCollider = GetComponent<BoxCollider>();
+    lineRenderer = GetComponentInChildren<LineRenderer>();
+    lineRenderer->SetEnabled(true);
+
+    ActionManager::HitAnyEnemy = [] { return false; };
+    ActionManager::OnFireArrow.Attach(this, [this] { Switch(true, false); });
+    ActionManager::OnArrowReset.Attach(this, [this] {
+        Switch(false, true);
+        ChibiCount = 0;
+    });
+    const auto switchOff = [this] { Switch(false, false); };
+    GameManager::Instance().GameFail.Attach(this, switchOff);
+    ActionManager::OnChapterFinish.Attach(this, switchOff);
+}
+
+void SpearTipController::Switch(bool trigger, bool aimingLine) {
+    spearCollider->SetEnabled(trigger);
+    lineRenderer->SetEnabled(aimingLine);
+}
+
+void SpearTipController::OnTriggerEnter(Collider& other) {
+    if (const auto ordinary = other.GetComponent<IObjectSpearEnemyInteract>()) {
+        ordinary->OnSpearEnemyInteract(*this, [this](EnemyBaseController& enemy, bool setRagdoll) {
+            if (!setRagdoll) return;
+            MoneyFlyManager::Instance()->ExperienceFly(enemy.GetTransform(), 1, ExperienceOrbScale, enemy.IsBoss());
+            Skewer(enemy);
+        });
+    }
+    if (const auto boss = other.GetComponent<IBossInteract>()) {
+        boss->OnSpearEnemyInteract(*this, [this](EnemyBaseController& enemy, bool setRagdoll) {
+            if (setRagdoll) Skewer(enemy);
+        });
+    }
+    if (const auto prop = other.GetComponent<IStaticObjectInteract>()) {
+        prop->OnInteract([] { ActionManager::OnShieldInteract.Raise(); });
+    }
+    if (const auto item = other.GetComponent<ICollectableInteract>()) item->OnCollect();
+}
+
+void SpearTipController::Skewer(EnemyBaseController& enemy) {
+    ++ChibiCount;
+    ActionManager::HitAnyEnemy = [] { return true; };
+    GameManager::Instance().PrefabManager().GetRagdoll(enemy).SetDefaultRagdoll(
+        enemy, enemy.KillEnemyMoney(), GetTransform(), Axis::Forward * (StackSpacing * ChibiCount),
+        enemy.EnemyRenderer()->SharedMaterials());
+    Destroy(enemy.Object());
+}
