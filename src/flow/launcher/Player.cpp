@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float TipsZ = -0.5f;
 constexpr Vec3 UpgradeParticleOffset{0, -0.5f, 0};
 
 void KnockOff(SceneObject& part) {

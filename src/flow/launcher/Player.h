@@ -12,6 +12,9 @@ class EnemyBaseController;
 /// upgrades on the rig, and lets the rig fall apart when the wave has failed.
 class Player : public Singleton<Player> {
 public:
+    /// The local Z of `tips` on the spear.
+    static constexpr float TipsZ = -0.5f;
+
     void OnFirstFrame() override;
 
     Ref<Transform> rope;
