@@ -2,16 +2,16 @@
 
 #include "enemies/EnemyBaseController.h"
 #include "flow/camera/CameraMovement.h"
-#include "flow/LevelController.h"
-#include "flow/SpecialPoint.h"
+#include "flow/map/LevelController.h"
+#include "flow/map/MapMarkers.h"
 #include "flow/pickups/CollectableItem.h"
-#include "framework/AnalyticsManager.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/managers/PrefabManager.h"
-#include "framework/PrefManager.h"
-#include "framework/RemoteManager.h"
+#include "framework/saves/PrefManager.h"
+#include "framework/remote/RemoteManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Haptics.h"
@@ -77,7 +77,7 @@ void BaseController::AimHealthBar() {
 
 void BaseController::BaseInteract(EventMessageType source, float damage) {
     const float taken = damage * (100 - shieldSkillData->value) / 100;
-    AnalyticsManager::Instance()->BaseEvent(-taken, baseHealth, baseHealth - taken, source);
+    AnalyticsManager::Instance().BaseEvent(-taken, baseHealth, baseHealth - taken, source);
     baseHealth -= taken;
     CameraMovement::Instance()->Shake();
     Haptics::Play(HapticImpact::Soft);
@@ -85,7 +85,7 @@ void BaseController::BaseInteract(EventMessageType source, float damage) {
 
     const bool isPlaying = GameManager::Instance().ExecuteGame() && GameManager::GameState() != GameState::GameStopped;
     if (baseHealth <= 0 && isPlaying) {
-        AnalyticsManager::Instance()->Fail_level_Event();
+        AnalyticsManager::Instance().Fail_level_Event();
         ActionManager::OnGameFail.Raise();
         healthBar->SetLocalScale(healthBarTargetScale);
     } else {

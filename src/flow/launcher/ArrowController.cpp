@@ -4,7 +4,7 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/PrefabManager.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "skills/OfferDataScriptable.h"
+#include "skills/offers/OfferDataScriptable.h"
 
 void ArrowController::OnCreate() {
     ActionManager::BowRenderer = [this] { return bowSkinnedMeshRenderer; };

@@ -8,7 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "skills/OfferDataScriptable.h"
+#include "skills/offers/OfferDataScriptable.h"
 
 namespace {
 

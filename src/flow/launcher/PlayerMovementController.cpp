@@ -1,6 +1,6 @@
 #include "flow/launcher/PlayerMovementController.h"
 
-#include "foundation/SystemExt.h"
+#include "foundation/input/SystemExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/scene/ObjectManager.h"

@@ -1,7 +1,7 @@
 #include "flow/launcher/ShootManager.h"
 
 #include "flow/launcher/RopeFollow.h"
-#include "foundation/SystemExt.h"
+#include "foundation/input/SystemExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Rigidbody.h"

@@ -2,7 +2,7 @@
 
 #include "enemies/EnemyBaseController.h"
 #include "enemies/RagdollEnemy.h"
-#include "flow/MoneyFlyManager.h"
+#include "flow/money/MoneyFlyManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/PrefabManager.h"
@@ -41,7 +41,7 @@ void SpearTipController::OnTriggerEnter(Collider& other) {
     if (const auto ordinary = other.GetComponent<IObjectSpearEnemyInteract>()) {
         ordinary->OnSpearEnemyInteract(*this, [this](EnemyBaseController& enemy, bool setRagdoll) {
             if (!setRagdoll) return;
-            MoneyFlyManager::Instance()->ExperienceFly(enemy.GetTransform(), 1, ExperienceOrbScale, enemy.IsBoss());
+            MoneyFlyManager::Instance()->ExperienceFly(enemy.GetTransform(), 1, ExperienceOrbScale, static_cast<bool>(enemy.GetComponent<IBossInteract>()));
             Skewer(enemy);
         });
     }
@@ -60,7 +60,7 @@ void SpearTipController::Skewer(EnemyBaseController& enemy) {
     ++ChibiCount;
     ActionManager::HitAnyEnemy = [] { return true; };
     GameManager::Instance().PrefabManager().GetRagdoll(enemy).SetDefaultRagdoll(
-        enemy, enemy.KillEnemyMoney(), GetTransform(), Axis::Forward * (StackSpacing * ChibiCount),
-        enemy.EnemyRenderer()->SharedMaterials());
+        enemy, enemy.killEnemyMoney, GetTransform(), Axis::Forward * (StackSpacing * ChibiCount),
+        enemy.enemyRenderer->SharedMaterials());
     Destroy(enemy.Object());
 }

@@ -1,7 +1,7 @@
 #include "flow/pickups/CollectableItemEventReceiver.h"
 
-#include "flow/LevelController.h"
-#include "flow/SpecialPoint.h"
+#include "flow/map/LevelController.h"
+#include "flow/map/MapMarkers.h"
 #include "flow/pickups/CollectableItem.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/animation/Animator.h"
