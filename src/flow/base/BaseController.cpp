@@ -1,6 +1,6 @@
 #include "flow/base/BaseController.h"
 
-#include "enemies/EnemyBaseController.h"
+#include "enemies/core/EnemyBaseController.h"
 #include "flow/camera/CameraMovement.h"
 #include "flow/map/LevelController.h"
 #include "flow/map/MapMarkers.h"

@@ -1,6 +1,6 @@
 #include "flow/launcher/Player.h"
 
-#include "enemies/EnemyBaseController.h"
+#include "enemies/core/EnemyBaseController.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"

@@ -1,7 +1,7 @@
 #include "flow/launcher/SpearTipController.h"
 
-#include "enemies/EnemyBaseController.h"
-#include "enemies/RagdollEnemy.h"
+#include "enemies/core/EnemyBaseController.h"
+#include "enemies/core/RagdollEnemy.h"
 #include "flow/money/MoneyFlyManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
