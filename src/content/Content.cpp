@@ -1,10 +1,14 @@
 #include "content/Content.h"
 
 #include "content/MainScene.h"
+#include "content/launcher/Bows.h"
 #include "content/particles/ParticleTemplates.h"
+#include "content/pickups/Pickups.h"
 #include "platform/scene/Templates.h"
 
 void RegisterContent() {
     RegisterParticles();
+    RegisterBows();
+    RegisterPickups();
     Templates::RegisterScene("Main", BuildMainScene);
 }

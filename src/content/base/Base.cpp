@@ -42,16 +42,19 @@ Transform& AddContactZone(SceneObject& base) {
     return pivot.GetTransform();
 }
 
-/// Lies along the wall's inner edge, tipped toward the camera. Returns the fill, which grows from its left end.
+/// Lies along the wall's inner edge, tipped toward the camera. Returns the fill, which grows from its left
+/// end.
 Transform& AddHealthBar(SceneObject& base) {
-    static const MeshPtr frame = Model{
-        RoundedBox({BarSize.x + 0.2f, 0.14f, BarSize.y + 0.18f}, 0.06f).At({0, -0.07f, 0}).Paint(Palette::Ink),
-        Plane(BarSize).At({0, 0.005f, 0}).Paint(0x7A2438)}.ToMesh();
-    static const MeshPtr fill = Model{
-        Plane(BarSize).Paint(0x3FDB4F),
-        Plane({BarSize.x, BarSize.y * 0.3f}).At({0, 0.005f, BarSize.y * 0.27f}).Paint(0x9CF78A)}
-                                    .At({BarSize.x / 2, 0, 0})
-                                    .ToMesh();
+    static const MeshPtr frame = Model{RoundedBox({BarSize.x + 0.2f, 0.14f, BarSize.y + 0.18f}, 0.06f)
+                                           .At({0, -0.07f, 0})
+                                           .Paint(Palette::Ink),
+                                       Plane(BarSize).At({0, 0.005f, 0}).Paint(0x7A2438)}
+                                     .ToMesh();
+    static const MeshPtr fill =
+        Model{Plane(BarSize).Paint(0x3FDB4F),
+              Plane({BarSize.x, BarSize.y * 0.3f}).At({0, 0.005f, BarSize.y * 0.27f}).Paint(0x9CF78A)}
+            .At({BarSize.x / 2, 0, 0})
+            .ToMesh();
     static const MeshPtr badge = Model{HeartModel().Scale({0.86f, 0.86f, 0.2f}).Paint(Palette::Ink),
                                        HeartModel().Scale({0.66f, 0.66f, 0.4f}).At({0, 0, -0.05f})}
                                      .Turn({90, 0, 0})

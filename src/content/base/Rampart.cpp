@@ -48,14 +48,20 @@ Model Parapet() {
     constexpr float Pitch = 0.93f;
     Model parapet = Block({2 * HalfWidth, 0.12f, ParapetDepth - 0.06f}).Paint(0xD5CFDB);
     for (float x = Pitch / 2; x < HalfWidth - Pitch / 2; x += Pitch) {
-        if (std::abs(x - TurretCenter.x) > 0.6f) parapet.AddPair(Block({0.6f, 0.42f, ParapetDepth}).At({x, 0, 0}));
+        if (std::abs(x - TurretCenter.x) > 0.6f)
+            parapet.AddPair(Block({0.6f, 0.42f, ParapetDepth}).At({x, 0, 0}));
     }
     return parapet.At({0, DeckY, ParapetZ});
 }
 
 Model Turret() {
-    const Model drum = Lathe({{0.62f, -1.3f}, {0.56f, 0.05f}, {0.7f, 0.2f}, {0.7f, 0.36f}, {0.48f, 0.36f},
-                              {0.48f, 0.26f}, {0, 0.26f}},
+    const Model drum = Lathe({{0.62f, -1.3f},
+                              {0.56f, 0.05f},
+                              {0.7f, 0.2f},
+                              {0.7f, 0.36f},
+                              {0.48f, 0.36f},
+                              {0.48f, 0.26f},
+                              {0, 0.26f}},
                              12, 20);
     return Model{drum.Faceted().Paint(0xA49DB3, 0xEAE6EE),
                  Block({0.36f, 0.24f, 0.22f}).At({0, 0.34f, 0.59f}).Ring(6)}
@@ -69,7 +75,8 @@ Model Rails() {
         rails.AddPair(Box({0.24f, 0.06f, RailGauge + 0.34f}).At({x, 0.03f, 0}).Paint(Palette::DarkWood));
     }
     for (const float side : {-1.f, 1.f}) {
-        rails.Add(Box({2 * HalfLength, 0.08f, 0.1f}).At({0, 0.08f, side * RailGauge / 2}).Paint(Palette::Iron));
+        rails.Add(
+            Box({2 * HalfLength, 0.08f, 0.1f}).At({0, 0.08f, side * RailGauge / 2}).Paint(Palette::Iron));
     }
     return rails.At({0, DeckY, RailZ});
 }
@@ -90,10 +97,18 @@ Model Banner() {
 }
 
 Model Barrel() {
-    return Lathe({{0.22f, 0}, {0.28f, 0.14f}, {0.29f, 0.22f}, {0.29f, 0.38f}, {0.28f, 0.46f}, {0.22f, 0.6f},
-                  {0.18f, 0.6f}, {0.18f, 0.56f}, {0, 0.56f}})
+    return Lathe({{0.22f, 0},
+                  {0.28f, 0.14f},
+                  {0.29f, 0.22f},
+                  {0.29f, 0.38f},
+                  {0.28f, 0.46f},
+                  {0.22f, 0.6f},
+                  {0.18f, 0.6f},
+                  {0.18f, 0.56f},
+                  {0, 0.56f}})
         .Paint(Palette::DarkWood, Palette::Wood)
-        .PaintWhere(Palette::DarkIron, [](Vec3 at) { return std::abs(std::abs(at.y - 0.3f) - 0.12f) < 0.04f; });
+        .PaintWhere(Palette::DarkIron,
+                    [](Vec3 at) { return std::abs(std::abs(at.y - 0.3f) - 0.12f) < 0.04f; });
 }
 
 Model Crate() {
@@ -131,12 +146,12 @@ Model Masonry() {
     constexpr float MiddleZ = (FrontZ + BackZ) / 2;
     constexpr float FaceHeight = DeckY - YardY;
     return {Box({2 * HalfWidth, DeckY, Depth}).At({0, DeckY / 2, MiddleZ}).Paint(Mortar),
-            Paving({2 * HalfWidth, Depth}, 4, 0.93f, Color::White(), Color::Hex(0xDAD4DF)).At({0, DeckY, MiddleZ}),
+            Paving({2 * HalfWidth, Depth}, 4, 0.93f, Color::White(), Color::Hex(0xDAD4DF))
+                .At({0, DeckY, MiddleZ}),
             Paving({2 * HalfWidth, FaceHeight}, 3, 0.7f, Color::Hex(0xEDE8F0), Color::Hex(0xBDB5C8))
                 .Turn({-90, 0, 0})
                 .At({0, YardY + FaceHeight / 2, BackZ}),
-            Parapet(),
-            Turret().Paired()};
+            Parapet(), Turret().Paired()};
 }
 
 Model Fittings() {

@@ -34,7 +34,8 @@ constexpr BowStyle Styles[] = {
 /// `along` runs from 0 at the grip to 1 at the right limb's end; `pull` from 0 at rest to 1.
 Vec3 LimbPoint(const BowStyle& style, float along, float pull) {
     const float curl = along * along;
-    return Grip + Vec3(style.halfSpan * (along - 0.2f * pull * curl), -Grip.y * along, -(0.72f + 0.42f * pull) * curl);
+    return Grip + Vec3(style.halfSpan * (along - 0.2f * pull * curl), -Grip.y * along,
+                       -(0.72f + 0.42f * pull) * curl);
 }
 
 Model Bow(const BowStyle& style, float pull) {
@@ -46,8 +47,7 @@ Model Bow(const BowStyle& style, float pull) {
     }
     const Vec3 nock{0, 0, Lerp(ShootManager::RestZ, ShootManager::FullPullZ, pull) + LauncherModels::TailZ};
 
-    Model half{Tube(spine, 6).Paint(style.limbColor),
-               Sphere(0.135f, 6, 4).At(at(1)).Paint(style.trimColor),
+    Model half{Tube(spine, 6).Paint(style.limbColor), Sphere(0.135f, 6, 4).At(at(1)).Paint(style.trimColor),
                Tube({{at(0.42f), 0.155f}, {at(0.52f), 0.15f}}, 6).Paint(style.trimColor),
                Tube({{at(1), 0.03f}, {nock, 0.03f}}, 4).Paint(style.stringColor)};
     for (int blade = 0; blade < style.blades; ++blade) {

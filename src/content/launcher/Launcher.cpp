@@ -69,7 +69,8 @@ void LauncherBuilder::Build() {
     bows.bowModelParent = root.AddChild("Bow").GetTransform();
 }
 
-SceneObject& LauncherBuilder::AddPart(SceneObject& parent, std::string name, const Model& model, Vec3 position) {
+SceneObject& LauncherBuilder::AddPart(SceneObject& parent, std::string name, const Model& model,
+                                      Vec3 position) {
     SceneObject& part = parent.AddChild(std::move(name), position);
     part.layer = Layers::Debris;
     part.AddComponent<MeshRenderer>(model.ToMesh(), paint);
@@ -142,7 +143,9 @@ SceneObject& LauncherBuilder::AddTip(int phase, float x) {
 void LauncherBuilder::AddAimingLine(SceneObject& tip) const {
     static const TexturePtr dash = Texture::FromFunction(
         32, 8,
-        [](Vec2 uv) { return Color::White().WithAlpha(Clamp01(3 - 8 * glm::length((uv - 0.5f) * Vec2(1.1f, 0.7f)))); },
+        [](Vec2 uv) {
+            return Color::White().WithAlpha(Clamp01(3 - 8 * glm::length((uv - 0.5f) * Vec2(1.1f, 0.7f))));
+        },
         {.repeats = true});
     const MaterialPtr dashes = Material::Create("Aiming line");
     dashes->mainMap = {.texture = dash, .scale = {1.5f, 1}};

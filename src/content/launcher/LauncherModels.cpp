@@ -37,7 +37,9 @@ Model Carriage() {
 }
 
 Model Stock() {
-    const auto band = [](float z) { return Box({0.42f, 0.26f, 0.1f}).At({0, -0.2f, z}).Paint(Palette::Iron); };
+    const auto band = [](float z) {
+        return Box({0.42f, 0.26f, 0.1f}).At({0, -0.2f, z}).Paint(Palette::Iron);
+    };
     return {RoundedBox({0.38f, 0.22f, 2.5f}, 0.05f).At({0, -0.2f, -0.45f}).Paint(Palette::DarkWood),
             Box({0.07f, 0.06f, 2.3f}).At({0.14f, -0.07f, -0.48f}).Paint(Palette::Wood).Paired(), band(-0.75f),
             band(-1.35f)};
@@ -52,8 +54,12 @@ Model Wheel() {
 Model Winch() {
     const Model coil = Torus(0.13f, 0.05f, 8, 4).Paint(Palette::OldIvory);
     const Model cheek = Cylinder(0.25f, 0.08f, 10).Paint(CastleColors::Blue);
-    return Model{coil, coil.At({0, 0.1f, 0}), coil.At({0, -0.1f, 0}), cheek.At({0, 0.2f, 0}),
-                 cheek.At({0, -0.2f, 0}), Cylinder(0.08f, 0.64f, 6).Paint(Palette::Gold)}
+    return Model{coil,
+                 coil.At({0, 0.1f, 0}),
+                 coil.At({0, -0.1f, 0}),
+                 cheek.At({0, 0.2f, 0}),
+                 cheek.At({0, -0.2f, 0}),
+                 Cylinder(0.08f, 0.64f, 6).Paint(Palette::Gold)}
         .Turn({0, 0, 90});
 }
 
@@ -70,7 +76,8 @@ Model Shaft(int phase, float width, float length) {
 Model Prong(int phase) {
     constexpr float BladeLength = 0.62f;
     const SpearFinish& finish = Finishes[phase - 1];
-    const Model blade = Lathe({{0, 0}, {0.21f, 0.15f}, {0, BladeLength}}, 4, 10).Scale({1, 1, 0.55f}).Faceted();
+    const Model blade =
+        Lathe({{0, 0}, {0.21f, 0.15f}, {0, BladeLength}}, 4, 10).Scale({1, 1, 0.55f}).Faceted();
     return {Rod(0.06f, 0, ProngLength - BladeLength + 0.1f).Paint(finish.fitting),
             blade.Turn({90, 0, 0}).At({0, 0, ProngLength - BladeLength}).Paint(finish.blade)};
 }

@@ -33,7 +33,11 @@ SceneObject& AddBeacon(SceneObject& root, Color color) {
     ParticleSystem& ring = ParticleKit::AddRing(beacon, {.size = 2.6f, .color = color, .seconds = 1.1f});
     ring.emission.burstInterval = 0.8f;
     ParticleKit::AddRising(beacon, ParticleShape::Twinkle,
-                           {.rate = 6, .size = 0.55f, .radius = 0.7f, .height = 1.8f, .seconds = 1,
+                           {.rate = 6,
+                            .size = 0.55f,
+                            .radius = 0.7f,
+                            .height = 1.8f,
+                            .seconds = 1,
                             .colors = {ParticleColors::White, color}});
     return beacon;
 }
@@ -127,9 +131,9 @@ void BuildChest(SceneObject& root) {
 Model HeartModel() {
     const auto toHeart = [](Vec3 point) {
         const float angle = std::atan2(point.x, point.y);
-        const Vec2 outline(16 * std::pow(std::sin(angle), 3.f),
-                           13 * std::cos(angle) - 5 * std::cos(2 * angle) - 2 * std::cos(3 * angle) -
-                               std::cos(4 * angle));
+        const Vec2 outline(
+            16 * std::pow(std::sin(angle), 3.f),
+            13 * std::cos(angle) - 5 * std::cos(2 * angle) - 2 * std::cos(3 * angle) - std::cos(4 * angle));
         return Vec3(outline / 31.f * glm::length(Vec2(point)), point.z * 0.22f);
     };
     return Sphere(1, 20, 6).Turn({90, 0, 0}).Deform(toHeart).At({0, 0.08f, 0}).Paint(0xE3173E, 0xFF5C7A);

@@ -10,8 +10,8 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/managers/PrefabManager.h"
-#include "framework/saves/PrefManager.h"
 #include "framework/remote/RemoteManager.h"
+#include "framework/saves/PrefManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Haptics.h"
@@ -83,7 +83,8 @@ void BaseController::BaseInteract(EventMessageType source, float damage) {
     Haptics::Play(HapticImpact::Soft);
     AimHealthBar();
 
-    const bool isPlaying = GameManager::Instance().ExecuteGame() && GameManager::GameState() != GameState::GameStopped;
+    const bool isPlaying =
+        GameManager::Instance().ExecuteGame() && GameManager::GameState() != GameState::GameStopped;
     if (baseHealth <= 0 && isPlaying) {
         AnalyticsManager::Instance().Fail_level_Event();
         ActionManager::OnGameFail.Raise();
@@ -114,8 +115,8 @@ void BaseController::ModeDownRail() {
 
 Sequence BaseController::Revive() {
     baseHealth = FullHealth;
-    GameManager::Instance().ParticleManager().GetParticle(ParticleType::ReviveParticle, GetTransform().Position(),
-                                                          {.destroyTime = ReviveParticleSeconds});
+    GameManager::Instance().ParticleManager().GetParticle(
+        ParticleType::ReviveParticle, GetTransform().Position(), {.destroyTime = ReviveParticleSeconds});
     co_await RealSeconds(ReviveDelay);
 
     GameManager::SetGameState(GameState::GameContinue);

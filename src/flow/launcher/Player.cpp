@@ -57,7 +57,9 @@ void Player::AssignProviders() {
     ActionManager::TotalEarnedMoney = [this] { return totalEarnedMoney; };
     ActionManager::KilledEnemyCount = [this] { return killedEnemyCount; };
     ActionManager::SpearTipTransform = [this] { return tips; };
-    ActionManager::Enemies = [this]() -> auto& { return totalEnemies; };
+    ActionManager::Enemies = [this]() -> auto& {
+        return totalEnemies;
+    };
 }
 
 void Player::AddCollectedEnemy(const Ref<EnemyBaseController>& enemy) {
@@ -91,7 +93,8 @@ void Player::CheckGameStatus() {
 void Player::OnUpgrade(const UpgradeData& upgradeData, bool createParticle) {
     if (createParticle) {
         GameManager::Instance().ParticleManager().GetParticle(
-            ParticleType::UpgradeParticle, GetTransform().Position() + UpgradeParticleOffset, {.destroyTime = 1});
+            ParticleType::UpgradeParticle, GetTransform().Position() + UpgradeParticleOffset,
+            {.destroyTime = 1});
     }
     if (upgradeData.type == UpgradeType::Range) ActionManager::OnArrowRangeUpgrade.Raise(upgradeData);
     if (upgradeData.type == UpgradeType::Count) ShowPhase(upgradeData.level);

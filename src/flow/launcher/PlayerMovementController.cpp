@@ -31,7 +31,8 @@ void PlayerMovementController::OnCreate() {
 
     ActionManager::OnArrowReset.Attach(this, &PlayerMovementController::OnArrowReset);
     ActionManager::OnFireArrow.Attach(this, &PlayerMovementController::OnFireArrow);
-    GameManager::Instance().GameStart.Attach(this, [this] { Defer(StartDelay, [this] { SetEnabled(true); }); });
+    GameManager::Instance().GameStart.Attach(this,
+                                             [this] { Defer(StartDelay, [this] { SetEnabled(true); }); });
 }
 
 void PlayerMovementController::OnFirstFrame() {

@@ -8,6 +8,7 @@
 #include "framework/managers/PrefabManager.h"
 #include "framework/types/Interactions.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/effects/LineRenderer.h"
 
 namespace {
@@ -41,7 +42,8 @@ void SpearTipController::OnTriggerEnter(Collider& other) {
     if (const auto ordinary = other.GetComponent<IObjectSpearEnemyInteract>()) {
         ordinary->OnSpearEnemyInteract(*this, [this](EnemyBaseController& enemy, bool setRagdoll) {
             if (!setRagdoll) return;
-            MoneyFlyManager::Instance()->ExperienceFly(enemy.GetTransform(), 1, ExperienceOrbScale, static_cast<bool>(enemy.GetComponent<IBossInteract>()));
+            const bool isBoss(enemy.GetComponent<IBossInteract>());
+            MoneyFlyManager::Instance()->ExperienceFly(enemy.GetTransform(), 1, ExperienceOrbScale, isBoss);
             Skewer(enemy);
         });
     }
@@ -59,8 +61,9 @@ void SpearTipController::OnTriggerEnter(Collider& other) {
 void SpearTipController::Skewer(EnemyBaseController& enemy) {
     ++ChibiCount;
     ActionManager::HitAnyEnemy = [] { return true; };
+    const auto& body = enemy.enemyRenderer;
     GameManager::Instance().PrefabManager().GetRagdoll(enemy).SetDefaultRagdoll(
         enemy, enemy.killEnemyMoney, GetTransform(), Axis::Forward * (StackSpacing * ChibiCount),
-        enemy.enemyRenderer->SharedMaterials());
+        body ? body->SharedMaterials() : std::vector<MaterialPtr>());
     Destroy(enemy.Object());
 }

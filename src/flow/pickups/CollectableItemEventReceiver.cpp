@@ -34,6 +34,7 @@ void CollectableItemEventReceiver::FinishChest() {
     const auto item = GetComponentInParent<CollectableItem>();
     // The hub may already name the next wave's map, so the point is asked for its own.
     const auto& point = item->SpecialPoint;
-    if (const auto map = point ? point->GetComponentInParent<LevelController>() : nullptr) map->AddSpecialPoint(point);
+    if (const auto map = point ? point->GetComponentInParent<LevelController>() : nullptr)
+        map->AddSpecialPoint(point);
     Destroy(item->Object());
 }

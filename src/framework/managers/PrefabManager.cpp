@@ -103,10 +103,9 @@ int PrefabManager::GetExperience(EnemyType enemy) const {
 
 CollectableItem& PrefabManager::GetCollectableItem(CollectableItemType type,
                                                    const Ref<Transform>& parent) const {
-    SceneObject& item =
-        CreateUnder(RowOf(collectableItems, &CollectableItemData::type, type).itemPrefab, parent, {});
-    // It faces as its template does, however the map's point is turned.
-    item.GetTransform().SetRotation(item.GetTransform().LocalRotation());
+    // Placed before it wakes, because it then leaps up to drop in. It stays unturned, however the point is.
+    SceneObject& item = Instantiate(RowOf(collectableItems, &CollectableItemData::type, type).itemPrefab,
+                                    {.parent = parent, .position = parent->Position(), .rotation = Quat()});
     return PartOf<CollectableItem>(item);
 }
 
