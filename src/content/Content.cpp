@@ -3,12 +3,10 @@
 #include "content/MainScene.h"
 #include "content/launcher/Bows.h"
 #include "content/particles/ParticleTemplates.h"
-#include "content/pickups/Pickups.h"
 #include "platform/scene/Templates.h"
 
 void RegisterContent() {
     RegisterParticles();
     RegisterBows();
-    RegisterPickups();
     Templates::RegisterScene("Main", BuildMainScene);
 }
