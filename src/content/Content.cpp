@@ -2,11 +2,13 @@
 
 #include "content/MainScene.h"
 #include "content/launcher/Bows.h"
+#include "content/enemies/OrdinaryEnemies.h"
 #include "content/particles/ParticleTemplates.h"
 #include "platform/scene/Templates.h"
 
 void RegisterContent() {
     RegisterParticles();
     RegisterBows();
+    RegisterOrdinaryEnemies();
     Templates::RegisterScene("Main", BuildMainScene);
 }

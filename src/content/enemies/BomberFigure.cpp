@@ -53,7 +53,7 @@ FigureDesign EnemyFigures::Bomber() {
                    Sapper.Leg(4).Paint(Palette::Shade).Paired()};
     design.gear = {Sapper.Belt(-0.7f, -0.1f, 1.05f, 6).Paint(Palette::Gold),
                    Sapper.Boot(5).Paint(Palette::Ink).Paired(),
-                   Sapper.Hold(Gear::Torch(0.5f).Turn({-35, 0, 0})), head.Wrap(Goggles())};
+                   Sapper.Hold(Gear::Torch(0.55f).Turn({0, 0, -22})), head.Wrap(Goggles())};
     design.face = head.Wrap({WildPupils(), Face::Grin(0.48f).At({0, -0.06f, 0})});
     design.deadFace = head.Wrap({Face::DeadEyes({.size = 0.22f}).At({0.f, 0.04f, 0.04f}), Face::Gasp()});
     AddFighterStates(

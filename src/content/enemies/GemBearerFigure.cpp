@@ -14,7 +14,7 @@ constexpr Humanoid Thief{.legLength = 0.3f,
                          .torso = {0.25f, 0.22f, 0.2f},
                          .chest = 1,
                          .headRadii = {0.32f, 0.27f, 0.3f},
-                         .armLength = 0.62f,
+                         .armLength = 0.7f,
                          .armRadius = 0.06f};
 
 Model Mask() {
@@ -26,16 +26,16 @@ Model Mask() {
 /// Both arms stay up, steadying the gem.
 AnimationClip Scurry() {
     return StockClips::Walk(Thief, {.seconds = 0.44f, .stride = 50, .armSwing = 0, .lean = -4, .waddle = 8})
-        .Rotate("ArmR", {0, 0, 112})
-        .Rotate("ArmL", {0, 0, -112});
+        .Rotate("ArmR", {0, 0, 121})
+        .Rotate("ArmL", {0, 0, -121});
 }
 
 Model Gem() {
     return Lathe({{0, -0.34f}, {0.4f, 0.08f}, {0.25f, 0.26f}, {0, 0.26f}}, 8)
         .Faceted()
-        .Paint(0x0A78F0, 0x5FE9FF)
+        .Paint(0x0A78F0, 0x1FC4FF)
         .PaintWhere(0xB5F8FF, [](Vec3 center) { return center.y > 0.18f; })
-        .PaintWhere(0x7DEEFF, [](Vec3 center) { return center.y > 0.25f; });
+        .PaintWhere(0x45CFF5, [](Vec3 center) { return center.y > 0.25f; });
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ FigureDesign EnemyFigures::GemBearer() {
     const Face::EyeStyle eyes{.size = 0.23f, .spacing = 0.42f};
     FigureDesign design = Thief.Design();
     design.skinColor = Color::Hex(0xF0423C);
-    design.skin = {head.Ball(), Thief.Arm(4).Paired(), Thief.Leg(4).Paint(Palette::Shade).Paired()};
+    design.skin = {head.Ball(12, 6), Thief.Arm(4).Paired(), Thief.Leg(4).Paint(Palette::Shade).Paired()};
     design.gear = {Thief.Torso(7).Paint(Palette::White), Thief.Belt(-0.65f, -0.3f, 1, 7).Paint(Palette::Ink),
                    Thief.Belt(0, 0.3f, 1, 7).Paint(Palette::Ink),
                    Thief.Boot(5).Paint(Palette::Gold).Paired()};
@@ -61,7 +61,7 @@ SceneObject& EnemyFigures::AddGem(const Rig& gemBearer) {
     material->glossiness = 1;
     material->emission = true;
     material->emissionColor = Color::Hex(0x08222E);
-    SceneObject& gem = gemBearer.Attach("Body", "Gem", {0, Thief.Height() + 0.28f, -0.08f});
+    SceneObject& gem = gemBearer.Attach("Body", "Gem", {0, Thief.Height() + 0.22f, -0.08f});
     gem.AddComponent<MeshRenderer>(mesh, material);
     return gem;
 }

@@ -17,7 +17,7 @@ constexpr Humanoid Ogre{.legLength = 0.44f,
                         .stoop = 0.16f,
                         .armLength = 0.5f,
                         .armRadius = 0.135f};
-constexpr float ShieldRadius = 0.5f;
+constexpr float ShieldRadius = 0.56f;
 constexpr int ShieldSides = 10;
 constexpr int ShieldPieces = 5;
 
@@ -45,16 +45,14 @@ AnimationClip Trudge() {
     return StockClips::Walk(Ogre,
                             {.seconds = 0.95f, .stride = 32, .armSwing = 14, .waddle = 7, .bounce = 0.03f})
         .Rotate("ArmL", {-30, 65, 0})
-        .Rotate("ArmR", {-35, 0, 0});
+        .Rotate("ArmR", {-10, -25, 0});
 }
 
 Model Shield() {
-    const Model plain = Gear::RoundShield(ShieldRadius, Palette::White, Palette::Steel, ShieldSides);
-    const auto isPainted = [](Vec3 center) {
-        return center.z > 0.15f * ShieldRadius &&
-               std::abs(Length(Vec3(center.x, center.y, 0)) / ShieldRadius - 0.48f) < 0.1f;
-    };
-    return {plain.Without(std::not_fn(isPainted)), plain.Without(isPainted).Slot(1)};
+    const Model paint = Lathe({{0.78f, 0.16f}, {0, 0.24f}}, ShieldSides);
+    const Model rim = Lathe({{0, -0.08f}, {1, 0}, {0.78f, 0.16f}}, ShieldSides).Paint(Palette::Steel);
+    const Model boss = Lathe({{0.32f, 0.18f}, {0, 0.6f}}, 6).Paint(Palette::Gold);
+    return Model{paint, rim.Slot(1), boss.Slot(1)}.Scale(ShieldRadius).Turn({90, 0, 0});
 }
 
 /// A solid slice of the shield, pointing up from the shield's middle.
@@ -80,14 +78,14 @@ FigureDesign EnemyFigures::Giant() {
     const Face::EyeStyle eyes{.size = 0.23f, .spacing = 0.34f, .white = 0xFFEE8A};
     FigureDesign design = Ogre.Design();
     design.skinColor = Color::Hex(0xF0423C);
-    design.skin = {head.Ball(8, 6), Ogre.Torso().Paint(Palette::Shade), Ogre.Arm().Paired(),
+    design.skin = {head.Ball(), Ogre.Torso().Paint(Palette::Shade), Ogre.Arm().Paired(),
                    Ogre.Leg().Paint(Palette::Shade).Paired()};
     design.gear = {Helmet(head),
                    Tusk(head).Paired(),
                    Pauldron().Paired(),
                    Ogre.Belt(-0.95f, -0.25f, 1.1f).Paint(Palette::Leather),
                    Ogre.Boot(5).Paint(Palette::DarkIron).Paired(),
-                   Ogre.Hold(Gear::Club(1))};
+                   Ogre.Hold(Gear::Club(1.1f).Turn({0, 0, 12}))};
     design.face = head.Wrap({Face::Eyes(eyes), Face::Brows(eyes, 18), Face::Grin(0.42f)});
     design.deadFace = head.Wrap({Face::DeadEyes(eyes), Face::Gasp()});
     AddFighterStates(design, Ogre, StateFor(AnimationType::NormalRun, Trudge()));
@@ -97,7 +95,7 @@ FigureDesign EnemyFigures::Giant() {
 SceneObject& EnemyFigures::AddGiantShield(const Rig& giant) {
     static const MeshPtr whole = Shield().Turn({-14, 0, 0}).ToMesh();
     static const MeshPtr piece = ShieldPiece().ToMesh();
-    SceneObject& shield = giant.Attach("Body", "Shield", {-0.24f, 0.68f, 0.66f});
+    SceneObject& shield = giant.Attach("Body", "Shield", {-0.22f, 0.72f, 0.68f});
     Show(shield.AddChild("Whole"), whole);
     for (int i = 0; i < ShieldPieces; ++i) {
         const Quat turn = FromEuler({0, 0, 360.f * i / ShieldPieces});

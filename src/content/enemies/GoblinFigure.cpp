@@ -36,8 +36,8 @@ FigureDesign EnemyFigures::Goblin() {
     const Head head = Runt.GetHead();
     const Face::EyeStyle eyes{.size = 0.27f, .spacing = 0.44f, .pupil = 0.45f, .white = 0xFFE94A};
     FigureDesign design = Runt.Design();
-    design.skinColor = Color::Hex(0x4FD12E);
-    design.skin = {head.Ball(8, 6),      Ear(head).Paired(),   Nose(head),
+    design.skinColor = Color::Hex(0x86E52B);
+    design.skin = {head.Ball(10, 6),     Ear(head).Paired(),   Nose(head),
                    Runt.Arm(4).Paired(), Runt.Leg(4).Paired(), Runt.Boot(4).Paired()};
     design.gear = {Runt.Torso(6).Paint(0x5A2C91, 0x8447C9), Mohawk(head), Runt.Hold(Gear::Sword(0.42f))};
     design.face = head.Wrap({Face::Eyes(eyes), Face::Brows(eyes, 28), Face::Grin(0.55f).At({0, -0.04f, 0})});

@@ -5,13 +5,14 @@ using namespace Shapes;
 
 namespace {
 
-constexpr float Girth = 0.23f;
+constexpr std::uint32_t Stripe = 0xFFE3A6;
+constexpr float Girth = 0.26f;
 constexpr Vec3 Chest{0, Girth, 0.1f};
-constexpr Vec3 Belly{0, 0.2f, -0.2f};
-constexpr Vec3 Tail{0, 0.15f, -0.46f};
+constexpr Vec3 Belly{0, 0.25f, -0.22f};
+constexpr Vec3 Tail{0, 0.19f, -0.55f};
 
 Model Segment(const std::string& bone, Vec3 center) {
-    return Sphere(center.y, 7, 4).Turn({90, 0, 0}).At(center).On(bone);
+    return Sphere(center.y, 8, 5).Turn({90, 0, 0}).At(center).On(bone);
 }
 
 Model Spine(const std::string& bone, Vec3 center) {
@@ -55,17 +56,18 @@ AnimationClip RollIntoBase() {
 }  // namespace
 
 FigureDesign EnemyFigures::Grub() {
-    const Head head{{0, 0.52f, 0.28f}, {0.3f, 0.27f, 0.27f}};
+    const Head head{{0, 0.44f, 0.42f}, {0.3f, 0.27f, 0.27f}};
     const Face::EyeStyle eyes{.size = 0.33f, .spacing = 0.4f};
     return {.skeleton = {{"Body", "", Chest},
-                         {"Head", "Body", {0, 0.32f, 0.2f}},
+                         {"Head", "Body", {0, 0.32f, 0.26f}},
                          {"Belly", "Body", (Chest + Belly) / 2.f},
                          {"Tail", "Belly", (Belly + Tail) / 2.f}},
-            .skin = {head.Ball(9, 6), Segment("Body", Chest).Paint(Palette::Shade), Segment("Belly", Belly),
-                     Segment("Tail", Tail).Paint(Palette::Shade)},
+            .skin = {head.Ball(9, 6), Segment("Belly", Belly)},
             .skinColor = Color::Hex(0xFF77B7),
-            .gear = {Feeler(head).Paired(), Spine("Belly", Belly), Spine("Tail", Tail)},
-            .face = head.Wrap({Face::Eyes(eyes), Face::Snarl(0.36f).At({0, -0.04f, 0})}),
+            .gear = {Segment("Body", Chest).Paint(Stripe), Segment("Tail", Tail).Paint(Stripe),
+                     Feeler(head).Paired(), Spine("Belly", Belly), Spine("Tail", Tail)},
+            .face = head.Wrap(
+                {Face::Eyes(eyes), Face::Brows(eyes, 14, 0x5A1F8A), Face::Snarl(0.36f).At({0, -0.04f, 0})}),
             .deadFace = head.Wrap({Face::DeadEyes(eyes), Face::Gasp()}),
             .states = {StateFor(AnimationType::WormUnitWalk, Crawl()),
                        StateFor(AnimationType::WormUnitRoll, RollIntoBase())},

@@ -49,7 +49,7 @@ FigureDesign EnemyFigures::Skeleton() {
     design.skin = {head.Ball(8, 6),       Jaw(head), Ribcage(), Bones.Arm(4).Paired(), Bones.Leg(4).Paired(),
                    Bones.Boot(4).Paired()};
     design.gear = {Bones.Torso(6).Scale({0.9f, 1, 0.9f}).Paint(Palette::Ink), Bandana(head), Teeth(head),
-                   head.Wrap(nose), Bones.Hold(Gear::Sword(0.45f))};
+                   head.Wrap(nose), Bones.Hold(Gear::Sword(0.55f))};
     design.face = head.Wrap(Face::Eyes(sockets));
     design.deadFace = head.Wrap(Face::DeadEyes(sockets));
     AddFighterStates(design, Bones,

@@ -34,13 +34,13 @@ FigureDesign EnemyFigures::Soldier() {
         Face::Patch({{-0.2f, -0.5f}, {0.2f, -0.5f}, {0.12f, -0.38f}, {-0.12f, -0.38f}}, Palette::Mouth);
     FigureDesign design = Hoplite.Design();
     design.skinColor = Color::Hex(0xF5AE7A);
-    design.skin = {head.Ball(8, 5), Hoplite.Arm(4).Paired(), Hoplite.Leg(4).Paired()};
+    design.skin = {head.Ball(10, 6), Hoplite.Arm(4).Paired(), Hoplite.Leg(4).Paired()};
     design.gear = {Helmet(head),
                    Hoplite.Torso(6).Paint(Palette::Bronze, Palette::Gold),
                    Hoplite.Belt(-1.1f, -0.3f, 1.25f, 6).Paint(Palette::Crimson),
                    Hoplite.Boot(4).Paint(Palette::Leather).Paired(),
                    Shield(),
-                   Hoplite.Hold(Gear::Spear(1.05f).Turn({-28, 0, 0}))};
+                   Hoplite.Hold(Gear::Spear(1.05f).Turn({8, 0, 16}))};
     design.face = head.Wrap({Face::Eyes(eyes), Face::Brows(eyes, 16), frown});
     design.deadFace = head.Wrap({Face::DeadEyes(eyes), Face::Gasp()});
     AddFighterStates(

@@ -53,8 +53,8 @@ Model Face::Eyes(const EyeStyle& style) {
     const Vec2 radii = style.size * Vec2(1, 1.1f);
     const Vec2 gaze = style.size * Vec2(-0.18f, -0.1f);
     const Vec2 center{style.spacing, 0.08f};
-    return Model{Spot(center, radii, style.white, 1),
-                 Spot(center + gaze, radii * style.pupil, style.pupilColor, 2, 6)}
+    const Vec2 pupil = radii * style.pupil;
+    return Model{Spot(center, radii, style.white, 1, 10), Spot(center + gaze, pupil, style.pupilColor, 2)}
         .Paired();
 }
 

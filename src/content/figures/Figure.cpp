@@ -1,5 +1,7 @@
 #include "content/figures/Figure.h"
 
+#include <unordered_map>
+
 #include <fmt/core.h>
 
 #include "foundation/enums/EnumExt.h"
@@ -23,6 +25,12 @@ Figure::Figure(const FigureDesign& design)
       skinColor(design.skinColor),
       animations(design.states.empty() ? nullptr : AnimationSet::Create(design.states)),
       ragdollLimbs(design.ragdollLimbs) {}
+
+const Figure& SharedFigure(FigureDesign (*design)()) {
+    static std::unordered_map<FigureDesign (*)(), const Figure> figures;
+    const auto known = figures.find(design);
+    return (known != figures.end() ? known : figures.emplace(design, design()).first)->second;
+}
 
 AnimationState StateFor(AnimationType type, AnimationClip clip, std::optional<AnimationType> then) {
     return {.name = Varnook::EnumExt::ToString(type),

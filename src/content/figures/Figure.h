@@ -26,7 +26,7 @@ struct FigureDesign {
     std::vector<std::string> ragdollLimbs;
 };
 
-/// A design made ready to draw. Keep it in a `static const`, so that all copies share its meshes and clips.
+/// A design made ready to draw. Get it from `SharedFigure`.
 struct Figure {
     explicit Figure(const FigureDesign& design);
 
@@ -37,6 +37,9 @@ struct Figure {
     std::shared_ptr<const AnimationSet> animations;  ///< Null without states.
     std::vector<std::string> ragdollLimbs;
 };
+
+/// Makes the design's figure once per process, so that all copies share its meshes and clips.
+const Figure& SharedFigure(FigureDesign (*design)());
 
 /// The state that this value of "AnimMode" selects. `then` follows a clip that plays once.
 AnimationState StateFor(AnimationType type, AnimationClip clip, std::optional<AnimationType> then = {});

@@ -13,7 +13,7 @@ Model Blade(float width) {
         .Turn({0, 45, 0})
         .Scale({width, 1, width * 0.35f})
         .Faceted()
-        .Paint(0xAEBDD6, Palette::White);
+        .Paint(Palette::Steel, Palette::White);
 }
 
 Model Shaft(float from, float to, float radius) {
@@ -42,7 +42,7 @@ Model Gear::Spear(float length) {
 }
 
 Model Gear::Torch(float length) {
-    const Model flame = Lathe({{0, 0.5f}, {0.22f, 0.7f}, {0, 1.25f}}, 5, 120).Paint(0xFF6A1A, 0xFFF36B);
+    const Model flame = Lathe({{0, 0.5f}, {0.22f, 0.7f}, {0, 1.25f}}, 5, 120).Paint(0xFFF36B, 0xFF7A1A);
     return Model{Shaft(-0.15f, 0.6f, 0.07f), flame}.Scale(length);
 }
 

@@ -97,5 +97,5 @@ Model Humanoid::Body() const {
 }
 
 Model Humanoid::Hold(const Model& item) const {
-    return item.Turn({48, 22, 0}).At(Hand()).On("ArmR");
+    return item.Turn({-2, 0, -26}).At(Hand()).On("ArmR");
 }

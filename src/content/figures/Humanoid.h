@@ -40,6 +40,7 @@ struct Humanoid {
     Model Boot(int sides = 6) const;
     /// Head, torso and limbs together, without boots.
     Model Body() const;
-    /// Puts a model whose grip is at the origin and whose tip is up into the right hand, pointing ahead.
+    /// Puts a model whose grip is at the origin and whose tip is up into the right hand, held up and a little
+    /// out: pointed ahead, it would aim at the camera and vanish.
     Model Hold(const Model& item) const;
 };

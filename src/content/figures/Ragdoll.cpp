@@ -9,6 +9,19 @@ namespace {
 /// Bounds overstate a rounded part, and take in whatever it holds.
 constexpr float ColliderFit = 0.8f;
 
+/// Starts a body falling over backward. Without this it would sink to its seat and stay upright.
+class Topple final : public Component {
+public:
+    explicit Topple(float radiansPerSecond) : spin(radiansPerSecond) {}
+
+    void OnCreate() override {
+        GetComponent<Rigidbody>()->SetAngularVelocity(GetTransform().Right() * -spin);
+    }
+
+private:
+    float spin;
+};
+
 Bounds ExtentOf(const Figure& figure, std::string_view bone) {
     const auto index = std::ranges::find(figure.skeleton, bone, &BoneLayout::name) - figure.skeleton.begin();
     const auto& extents = figure.deadMesh->BoneExtents();
@@ -51,6 +64,8 @@ RagdollParts AddRagdoll(SceneObject& parent, const Figure& figure) {
     const Rig rig(model, figure.skeleton);
     SceneObject& trunk = rig.Bone(figure.skeleton.front().name);
     AddBody(trunk, ExtentOf(figure, trunk.name), tuning["trunk"]);
+    trunk.GetTransform().SetLocalEulerAngles({-tuning["trunk"]["leanDegrees"].Float(), 0, 0});
+    trunk.AddComponent<Topple>(tuning["trunk"]["toppleSpin"].Float());
     for (const std::string& limb : figure.ragdollLimbs) {
         AddLimb(rig.Bone(limb), ExtentOf(figure, limb), tuning[limb == "Head" ? "head" : "limb"]);
     }

@@ -37,7 +37,7 @@ AnimationClip StockClips::Attack(const Humanoid& body, std::string event, float 
     constexpr KeyEase Hard = KeyEase::Accelerate;
     const float size = body.Height();
     return AnimationClip::Once(seconds)
-        .Rotate("ArmR", {{0, {}}, {Raised, {-135, 0, 25}}, {Blow, {-15, -35, 0}, Hard}, {1, {}}})
+        .Rotate("ArmR", {{0, {}}, {Raised, {-85, 0, 45}}, {Blow, {45, -55, 0}, Hard}, {1, {}}})
         .Rotate("ArmL", {{0, {}}, {Raised, {-50, 0, -20}}, {Blow, {45, 0, 0}, Hard}, {1, {}}})
         .Rotate("Body", {{0, {}}, {Raised, {-20, 25, 0}}, {Blow, {32, -20, 0}, Hard}, {1, {}}})
         .Move("Body", {{0, {}},
@@ -81,7 +81,7 @@ AnimationClip StockClips::Burn(const Humanoid& body) {
     };
     const Vec3 lying{0, body.torso.z - body.Center().y, -body.Center().y};
     return AnimationClip::Once(2)
-        .Rotate("ArmR", thrash({-25, 0, 110}, {15, 0, 55}))
+        .Rotate("ArmR", thrash({-20, -30, 85}, {15, 0, 20}))
         .Rotate("ArmR", {{Spent, {}}, {Down, {0, 0, 55}}})
         .Mirror("ArmR", "ArmL", Spent / Beats)
         .Rotate("LegR", thrash({-55, 0, 12}, {20, 0, 0}))

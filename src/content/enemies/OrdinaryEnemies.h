@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers each ordinary enemy's template and its ragdoll's.
+void RegisterOrdinaryEnemies();

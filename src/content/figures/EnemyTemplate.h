@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "content/figures/Figure.h"
+#include "framework/types/EnemyType.h"
+#include "platform/storage/JsonNode.h"
+
+class BossEnemyBase;
+class CapsuleCollider;
+class EnemyAnimatorController;
+class EnemyBaseController;
+
+/// assets/enemies/<kind>.json: "speed" (2 is one unit a second), "money", "baseDamage", "experience", a
+/// boss's "health", "hitCapsule" {"radius", "height"}, optionally "animationSpeeds" {state: speed}, and
+/// whatever else the kind's own builder reads.
+JsonNode EnemyTuning(EnemyType kind);
+
+struct ControlledFigure : FigureParts {
+    EnemyAnimatorController& controller;
+};
+
+struct EnemyParts : ControlledFigure {
+    CapsuleCollider& collider;
+};
+
+/// `AddFigure` with an `EnemyAnimatorController` beside the animator. Its table has a row for every state,
+/// at speed 1 unless `tuning` says otherwise, and the first state is its default.
+ControlledFigure AddControlledFigure(SceneObject& parent, const Figure& figure, const JsonNode& tuning);
+
+/// Sets the enemy's kind and numbers, and adds its hit capsule to its own object.
+CapsuleCollider& ApplyEnemyTuning(EnemyBaseController& enemy, EnemyType kind);
+
+/// All that an enemy of one figure needs: both of the above, with the whole body flashing and freezing.
+EnemyParts WireEnemy(EnemyBaseController& enemy, EnemyType kind, const Figure& figure);
+
+/// Floats the boss's health bar that high above its feet.
+void AddHealthBar(BossEnemyBase& boss, float height);
+
+/// Makes `root` the figure's ragdoll.
+void BuildEnemyRagdoll(SceneObject& root, const Figure& figure);
+
+/// Registers the templates "<kind>" and "<kind> Ragdoll", which the object factory's rows name. The figure
+/// is made on first use, and then shared:
+///
+///     RegisterEnemy(EnemyType::GolemBoss, GolemDesign, [](SceneObject& root, const Figure& figure) {
+///         auto& golem = root.AddComponent<Golem>();
+///         const EnemyParts parts = WireEnemy(golem, EnemyType::GolemBoss, figure);
+///         golem.hand = parts.rig.Attach("ArmR", "Hand", {1, 1, 0}).GetTransform();
+///         AddHealthBar(golem, 3.4f);
+///     });
+void RegisterEnemy(EnemyType kind, FigureDesign (*design)(),
+                   std::function<void(SceneObject& root, const Figure& figure)> build);

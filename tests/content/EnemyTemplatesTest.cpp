@@ -1,0 +1,78 @@
+#include "content/Content.h"
+#include "enemies/core/EnemyAnimatorController.h"
+#include "enemies/core/EnemyBaseController.h"
+#include "enemies/core/RagdollEnemy.h"
+#include "foundation/enums/EnumExt.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scene/Templates.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using enum AnimationType;
+using testing::Contains;
+using testing::Field;
+
+struct Kind {
+    std::string name;
+    std::vector<AnimationType> states;  ///< The one that strikes comes first.
+    std::string strikeEvent = "OnSwordHitBase";
+};
+
+const std::vector<Kind> Kinds{
+    {"ChibiEnemy", {NormalAttack, FireDead}},
+    {"EnemyFast", {NormalAttack, FireDead, EnemyFastClimb}},
+    {"EnemyGiant", {NormalAttack, FireDead}},
+    {"EnemyDiamond", {NormalAttack, FireDead}},
+    {"EnemyBomber", {NormalAttack, FireDead}},
+    {"SpartanSoldier", {NormalAttack, FireDead}},
+    {"GoblinUnit", {NormalAttack, FireDead, GoblinRoll, GoblinUnitWalk}},
+    {"WormUnit", {WormUnitRoll, WormUnitWalk}, "OnWormUnitHitBase"},
+};
+
+class EnemyTemplatesTest : public EngineTest {
+protected:
+    EnemyTemplatesTest() { RegisterContent(); }
+};
+
+TEST_F(EnemyTemplatesTest, EachOrdinaryEnemyCanPlayWhatItsRulesAskFor) {
+    for (const Kind& kind : Kinds) {
+        SCOPED_TRACE(kind.name);
+        Templates::Inspect({kind.name}, [&](SceneObject& root) {
+            EXPECT_EQ(Varnook::EnumExt::ToString(root.GetComponent<EnemyBaseController>()->enemyType),
+                      kind.name);
+            EXPECT_TRUE(root.GetComponent<Collider>());
+            const auto controller = root.GetComponentInChildren<EnemyAnimatorController>();
+            EXPECT_EQ(controller->GetTransform().Parent(), &root.GetTransform());
+            for (const AnimationType state : kind.states) {
+                EXPECT_THAT(controller->animationDatas,
+                            Contains(Field(&AnimationData::animationType, state)));
+            }
+            Animator& animator = controller->Animator();
+            animator.Sample(Varnook::EnumExt::ToString(kind.states.front()), 0);
+            EXPECT_THAT(animator.CurrentState().clip.Events(),
+                        Contains(Field(&AnimationClip::NamedEvent::name, kind.strikeEvent)));
+        });
+    }
+}
+
+TEST_F(EnemyTemplatesTest, ARagdollStaysWholeOnAMovingSpear) {
+    for (const Kind& kind : Kinds) {
+        SCOPED_TRACE(kind.name);
+        Transform& spear = SceneObject::Create("Spear").GetTransform();
+        SceneObject& ragdoll = Instantiate({kind.name + " Ragdoll"});
+        ragdoll.GetComponent<RagdollEnemy>()->SetDefaultRagdoll({}, 0, spear, {}, {});
+        for (int step = 1; step <= 30; ++step) {
+            spear.SetPosition({0, 1, 0.6f * step});
+            RunFrames();
+        }
+        for (const auto& bone : ragdoll.GetComponentInChildren<SkinnedMeshRenderer>()->bones) {
+            EXPECT_LT(Distance(bone->Position(), spear.Position()), 1);
+        }
+    }
+}
+
+}  // namespace
