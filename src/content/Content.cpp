@@ -1,8 +1,8 @@
 #include "content/Content.h"
 
 #include "content/MainScene.h"
-#include "content/launcher/Bows.h"
 #include "content/enemies/OrdinaryEnemies.h"
+#include "content/launcher/Bows.h"
 #include "content/particles/ParticleTemplates.h"
 #include "platform/scene/Templates.h"
 
