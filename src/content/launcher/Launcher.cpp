@@ -106,7 +106,7 @@ void LauncherBuilder::AddSpear() {
     auto& shooter = spear.AddComponent<ShootManager>();
     shooter.arrow = spear.GetTransform();
     shooter.yDestinationPoint = root.AddChild("Dip floor", {0, Dip(), 0}).GetTransform();
-    shooter.defaultForce = tuning["defaultForce"].Float();
+    shooter.defaultForce = Assets::Load("Upgrades")["range"]["value"].Float();
     shooter.maxForce = tuning["maxForce"].Float();
 
     for (int phase = 1; phase <= PhaseCount; ++phase) AddPhase(phase);
