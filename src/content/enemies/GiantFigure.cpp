@@ -61,7 +61,9 @@ Model ShieldPiece() {
         const Vec2 corner = radius * Vec2(std::sin(Pi / ShieldPieces), std::cos(Pi / ShieldPieces));
         return Extrusion({{0, 0}, corner, {0, radius}, {-corner.x, corner.y}}, depth);
     };
-    return Model{slice(ShieldRadius * 0.76f, 0.12f), slice(ShieldRadius, 0.07f).Paint(Palette::Steel).Slot(1)}
+    // The paint stands a little way out, so that the two slices share no face.
+    return Model{slice(ShieldRadius * 0.7f, 0.12f).At({0, 0.04f, 0}),
+                 slice(ShieldRadius, 0.07f).Paint(Palette::Steel).Slot(1)}
         .At({0, -ShieldRadius / 2, 0});
 }
 

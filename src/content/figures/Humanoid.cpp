@@ -64,7 +64,10 @@ Model Humanoid::Belt(float from, float to, float flare, int sides) const {
     const auto edge = [&](float y) {
         return Lerp(1.f, chest, InverseLerp(BellyHeight, ChestHeight, y)) + 0.06f;
     };
-    return Lathe({{edge(from) * flare, from}, {edge(to), to}}, sides).Scale(torso).At(Center()).On("Body");
+    std::vector<Vec2> profile{{edge(from) * flare, from}, {edge(to), to}};
+    // A skirt shows its underside when its wearer lies down.
+    if (flare > 1) profile.insert(profile.begin(), {0, from});
+    return Lathe(profile, sides).Scale(torso).At(Center()).On("Body");
 }
 
 Model Humanoid::Arm(int sides) const {
