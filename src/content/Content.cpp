@@ -4,11 +4,13 @@
 #include "content/enemies/OrdinaryEnemies.h"
 #include "content/launcher/Bows.h"
 #include "content/particles/ParticleTemplates.h"
+#include "content/world/World.h"
 #include "platform/scene/Templates.h"
 
 void RegisterContent() {
     RegisterParticles();
     RegisterBows();
     RegisterOrdinaryEnemies();
+    RegisterWorld();
     Templates::RegisterScene("Main", BuildMainScene);
 }

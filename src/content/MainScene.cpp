@@ -1,4 +1,8 @@
 #include "content/MainScene.h"
 
+#include "content/world/World.h"
+
 // Components wake and start in the order they are added here, and several rely on it.
-void BuildMainScene() {}
+void BuildMainScene() {
+    BuildWorld();
+}

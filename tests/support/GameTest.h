@@ -12,8 +12,6 @@ class LevelController;
 /// call `Launch` or one of the `Start` functions.
 class GameTest : public EngineTest {
 protected:
-    GameTest();
-
     /// Loads the scene "Main" and runs its first frame.
     void Launch();
     /// Quits and launches again on the same data folder.

@@ -44,7 +44,8 @@ public:
             Plane({5, 70}).Turn({0, 0, 90}).Paint(shallow, deep).Turn({0, 0, -90}).At({6, 0, 0});
         const Model sea{Plane({7, 70}).Paint(shallow), side.Paired(),
                         Plane({30, 70}).Paint(deep).At({23.5f, 0, 0}).Paired()};
-        return sea.At({0, SeaLevel, 20});
+        const Model surf = Plane({0.3f, 26}).At({3.6f, 0.02f, -6.5f}).Paint(Surf());
+        return Model{sea, surf.Paired()}.At({0, SeaLevel, 20});
     }
 
     /// Flecks of foam, embers or mist.
@@ -104,6 +105,7 @@ public:
 
 private:
     Color Paint(std::string_view key) const { return theme[key].AsColor(); }
+    Color Surf() const { return Lerp(Paint("shallow"), Paint("foam"), 0.55f); }
 
     Model Prop(float scale) {
         const Model& prop = props[chance.Range(0, static_cast<int>(props.size()))];
@@ -114,9 +116,7 @@ private:
         constexpr int Sides = 12;
         const float radius = island.radius;
         const Model ground{
-            Disc(radius + 0.3f, Sides)
-                .At({0, SeaLevel + 0.025f, 0})
-                .Paint(Lerp(Paint("shallow"), Paint("foam"), 0.55f)),
+            Disc(radius + 0.3f, Sides).At({0, SeaLevel + 0.025f, 0}).Paint(Surf()),
             Lathe({{radius + 0.04f, SeaLevel}, {radius, LandHeight - 0.12f}}, Sides)
                 .Faceted()
                 .Paint(Paint("cliff")),

@@ -9,7 +9,7 @@ constexpr float Depth = 0.42f;  ///< From the road down to below the waterline.
 /// A square shell through {half width, y} points.
 Model SquareShell(std::vector<Vec2> profile) {
     for (Vec2& point : profile) point.x *= std::sqrt(2.f);
-    return Shapes::Lathe(profile, 4).Turn({0, 45, 0}).Faceted();
+    return Shapes::Lathe(profile, 4).Faceted();
 }
 
 Model Top(float halfWidth, float height) {

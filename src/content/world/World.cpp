@@ -7,6 +7,7 @@
 #include "flow/camera/CameraMovement.h"
 #include "flow/map/ThemeScenery.h"
 #include "flow/spawning/EnemySpawner.h"
+#include "framework/scene/ObjectManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Assets.h"
@@ -36,6 +37,12 @@ void BuildFloor() {
     floor.AddComponent<BoxCollider>(Size, Vec3(0, MapLayout::RoadHeight - Size.y / 2, Size.z / 2));
 }
 
+void BuildObjectManager() {
+    ObjectManager& objects = SceneObject::Create("ObjectManager").AddComponent<ObjectManager>();
+    objects.gameStartCurve = {{0, 0}, {0.65f, 1.3f}, {1, 1}};
+    objects.gameEndCurve = {{0, 0}, {0.35f, -0.3f}, {1, 1}};
+}
+
 }  // namespace
 
 void RegisterWorld() {
@@ -46,6 +53,7 @@ void RegisterWorld() {
 
 void BuildWorld() {
     BuildGameCamera();
+    BuildObjectManager();
     BuildFloor();
     SceneObject::Create("Scenery").AddComponent<ThemeScenery>();
     SceneObject::Create("EnemySpawner").AddComponent<EnemySpawner>();
