@@ -50,7 +50,7 @@ void BuildActions(SceneObject& dialog, Settings& settings) {
 void BuildSettingsPanel(SceneObject& canvas, Button& opener) {
     SceneObject& root = AddGroup(canvas, "Settings");
     auto& settings = root.AddComponent<Settings>();
-    settings.googlePlayURL = Assets::Setting("storePage");
+    settings.googlePlayURL = Assets::Load("Store")["page"].String();
     opener.onClick.Attach(&settings, &Settings::ActivateSettingPanel);
 
     SceneObject& popUp = AddGroup(root, "SettingsPopUp");
