@@ -24,7 +24,7 @@ SceneObject& BuildSummary(GameEndPanel& end, PanelType type, std::string name, f
     AddBurst(panel, At({0, TitleY + 150}, Vec2(900)), glow);
     AddIcon(panel, std::move(emblem), At({0, TitleY + 236}, Vec2(340))).Object().AddComponent<PopIn>();
 
-    SceneObject& card = AddDialog(panel, {}, {}, {860, height});
+    SceneObject& card = AddDialog(panel, {}, {}, {840, height});
     card.GetComponent<RectTransform>()->SetAnchoredPosition({0, TitleY - height / 2});
     card.AddComponent<PopIn>();
 
@@ -58,7 +58,7 @@ void BuildFailPanel(GameEndPanel& end) {
 /// It appears alone over the field, and becomes the heading of the card that opens under it.
 Transform& BuildTitle(SceneObject& root, std::string title, Color color) {
     Transform& ribbon =
-        *AddRibbon(root, std::move(title), color, At({0, TitleY}, {880, 210})).GetTransform().Parent();
+        *AddRibbon(root, std::move(title), color, At({0, TitleY}, {1000, 210})).GetTransform().Parent();
     ribbon.Object().SetActive(false);
     return ribbon;
 }

@@ -16,10 +16,10 @@ constexpr float TopRowY = -88;
 void BuildChapterHeader(SceneObject& hud) {
     SceneObject& header = AddGroup(hud, "ChapterHeader", At(Anchor::Top, {-20, TopRowY}, {440, 130}));
     auto& chapter = header.AddComponent<ChapterUIController>();
-    chapter.chapterNameText = AddLabel(header, {}, 54, At({0, 32}, {420, 60}));
-    chapter.chapterFillImage = AddBar(header, At({-14, -30}, {400, 54}), Palette::Gold);
-    chapter.chapterLevelText = AddLabel(header, {}, 42, At({-14, -29}, {200, 50}));
-    AddIcon(header, "icons/skull", At({186, -28}, Vec2(76)));
+    chapter.chapterNameText = AddLabel(header, {}, 54, At({-14, 36}, {400, 60}));
+    chapter.chapterFillImage = AddBar(header, At({-14, -30}, {400, 62}), Palette::Gold);
+    chapter.chapterLevelText = AddLabel(header, {}, 42, At({-14, -28}, {200, 50}));
+    AddIcon(header, "icons/skull", At({180, -28}, Vec2(82)));
 }
 
 /// Returns the coin, where money arrives.

@@ -37,9 +37,9 @@ UpgradeButton& BuildCard(UpgradePanel& panel, std::string name, UpgradeType type
     card.upgradeNameActiveColor = Color::White();
     card.upgradeNameNotInteractableColor = Palette::Grey;
 
-    card.upgradeIcon = AddIcon(face, std::move(icon), At({-98, 52}, Vec2(128)));
-    card.upgradeNameText = AddLabel(face, {}, 46, At({58, 56}, {186, 50}));
-    card.upgradeLevelText = AddLabel(face, {}, 36, At({58, 14}, {186, 40}));
+    card.upgradeIcon = AddIcon(face, std::move(icon), At({-98, 52}, Vec2(122)));
+    card.upgradeNameText = AddLabel(face, {}, 42, At({58, 57}, {176, 50}));
+    card.upgradeLevelText = AddLabel(face, {}, 38, At({58, 15}, {186, 40}));
     SceneObject& priceTag = AddFrame(face, At({0, -48}, {296, 72})).Object();
     card.upgradePriceText = AddLabel(priceTag, {}, 50, Stretch({20, 8}, {0, 1}));
     card.rwButtonGO = BuildAdOffer(priceTag);

@@ -25,7 +25,7 @@ public:
     bool interactable = true;
     float pressedScale = 0.93f;
     Color pressedTint = Color::Hex(0xE0E0E0);
-    Color disabledTint = Color::Hex(0xA8A8B4);
+    Color disabledTint = Color::Hex(0xBCBCC8);
 
 private:
     /// 0 at rest, 1 fully pressed.

@@ -72,14 +72,15 @@ void Canvas::Draw(DrawList& list) {
     if (camera && camera != view.camera) return;
     const Vec3 position = GetTransform().DrawMatrix()[3];
     const float depth = view.DepthOf(position);
-    if (depth <= 0) return;
+    const float scale = std::abs(GetTransform().LossyScale().y);
+if (depth <= 0 || scale == 0) return;
 
     const float pixelsPerWorldUnit = Screen::Size().y / view.camera->ViewSizeAt(depth).y;
     // Bars and banners in the world are there to be read, so nothing hides them either.
     const DrawStyle style{
         .depthTest = false,
         .sortOrder = sortingOrder + (camera ? SortOrder::ScreenCanvas : SortOrder::AboveAll)};
-    Painter painter(list, style, position, pixelsPerWorldUnit * std::abs(GetTransform().LossyScale().y));
+    Painter painter(list, style, position, scale, pixelsPerWorldUnit);
     PaintTree(painter, Object(), {});
 }
 

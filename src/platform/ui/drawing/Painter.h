@@ -17,14 +17,17 @@ public:
 
     static constexpr Rect WholeRegion{{0, 0}, {1, 1}};
 
-    Painter(DrawList& drawList, DrawStyle drawStyle, Vec3 canvasPosition, float canvasPixelsPerUnit)
+    Painter(DrawList& drawList, DrawStyle drawStyle, Vec3 canvasPosition, float canvasWorldScale, float screenPixelsPerWorldUnit)
         : list(drawList),
           style(std::move(drawStyle)),
           sortPoint(canvasPosition),
-          pixelsPerUnit(canvasPixelsPerUnit) {}
+          canvasScale(canvasWorldScale), pixelsPerWorldUnit(screenPixelsPerWorldUnit) {}
 
-    /// Screen pixels to a unit of the canvas, whatever an element's own scale is doing at the moment.
-    float PixelsPerUnit() const { return pixelsPerUnit; }
+    /// Screen pixels to a unit of the graphic, to rasterise for. Only whole multiples of the canvas's scale
+    /// count, so that an element that pops or throbs does not fill the atlas with sizes.
+    float PixelsPerUnit() const {
+        return pixelsPerWorldUnit * canvasScale * std::max(1.f, std::round(Length(matrix[1]) / canvasScale));
+    }
 
     void DrawQuad(const AtlasRegion& region, const std::array<Corner, 4>& corners, Color color);
     void DrawRect(const AtlasRegion& region, const Rect& rect, Color color, const Rect& part = WholeRegion);
@@ -36,5 +39,6 @@ private:
     DrawList& list;
     DrawStyle style;
     Vec3 sortPoint;
-    float pixelsPerUnit;
+    float canvasScale;
+    float pixelsPerWorldUnit;
 };
