@@ -4,6 +4,7 @@
 #include "content/enemies/OrdinaryEnemies.h"
 #include "content/launcher/Bows.h"
 #include "content/particles/ParticleTemplates.h"
+#include "content/ui/Interface.h"
 #include "content/world/World.h"
 #include "platform/scene/Templates.h"
 
@@ -12,5 +13,6 @@ void RegisterContent() {
     RegisterBows();
     RegisterOrdinaryEnemies();
     RegisterWorld();
+    RegisterInterface();
     Templates::RegisterScene("Main", BuildMainScene);
 }

@@ -9,6 +9,7 @@
 #include "content/ui/UpgradeCards.h"
 #include "content/ui/kit/Layout.h"
 #include "framework/hud/CanvasManager.h"
+#include "framework/scene/ObjectManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
@@ -28,6 +29,7 @@ Camera& BuildCamera() {
     camera.background = Camera::Background::Keep;
     camera.cullingMask = Layers::Mask(Layers::Ui);
     camera.depth = 1;
+    ObjectManager::Instance()->OrthoCamera = camera;
     return camera;
 }
 
@@ -47,9 +49,8 @@ void RegisterInterface() {
     RegisterExperienceOrb();
 }
 
-Camera& BuildInterface() {
-    Camera& camera = BuildCamera();
-    SceneObject& canvas = BuildCanvas(camera);
+void BuildInterface() {
+    SceneObject& canvas = BuildCanvas(BuildCamera());
     auto& manager = canvas.AddComponent<CanvasManager>();
 
     // From back to front, which is also the order in which the components start.
@@ -66,5 +67,4 @@ Camera& BuildInterface() {
     BuildSettingsPanel(canvas, hud.settingsButton);
 
     BuildToast(canvas, manager);
-    return camera;
 }

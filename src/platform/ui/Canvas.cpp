@@ -73,7 +73,7 @@ void Canvas::Draw(DrawList& list) {
     const Vec3 position = GetTransform().DrawMatrix()[3];
     const float depth = view.DepthOf(position);
     const float scale = std::abs(GetTransform().LossyScale().y);
-if (depth <= 0 || scale == 0) return;
+    if (depth <= 0 || scale == 0) return;
 
     const float pixelsPerWorldUnit = Screen::Size().y / view.camera->ViewSizeAt(depth).y;
     // Bars and banners in the world are there to be read, so nothing hides them either.

@@ -101,7 +101,8 @@ Button& AddTextButton(SceneObject& parent, std::string name, std::string caption
     constexpr float Margin = 30;
     // On a long button the icon is far from the caption, which then looks best in the very middle.
     const float shift = box.sizeDelta.x > 4 * height ? 0 : iconSize * 0.55f;
-    AddLabel(button.Object(), std::move(caption), height * 0.42f, Stretch({Margin + shift, 20}, {shift, FaceLift}));
+    AddLabel(button.Object(), std::move(caption), height * 0.42f,
+             Stretch({Margin + shift, 20}, {shift, FaceLift}));
     if (!icon.empty()) {
         AddIcon(button.Object(), std::move(icon),
                 At(Anchor::Left, {Margin + iconSize / 2, FaceLift}, Vec2(iconSize)));

@@ -17,11 +17,13 @@ public:
 
     static constexpr Rect WholeRegion{{0, 0}, {1, 1}};
 
-    Painter(DrawList& drawList, DrawStyle drawStyle, Vec3 canvasPosition, float canvasWorldScale, float screenPixelsPerWorldUnit)
+    Painter(DrawList& drawList, DrawStyle drawStyle, Vec3 canvasPosition, float canvasWorldScale,
+            float screenPixelsPerWorldUnit)
         : list(drawList),
           style(std::move(drawStyle)),
           sortPoint(canvasPosition),
-          canvasScale(canvasWorldScale), pixelsPerWorldUnit(screenPixelsPerWorldUnit) {}
+          canvasScale(canvasWorldScale),
+          pixelsPerWorldUnit(screenPixelsPerWorldUnit) {}
 
     /// Screen pixels to a unit of the graphic, to rasterise for. Only whole multiples of the canvas's scale
     /// count, so that an element that pops or throbs does not fill the atlas with sizes.
