@@ -1,0 +1,44 @@
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Errors.h"
+#include "platform/storage/Assets.h"
+#include "support/EngineTest.h"
+#include "support/StoredFiles.h"
+
+namespace {
+
+using AudioTest = EngineTest;
+using namespace std::string_literals;
+
+TEST_F(AudioTest, TheListenerScalesAndPausesWhatPlays) {
+    auto& source = SceneObject::Create("Sound").AddComponent<AudioSource>();
+    source.clip = std::make_shared<AudioClip>(AudioClip{"tone", std::vector(AudioClip::SampleRate, 0.5f)});
+    source.Play();
+    AudioListener::SetVolume(0.5f);
+    RunSeconds(0.5f);
+    EXPECT_THAT(AudioListener::Current().LastMix().back(), 0.25f);
+
+    AudioListener::SetPaused(true);
+    RunSeconds(2);
+    EXPECT_TRUE(AudioListener::Current().LastMix().empty());
+
+    AudioListener::SetPaused(false);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(source.IsPlaying());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, ClipsLoadFromWaveFiles) {
+    // 8-bit mono at 44100 Hz: silence, then the lowest level.
+    const std::string wave =
+        "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x44\xAC\0\0\1\0\x08\0data\2\0\0\0\x80\0"s;
+    std::filesystem::create_directory(dataFolder.Path() / "audio");
+    WriteFile(dataFolder.Path() / "audio/click.wav", wave);
+    const Assets::FolderOverride assets(dataFolder.Path());
+
+    EXPECT_THAT(AudioClip::Load("click")->samples, testing::ElementsAre(0, -1));
+    EXPECT_THROW(AudioClip::Load("absent"), AssetError);
+}
+
+}  // namespace

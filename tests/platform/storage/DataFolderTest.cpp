@@ -1,0 +1,117 @@
+#include "platform/storage/DataFolder.h"
+
+#include <thread>
+
+#include "platform/storage/Preferences.h"
+#include "support/EngineTest.h"
+#include "support/StoredFiles.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DataFolderTest : public EngineTest {
+protected:
+    static DataFolder& Folder() { return DataFolder::Current(); }
+    std::string Stored(std::string_view name) const { return ReadFile(dataFolder.Path() / name); }
+};
+
+TEST_F(DataFolderTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndIsReportedOnce) {
+    ASSERT_TRUE(Folder().Write("save", "old"));
+    int failures = 0;
+    for (int nth = 1;; ++nth) {
+        Folder().GetDisk().FailOperation(nth);
+        const bool written = Folder().Write("save", "new");
+        ASSERT_EQ(written, !Folder().GetDisk().HasFailed());
+        EXPECT_EQ(Stored("save"), written ? "new" : "old");
+        EXPECT_FALSE(Folder().Has("save.tmp"));
+        RunFrames();
+        if (written) break;
+        ++failures;
+    }
+    EXPECT_GT(failures, 0);
+    EXPECT_THAT(log.messages, ElementsAre(HasSubstr("Cannot save")));
+}
+
+TEST_F(DataFolderTest, FilesSetAsideAreNeverOverwritten) {
+    Folder().Write("save", "first");
+    Folder().SetAside("save", "damaged");
+    Folder().Write("save", "second");
+
+    Folder().GetDisk().FailOperation(1, true);
+    Folder().SetAside("save", "damaged");
+    Folder().GetDisk().FailOperation(1);
+    EXPECT_FALSE(Folder().Write("save", "third"));
+    EXPECT_EQ(Stored("save"), "second");
+
+    EXPECT_TRUE(Folder().Write("save", "third"));
+    EXPECT_EQ(Stored("save.unreadable"), "first");
+    EXPECT_EQ(Stored("save.unreadable-2"), "second");
+}
+
+TEST_F(DataFolderTest, NamesCannotLeaveTheFolder) {
+    for (const char* name : {"../save", "/tmp/save", "..", ""})
+        EXPECT_THROW(Folder().Write(name, "text"), std::invalid_argument) << name;
+}
+
+TEST_F(DataFolderTest, ALogRotatesBeforeItOutgrowsItsLimit) {
+    for (const char* line : {"aa", "bb", "cc", "dd", "ee"}) Folder().Append("log", line, 4);
+    EXPECT_EQ(Stored("log.1"), "ccdd");
+    EXPECT_EQ(Stored("log"), "ee");
+}
+
+using PreferencesTest = DataFolderTest;
+
+TEST_F(PreferencesTest, SurviveARestartExactly) {
+    Preferences::SetInt("Level", 12);
+    Preferences::SetFloat("Money", 1234.567f);
+    Preferences::SetFloat("Money", std::nanf(""));
+    Preferences::SetInt("Old", 1);
+    Preferences::DeleteKey("Old");
+    RestartEngine();
+
+    EXPECT_EQ(Preferences::GetInt("Level"), 12);
+    EXPECT_EQ(Preferences::GetFloat("Money"), 1234.567f);
+    EXPECT_EQ(Preferences::GetInt("Old", 5), 5);
+}
+
+TEST_F(PreferencesTest, ReachTheDiskWithinASecondOfPlay) {
+    Preferences::SetInt("Level", 3);
+    RunSeconds(0.9f);
+    for (int waits = 0; waits < 5000 && !Folder().Has("prefs.json"); ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_THAT(Stored("prefs.json"), HasSubstr("\"Level\": 3"));
+}
+
+TEST_F(PreferencesTest, AreSavedOnceTheDiskWorksAgain) {
+    Folder().GetDisk().FailOperation(1, true);
+    Preferences::SetInt("Level", 3);
+    Preferences::Flush();
+    EXPECT_FALSE(Folder().Has("prefs.json"));
+
+    Folder().GetDisk().StopFailing();
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetInt("Level"), 3);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndNamed) {
+    for (const char* damaged : {"", "{\"Level\": 4", "[4]", R"({"Level": 4, "Sound": "on"})"}) {
+        WriteFile(dataFolder.Path() / "prefs.json", damaged);
+        log.messages.clear();
+        RestartEngine();
+        EXPECT_FALSE(Preferences::HasKey("Level")) << damaged;
+        EXPECT_THAT(log.messages, ElementsAre(HasSubstr("prefs.json.unreadable")));
+        EXPECT_EQ(Stored("prefs.json.unreadable"), damaged);
+        EXPECT_TRUE(Folder().Remove("prefs.json.unreadable"));
+    }
+}
+
+TEST_F(PreferencesTest, HugeNumbersAreClamped) {
+    WriteFile(dataFolder.Path() / "prefs.json", R"({"Level": 1e300})");
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetInt("Level"), std::numeric_limits<int>::max());
+    EXPECT_TRUE(std::isfinite(Preferences::GetFloat("Level")));
+}
+
+}  // namespace
