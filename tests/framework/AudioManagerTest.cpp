@@ -1,5 +1,4 @@
 #include "framework/managers/AudioManager.h"
-
 #include "framework/saves/PrefManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/storage/Assets.h"
@@ -15,7 +14,8 @@ TEST_F(AudioManagerTest, PlaysTheClipOfAKindForItsLengthWhileSoundIsOn) {
     audio.PlayAudio(AudioType::Default);
     EXPECT_TRUE(Scene::Objects().empty());
 
-    audio.clips.push_back(std::make_shared<AudioClip>(AudioClip{"DEFAULT", std::vector(AudioClip::SampleRate, 0.f)}));
+    audio.clips.push_back(
+        std::make_shared<AudioClip>(AudioClip{"DEFAULT", std::vector(AudioClip::SampleRate, 0.f)}));
     audio.PlayAudio(AudioType::Default);
     const auto source = Scene::FindFirst<AudioSource>();
     RunSeconds(0.9f);

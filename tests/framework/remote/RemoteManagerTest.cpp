@@ -1,6 +1,5 @@
-#include "framework/remote/RemoteManager.h"
-
 #include "framework/hub/ActionManager.h"
+#include "framework/remote/RemoteManager.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/services/RemoteConfig.h"
 #include "support/EngineTest.h"
@@ -28,7 +27,10 @@ TEST_F(RemoteManagerTest, ValuesAreReadAgainWhenAWaveHasLoaded) {
 }
 
 TEST_F(RemoteManagerTest, ProgressOverridesTheInterstitialSwitch) {
-    const struct { int level; bool remote, activated, expected; } cases[]{
+    const struct {
+        int level;
+        bool remote, activated, expected;
+    } cases[]{
         {1, true, true, false}, {2, true, false, true}, {2, false, false, false}, {2, false, true, true}};
     for (const auto& [level, remote, activated, expected] : cases) {
         PrefManager::SetLevel(level);
@@ -41,16 +43,22 @@ TEST_F(RemoteManagerTest, ProgressOverridesTheInterstitialSwitch) {
 TEST_F(RemoteManagerTest, LoopChaptersKeepCountingUp) {
     for (const auto& [level, chapter] : {std::pair{45, 1}, {46, 4}, {90, 4}, {91, 7}}) {
         PrefManager::SetLevel(level);
-        EXPECT_EQ(Reread().LoopLevelFunnel().front(), (LevelFunnelData{LevelType::StandardLevel, chapter, 37, 1, 1}));
+        EXPECT_EQ(Reread().LoopLevelFunnel().front(),
+                  (LevelFunnelData{LevelType::StandardLevel, chapter, 37, 1, 1}));
     }
 }
 
 TEST_F(RemoteManagerTest, AValueThatWouldCrashGivesOneMessageAndItsDefault) {
-    const Json::Object unusable{
-        {"boss_enemy_money", "many"}, {"banner_toggle", 1}, {"chest_level_frequency", 0},
-        {"dynamic_reward_panel_arrow_speed", 0}, {"dynamic_reward_multipliers", "2-3"},
-        {"dynamic_reward_multipliers", "1-2-3-4-99999999999"}, {"experience_funnel", ""},
-        {"experience_funnel", "1--2"}, {"level_funnel", "S999-X"}, {"loop_level_funnel", ""}};
+    const Json::Object unusable{{"boss_enemy_money", "many"},
+                                {"banner_toggle", 1},
+                                {"chest_level_frequency", 0},
+                                {"dynamic_reward_panel_arrow_speed", 0},
+                                {"dynamic_reward_multipliers", "2-3"},
+                                {"dynamic_reward_multipliers", "1-2-3-4-99999999999"},
+                                {"experience_funnel", ""},
+                                {"experience_funnel", "1--2"},
+                                {"level_funnel", "S999-X"},
+                                {"loop_level_funnel", ""}};
     for (const auto& [key, value] : unusable) {
         log.messages.clear();
         RemoteConfig::Set(key, value);

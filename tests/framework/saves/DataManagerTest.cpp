@@ -1,5 +1,4 @@
 #include "framework/saves/DataManager.h"
-
 #include "framework/saves/LegacyScrambler.h"
 #include "framework/types/ExampleJSONData.h"
 #include "framework/types/SkillData.h"
@@ -89,8 +88,9 @@ TEST_F(DataManagerTest, AFailedWriteIsNoSuccessAndLeavesTheOldRecords) {
 }
 
 TEST_F(DataManagerTest, ADamagedSaveThrowsForHelpersAndIsSetAsideForTheGame) {
-    for (const char* damaged : {R"({"name": [{"type": 0)", "{}", R"({"name": [null]})", R"({"name": [{"type": 99}]})",
-                                R"({"name": [{"cost": "1"}]})", R"({"name": [{"cost": 1e12}]})"}) {
+    for (const char* damaged :
+         {R"({"name": [{"type": 0)", "{}", R"({"name": [null]})", R"({"name": [{"type": 99}]})",
+          R"({"name": [{"cost": "1"}]})", R"({"name": [{"cost": 1e12}]})"}) {
         WriteFile(PathOf("UpgradeData.json"), damaged);
         log.messages.clear();
         EXPECT_THROW(data.ReadJson<UpgradeData>(), AssetError) << damaged;
@@ -111,7 +111,8 @@ TEST_F(DataManagerTest, BuiltInListsCanOnlyBeRead) {
     EXPECT_FALSE(data.WriteJson(Item{"b"}, file));
     EXPECT_EQ(data.RemoveFromJson(file, Items{{"a"}}), 0);
     EXPECT_FALSE(data.UpdateDataFromJson(Item{"a"}, Item{"b"}, file));
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("WriteJson"), StartsWith("RemoveFromJson"), StartsWith("UpdateDataFromJson")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("WriteJson"), StartsWith("RemoveFromJson"),
+                                          StartsWith("UpdateDataFromJson")));
     EXPECT_FALSE(data.HasJSONData<Item>("items"));
     EXPECT_EQ(Names(file), "a");
     EXPECT_EQ(data.ReadJson<Item>(TextAsset{text}, false)->size(), 1u);

@@ -1,6 +1,5 @@
-#include "framework/saves/PrefManager.h"
-
 #include "framework/hub/ActionManager.h"
+#include "framework/saves/PrefManager.h"
 #include "framework/saves/PrefsPair.h"
 #include "platform/storage/Preferences.h"
 #include "support/EngineTest.h"

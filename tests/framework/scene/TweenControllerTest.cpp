@@ -1,5 +1,4 @@
 #include "framework/scene/TweenController.h"
-
 #include "platform/time/Time.h"
 #include "support/EngineTest.h"
 

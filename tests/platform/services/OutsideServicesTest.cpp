@@ -12,7 +12,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST_F(OutsideServicesTest, OnlyWebAndStoreLinksOpen) {
-    for (const char* url : {"file:///etc/passwd", "--help", "https://a.example/x y", "https://a.example/\n", ""})
+    for (const char* url :
+         {"file:///etc/passwd", "--help", "https://a.example/x y", "https://a.example/\n", ""})
         EXPECT_FALSE(Device::OpenUrl(url)) << url;
     EXPECT_TRUE(Device::OpenUrl("market://details?id=game"));
     EXPECT_THAT(Device::OpenedUrls(), ElementsAre("market://details?id=game"));
@@ -42,7 +43,9 @@ TEST_F(OutsideServicesTest, ARewardedPlaceholderFinishesAfterThreeSecondsUnlessS
     ads.onRewardedOpened.Attach([&] { trace += "opened "; });
     ads.onImpression.Attach([&](const AdImpression&) { trace += "impression "; });
     ads.onRewardedClosed.Attach([&] { trace += "closed "; });
-    ads.rewardedResultCallback = [&](auto result) { trace += result == RewardedAdResult::Finished ? "finished" : "skipped"; };
+    ads.rewardedResultCallback = [&](auto result) {
+        trace += result == RewardedAdResult::Finished ? "finished" : "skipped";
+    };
     ads.Start("key");
 
     ads.ShowRewarded();

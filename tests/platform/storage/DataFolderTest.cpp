@@ -1,7 +1,6 @@
-#include "platform/storage/DataFolder.h"
-
 #include <thread>
 
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "support/EngineTest.h"
 #include "support/StoredFiles.h"

@@ -16,13 +16,15 @@ TEST(JsonTest, KeepsKeyOrderAndWritesFloatsBriefly) {
 }
 
 TEST(JsonTest, RefusesMalformedAndBottomlessText) {
-    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("1e999"), std::string("{} x"),
-                                   std::string(100000, '[') + std::string(100000, ']')})
-        EXPECT_THAT([&] { Json::Parse(text, "save.json"); }, ThrowsMessage<AssetError>(HasSubstr("save.json")));
+    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("1e999"),
+                                    std::string("{} x"), std::string(100000, '[') + std::string(100000, ']')})
+        EXPECT_THAT([&] { Json::Parse(text, "save.json"); },
+                    ThrowsMessage<AssetError>(HasSubstr("save.json")));
 }
 
 TEST(JsonTest, ReadsValuesAndFallsBackOnlyForAbsentKeys) {
-    const auto root = JsonNode::Parse(R"({"at":[1,2,3],"tint":"#FF0000","rows":[[1],[2,3]],"n":4.0})", "a.json");
+    const auto root =
+        JsonNode::Parse(R"({"at":[1,2,3],"tint":"#FF0000","rows":[[1],[2,3]],"n":4.0})", "a.json");
     EXPECT_EQ(root["at"].AsVec3(), Vec3(1, 2, 3));
     EXPECT_EQ(root["tint"].AsColor(), Color::Hex(0xFF0000));
     EXPECT_THAT(root["rows"].List<std::vector<int>>(), ElementsAre(ElementsAre(1), ElementsAre(2, 3)));
@@ -33,8 +35,11 @@ TEST(JsonTest, ReadsValuesAndFallsBackOnlyForAbsentKeys) {
 
 TEST(JsonTest, ErrorsNameTheFileAndTheKey) {
     const auto waves = JsonNode::Parse(R"({"waves":[{},{"count":1.5,"big":1e39}]})", "a.json")["waves"];
-    const auto failsWith = [](const char* message) { return ThrowsMessage<AssetError>(testing::StrEq(message)); };
-    EXPECT_THAT([&] { waves[1]["count"].Int(); }, failsWith(R"(a.json: "waves[1].count" must be a whole number)"));
+    const auto failsWith = [](const char* message) {
+        return ThrowsMessage<AssetError>(testing::StrEq(message));
+    };
+    EXPECT_THAT([&] { waves[1]["count"].Int(); },
+                failsWith(R"(a.json: "waves[1].count" must be a whole number)"));
     EXPECT_THAT([&] { waves[1]["big"].Int(); }, failsWith(R"(a.json: "waves[1].big" is out of range)"));
     EXPECT_THAT([&] { waves[1]["big"].Float(); }, failsWith(R"(a.json: "waves[1].big" is out of range)"));
     EXPECT_THAT([&] { waves[0]["gate"]["x"].Float(); }, failsWith(R"(a.json: "waves[0].gate.x" is missing)"));
@@ -43,12 +48,14 @@ TEST(JsonTest, ErrorsNameTheFileAndTheKey) {
 TEST(AssetsTest, ListsAndLoadsInsideTheFolderOnly) {
     const TemporaryFolder folder;
     std::filesystem::create_directory(folder.Path() / "Levels");
-    for (const char* file : {"b.json", "a 1.json", "notes.txt"}) WriteFile(folder.Path() / "Levels" / file, "7");
+    for (const char* file : {"b.json", "a 1.json", "notes.txt"})
+        WriteFile(folder.Path() / "Levels" / file, "7");
     const Assets::FolderOverride assets(folder.Path());
 
     EXPECT_THAT(Assets::List("Levels"), ElementsAre("a 1", "b"));
     EXPECT_EQ(Assets::Load("Levels/a 1").Int(), 7);
-    EXPECT_THAT([] { Assets::Load("settings"); }, ThrowsMessage<AssetError>(HasSubstr("settings.json is missing")));
+    EXPECT_THAT([] { Assets::Load("settings"); },
+                ThrowsMessage<AssetError>(HasSubstr("settings.json is missing")));
     EXPECT_THROW(Assets::Read("Levels/../Levels/b.json"), AssetError);
 }
 
