@@ -1,5 +1,6 @@
 #include "content/ui/Interface.h"
 
+#include "content/services/AdPlaceholders.h"
 #include "content/ui/Banners.h"
 #include "content/ui/EndPanels.h"
 #include "content/ui/Hud.h"
@@ -67,4 +68,5 @@ void BuildInterface() {
     BuildSettingsPanel(canvas, hud.settingsButton);
 
     BuildToast(canvas, manager);
+    BuildAdPlaceholders(canvas, manager.bannerArea->Object());
 }
