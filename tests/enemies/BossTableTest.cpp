@@ -1,0 +1,237 @@
+// What holds for every boss, in the running game. A new boss needs only a row in `Bosses`.
+
+#include <optional>
+#include <variant>
+
+#include "flow/map/LevelController.h"
+#include "flow/spawning/EnemySpawner.h"
+#include "foundation/enums/EnumExt.h"
+#include "framework/game/GameManager.h"
+#include "framework/hub/ActionManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/RectTransform.h"
+#include "support/BossTest.h"
+
+namespace {
+
+using Varnook::EnumExt::ToString;
+
+/// A step of an attack cycle: the boss plays that state, an object of that name is on the field, or the base
+/// is struck in that name.
+using Sign = std::variant<AnimationType, std::string, EventMessageType>;
+
+enum class AtBase {
+    StrikesAndReturns,  ///< Once a visit; then it is back on the field, and comes again.
+    StrikesAndIsSpent,
+    PassesBy,
+};
+
+struct Boss {
+    EnemyType kind;
+    std::vector<Sign> cycle;  ///< In order.
+    AtBase atBase = AtBase::StrikesAndReturns;
+    EventMessageType strike;
+    std::vector<SkillType> survives;  ///< The damaging skills that cannot kill it.
+};
+
+std::vector<Boss> Bosses() {
+    using enum AnimationType;
+    using enum EventMessageType;
+    std::vector<Boss> rows;
+
+    // The pieced bosses and the stack.
+
+    // The wizard, the golem and the bottle thrower.
+
+    // The goblin and the Spartan.
+
+    // The slime.
+
+    // The worm, the pangolier and the mole.
+
+    return rows;
+}
+
+struct Spear {};
+struct Revive {};
+using Cause = std::variant<Spear, Revive, SkillType>;
+
+struct Death {
+    Boss boss;
+    Cause cause;
+};
+
+std::vector<Death> Deaths() {
+    using enum SkillType;
+    std::vector<Death> deaths;
+    for (const Boss& boss : Bosses()) {
+        deaths.push_back({boss, Spear()});
+        deaths.push_back({boss, Revive()});
+        for (const SkillType skill :
+             {ArrowRain, Fire, Lightning, MaceHead, Minion, Orb, Posion, SpikeLog, Bomb}) {
+            if (std::ranges::count(boss.survives, skill) == 0) deaths.push_back({boss, skill});
+        }
+    }
+    return deaths;
+}
+
+void PrintTo(const Boss& boss, std::ostream* out) {
+    *out << ToString(boss.kind);
+}
+
+void PrintTo(const Death& death, std::ostream* out) {
+    const auto* skill = std::get_if<SkillType>(&death.cause);
+    const char* other = std::holds_alternative<Spear>(death.cause) ? "Spear" : "Revive";
+    *out << ToString(death.boss.kind) << "By" << (skill ? ToString(*skill) : other);
+}
+
+constexpr float PatienceSeconds = 180;
+
+class BossTable : public BossTest {
+protected:
+    void SetUp() override {
+        BossTest::SetUp();
+        newestBeforeFight = Scene::Objects().back()->Id();
+        GameManager::Instance().GameWin.Attach([this] { ++wins; });
+    }
+
+    bool Shows(const Sign& sign, const Ref<EnemyBaseController>& boss) const {
+        if (const auto* name = std::get_if<std::string>(&sign)) return !Named(*name).empty();
+        if (const auto* source = std::get_if<EventMessageType>(&sign)) return StrikesBy(*source) > 0;
+        return boss && std::ranges::any_of(
+                           boss->GetComponentsInChildren<EnemyAnimatorController>(), [&](const auto& clips) {
+                               return clips->ActiveAnimationType() == std::get<AnimationType>(sign);
+                           });
+    }
+
+    /// The names of what has come into the world since the fight began, the next map aside.
+    std::vector<std::string> Leftovers() const {
+        const auto isNew = [this](const SceneObject& object) { return object.Id() > newestBeforeFight; };
+        std::vector<std::string> names;
+        for (const auto& object : Scene::Objects()) {
+            const Transform* parent = object->GetTransform().Parent();
+            if (!isNew(*object) || (parent && isNew(parent->Object()))) continue;
+            if (object->GetComponent<LevelController>() || object->GetComponentInParent<RectTransform>())
+                continue;
+            names.push_back(object->name);
+        }
+        return names;
+    }
+
+    void ExpectCleanWin() {
+        constexpr int LongestEffectSeconds = 15;
+        ASSERT_TRUE(RunUntil([this] { return wins > 0; })) << "The wave did not end";
+        Scene::FindFirst<EnemySpawner>()->SetEnabled(false);
+        ASSERT_TRUE(RunUntil([] { return GameManager::Instance().ExecuteGame(); })) << "No next wave";
+        for (int second = 0; second < LongestEffectSeconds && !Leftovers().empty(); ++second) RunSeconds(1);
+        EXPECT_THAT(Leftovers(), testing::IsEmpty());
+        EXPECT_EQ(wins, 1);
+    }
+
+    int wins = 0;
+
+private:
+    int newestBeforeFight = 0;
+};
+
+class BossAttackTest : public BossTable, public testing::WithParamInterface<Boss> {};
+
+TEST_P(BossAttackTest, CompletesItsCycle) {
+    const auto boss = Enter(GetParam().kind);
+    for (const Sign& sign : GetParam().cycle) {
+        ASSERT_TRUE(RunUntil([&] { return Shows(sign, boss); }, PatienceSeconds))
+            << "Step " << &sign - GetParam().cycle.data() << " never came";
+    }
+    EXPECT_TRUE(boss);
+}
+
+TEST_P(BossAttackTest, MeetsTheBase) {
+    const Boss& row = GetParam();
+    const auto boss = Enter(row.kind);
+    const float damage = boss->baseDamageValue;
+
+    if (row.atBase == AtBase::StrikesAndReturns) {
+        constexpr float ClearOfBaseZ = 3;
+        for (const int visit : {1, 2}) {
+            ASSERT_TRUE(RunUntil([&] { return StrikesBy(row.strike) >= visit; }, PatienceSeconds));
+            ASSERT_TRUE(RunUntil([&] { return !boss->baseEntered && boss->Position().z > ClearOfBaseZ; }));
+            EXPECT_EQ(StrikesBy(row.strike), visit);
+        }
+    } else {
+        LetWaveEnd();
+        ASSERT_TRUE(RunUntil([&] { return !boss; }, PatienceSeconds));
+        EXPECT_EQ(StrikesBy(row.strike) > 0, row.atBase == AtBase::StrikesAndIsSpent);
+        ExpectCleanWin();
+    }
+    for (const Strike& strike : strikes) {
+        if (strike.source != row.strike) continue;
+        EXPECT_GT(strike.damage, 0);
+        EXPECT_EQ(strike.damage, damage);
+    }
+}
+
+class BossKillTest : public BossTable, public testing::WithParamInterface<Death> {
+protected:
+    /// The boss and its followers, as far as they can be hit and are nearer than `reachZ`; nearest first.
+    static std::vector<Ref<EnemyBaseController>> Targets(float reachZ) {
+        auto enemies = Scene::FindAll<EnemyBaseController>();
+        std::erase_if(enemies, [reachZ](const auto& enemy) {
+            const auto shapes = enemy->template GetComponentsInChildren<Collider>();
+            return enemy->Position().z > reachZ ||
+                   std::ranges::none_of(shapes, [](const auto& shape) { return shape->IsEnabled(); });
+        });
+        std::ranges::stable_sort(enemies, {}, [](const auto& enemy) { return enemy->Position().z; });
+        return enemies;
+    }
+
+    void Attack(Spear /*cause*/, const Ref<EnemyBaseController>& boss) {
+        constexpr float FirstRangeZ = 12;
+        const auto targets = Targets(FirstRangeZ);
+        if (targets.empty()) return;
+        ThrowAt((std::ranges::count(targets, boss) > 0 ? boss : targets.front())->Position().x);
+    }
+
+    void Attack(Revive /*cause*/, const Ref<EnemyBaseController>& /*boss*/) {
+        constexpr float SweptZ = 9;
+        if (Targets(SweptZ).empty()) return;
+        ActionManager::OnRevive.Raise();
+        RunSeconds(1);
+    }
+
+    void Attack(SkillType skill, const Ref<EnemyBaseController>& /*boss*/) {
+        for (const auto& enemy : Targets(std::numeric_limits<float>::max())) Apply(skill, *enemy);
+    }
+};
+
+TEST_P(BossKillTest, EndsTheWaveAndLeavesNothing) {
+    constexpr float SecondsBetweenBlows = 0.2f;
+    constexpr int MostBlows = PatienceSeconds / SecondsBetweenBlows;
+    const auto& [row, cause] = GetParam();
+    const auto boss = Enter(row.kind);
+    const auto reported = std::make_shared<std::optional<int>>();
+    ActionManager::OnEnemyRemove.Attach([=](const Ref<EnemyBaseController>& enemy, int money) {
+        if (enemy == boss && !*reported) *reported = money;
+    });
+    LetWaveEnd();
+
+    for (int blow = 0; blow < MostBlows && wins == 0; ++blow) {
+        std::visit([&](auto by) { Attack(by, boss); }, cause);
+        RunSeconds(SecondsBetweenBlows);
+    }
+
+    EXPECT_FALSE(boss);
+    EXPECT_GT(reported->value_or(0), 0) << "It went without being killed";
+    if (row.atBase == AtBase::StrikesAndIsSpent) {
+        EXPECT_EQ(StrikesBy(row.strike), 0) << "It spent itself on the base";
+    }
+    ExpectCleanWin();
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BossAttackTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BossKillTest);
+INSTANTIATE_TEST_SUITE_P(BossTable, BossAttackTest, testing::ValuesIn(Bosses()),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(BossTable, BossKillTest, testing::ValuesIn(Deaths()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
