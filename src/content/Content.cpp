@@ -4,6 +4,7 @@
 #include "content/enemies/OrdinaryEnemies.h"
 #include "content/launcher/Bows.h"
 #include "content/particles/ParticleTemplates.h"
+#include "content/pickups/Pickups.h"
 #include "content/ui/Interface.h"
 #include "content/world/World.h"
 #include "platform/scene/Templates.h"
@@ -11,6 +12,7 @@
 void RegisterContent() {
     RegisterParticles();
     RegisterBows();
+    RegisterPickups();
     RegisterOrdinaryEnemies();
     RegisterWorld();
     RegisterInterface();

@@ -1,5 +1,7 @@
 #include "content/MainScene.h"
 
+#include "content/base/Base.h"
+#include "content/launcher/Launcher.h"
 #include "content/services/Services.h"
 #include "content/ui/Interface.h"
 #include "content/world/World.h"
@@ -8,5 +10,7 @@
 void BuildMainScene() {
     BuildServices();
     BuildWorld();
+    BuildBase();
+    BuildLauncher();
     BuildInterface();
 }

@@ -28,7 +28,7 @@ void AddPennants(SceneObject& base) {
         {{"Flutter", AnimationClip::Loop(2.4f).Swing("", {0, 16, 0}, 2).Swing("", {8, 0, 5}, 3)}});
     for (const float side : {-1.f, 1.f}) {
         SceneObject& pennant = base.AddChild("Pennant", Rampart::PennantPosition(side));
-        pennant.GetTransform().SetLocalEulerAngles({0, side > 0 ? 180 : 0, 0});
+        pennant.GetTransform().SetLocalEulerAngles({-side * 35, side > 0 ? 180 : 0, 0});
         pennant.AddComponent<MeshRenderer>(mesh, Material::Create("Pennant"));
         pennant.AddComponent<Animator>(flutter).Play("Flutter", side > 0 ? 0.4f : 0);
     }

@@ -72,7 +72,7 @@ Model Rails() {
     constexpr float HalfLength = 4.25f;
     Model rails;
     for (float x = 0.31f; x < HalfLength; x += 0.62f) {
-        rails.AddPair(Box({0.24f, 0.06f, RailGauge + 0.34f}).At({x, 0.03f, 0}).Paint(Palette::DarkWood));
+        rails.AddPair(Box({0.24f, 0.06f, RailGauge + 0.34f}).At({x, 0.03f, 0}).Paint(0x9C8672));
     }
     for (const float side : {-1.f, 1.f}) {
         rails.Add(
@@ -166,8 +166,7 @@ Model Fittings() {
 Model Pennant() {
     return Model{Extrusion({{0, 0.24f}, {0.75f, 0.2f}, {0.55f, 0}, {0.75f, -0.2f}, {0, -0.24f}}, 0.03f)
                      .Paint(CastleColors::Blue),
-                 Box({0.1f, 0.48f, 0.05f}).At({0.14f, 0, 0}).Paint(Palette::Gold)}
-        .Turn({35, 0, 0});
+                 Box({0.1f, 0.48f, 0.05f}).At({0.14f, 0, 0}).Paint(Palette::Gold)};
 }
 
 Vec3 PennantPosition(float side) {

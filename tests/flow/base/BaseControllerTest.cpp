@@ -1,6 +1,5 @@
-#include "flow/base/BaseController.h"
-
 #include "enemies/core/EnemyBaseController.h"
+#include "flow/base/BaseController.h"
 #include "flow/pickups/CollectableItem.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
@@ -19,7 +18,9 @@ protected:
 
     static BaseController& Base() { return *BaseController::Instance(); }
     static float Bar() { return Base().healthBar->LocalScale().x; }
-    static void Strike(float damage) { ActionManager::OnEnemyHitBase.Raise(EventMessageType::golem_stone, damage); }
+    static void Strike(float damage) {
+        ActionManager::OnEnemyHitBase.Raise(EventMessageType::golem_stone, damage);
+    }
     static std::size_t Hearts() { return Scene::FindAll<CollectableItem>().size(); }
 
     int falls = 0;

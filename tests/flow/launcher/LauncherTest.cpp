@@ -30,15 +30,18 @@ protected:
     static Transform& Launcher() { return Player::Instance()->GetTransform(); }
     static Vec2 OpenGround() { return Screen::Size() * 0.5f; }
     static UpgradeData& Range() {
-        return *std::ranges::find(ActionManager::SavedUpgradeJSONData(), UpgradeType::Range, &UpgradeData::type);
+        return *std::ranges::find(ActionManager::SavedUpgradeJSONData(), UpgradeType::Range,
+                                  &UpgradeData::type);
     }
 
     /// Follows the spear until it is back, and bounces it once it has passed `bounceZ`.
     Flight Follow(float bounceZ = 100) {
         Flight flight;
-        for (const int earlier = resets; resets == earlier && flight.seconds < 5; flight.seconds += FrameSeconds) {
+        for (const int earlier = resets; resets == earlier && flight.seconds < 5;
+             flight.seconds += FrameSeconds) {
             RunFrames();
-            if (flight.reach < bounceZ && Spear().Position().z >= bounceZ) ActionManager::OnShieldInteract.Raise();
+            if (flight.reach < bounceZ && Spear().Position().z >= bounceZ)
+                ActionManager::OnShieldInteract.Raise();
             flight.reach = std::max(flight.reach, Spear().Position().z);
         }
         return flight;
@@ -66,7 +69,6 @@ TEST_F(LauncherTest, RangeRunsFromMidFieldToTheGatesAndIsClampedAtBothEnds) {
     EXPECT_LT(std::max(first.seconds, best.seconds), 1.3f);
     EXPECT_EQ(turns, 4);
     EXPECT_THAT(Spear().LocalPosition(), IsNear({0, Spear().LocalPosition().y, ShootManager::RestZ}));
-    printf("reach %f %f s %f %f\n", first.reach, best.reach, first.seconds, best.seconds);
 }
 
 TEST_F(LauncherTest, ABouncedSpearSignalsItsTurnOnceAndComesBack) {

@@ -11,7 +11,9 @@ using testing::ElementsAre;
 
 /// Answers every contact interface, and notes the calls.
 struct Dummy : GameComponent, IObjectSpearEnemyInteract, IStaticObjectInteract, ICollectableInteract {
-    void OnSpearEnemyInteract(SpearTipController&, const SpearHitCallback&) override { calls.push_back("enemy"); }
+    void OnSpearEnemyInteract(SpearTipController&, const SpearHitCallback&) override {
+        calls.push_back("enemy");
+    }
     void OnInteract(const std::function<void()>& callback) override {
         calls.push_back("prop");
         if (stopsSpear) callback();
@@ -62,7 +64,8 @@ TEST_F(SpearContactsTest, EachCountLevelSweepsAWiderLane) {
         ActionManager::OnUpgrade.Raise({.type = UpgradeType::Count, .level = level});
         EXPECT_EQ(std::ssize(Scene::FindAll<SpearTipController>()), level);
         ThrowAndWait();
-        const auto touched = std::ranges::count_if(row, [](const auto& dummy) { return !dummy->calls.empty(); });
+        const auto touched =
+            std::ranges::count_if(row, [](const auto& dummy) { return !dummy->calls.empty(); });
         EXPECT_GE(touched, narrower + 3);
         narrower = touched;
     }
