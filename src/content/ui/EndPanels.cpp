@@ -12,7 +12,7 @@ namespace {
 using ButtonType = GameEndButtonController::ButtonType;
 using PanelType = GameEndPanel::PanelType;
 
-constexpr float TitleY = 440;
+constexpr float TitleY = 340;
 
 /// The backdrop, and under the title a card with an emblem and the counters. Returns the card.
 SceneObject& BuildSummary(GameEndPanel& end, PanelType type, std::string name, float height,

@@ -1,0 +1,158 @@
+#include <fstream>
+
+#include "framework/game/GameManager.h"
+#include "framework/hub/ActionManager.h"
+#include "framework/saves/DataManager.h"
+#include "framework/saves/PrefManager.h"
+#include "platform/services/AdNetwork.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "skills/offers/OfferDataScriptable.h"
+#include "skills/upgrades/UpgradeButton.h"
+#include "skills/upgrades/UpgradeRules.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using enum UpgradeType;
+
+class UpgradeTest : public GameTest {
+protected:
+    static const UpgradeData& Record(UpgradeType type) {
+        return *std::ranges::find(ActionManager::SavedUpgradeJSONData(), type, &UpgradeData::type);
+    }
+    static UpgradeButton& Card(const char* name) { return *Scene::FindObject(name)->GetComponent<UpgradeButton>(); }
+    static bool PanelShows() { return Scene::FindObject("UpgradePanel")->IsActive(); }
+
+    void StoreLegacySave(const JsonDatas& old) {
+        ASSERT_TRUE(files.WriteJson(old, WriteMode::Replace, {.encrypted = true}));
+    }
+
+    DataManager files;
+};
+
+TEST_F(UpgradeTest, PricesFollowTheFormulaAndRangeIsCapped) {
+    Launch();
+    const std::pair<UpgradeType, std::vector<int>> ladders[] = {
+        {Count, {1000, 1130, 1190}}, {Range, {50, 65, 65, 70, 70}}, {Income, {100, 115, 115, 120, 120}}};
+    for (const auto& [type, prices] : ladders) {
+        int level = 0;
+        for (const int price : prices) EXPECT_EQ(UpgradeRules::Price({.type = type, .level = ++level}), price);
+    }
+    EXPECT_EQ(UpgradeRules::Price({.type = Fever, .cost = 13}), 15);
+
+    const UpgradeData capped = UpgradeRules::Upgraded(UpgradeRules::Upgraded({Range, 11400, 0, 40}));
+    EXPECT_EQ(capped.value, 11500);
+    EXPECT_EQ(capped.level, 42);
+}
+
+TEST_F(UpgradeTest, TheFirstMoneyBuysRangeOnceAndThePurchaseIsKept) {
+    Launch();
+    const float firstRange = Record(Range).value;
+    EXPECT_EQ(PrefManager::GetMoney(), 50);
+    Tap("RangeCard");
+    EXPECT_FALSE(GameManager::Instance().IsGameStarted());
+    EXPECT_EQ(Card("RangeCard").upgradeLevelText->text, "lvl 2");
+
+    Relaunch();
+    EXPECT_EQ(PrefManager::GetMoney(), 0);
+    EXPECT_EQ(Record(Range), (UpgradeData{Range, firstRange + 175, 65, 2}));
+}
+
+TEST_F(UpgradeTest, ShortOfMoneyOnlyAFinishedAdvertisementUpgrades) {
+    PrefManager::SetMoney(70);
+    Launch();
+    EXPECT_TRUE(Card("IncomeCard").rwButtonGO->IsActive());
+    EXPECT_FALSE(Card("IncomeCard").upgradePriceText->IsEnabled());
+
+    using enum AdNetwork::Mode;
+    for (const auto mode : {None, Fail, Skip, Finish}) {
+        EXPECT_EQ(Record(Income).level, 1);
+        AdNetwork::Current().mode = mode;
+        Tap("IncomeCard");
+        RunFrames(5);
+    }
+    EXPECT_EQ(Record(Income).level, 2);
+    EXPECT_FLOAT_EQ(Record(Income).value, 1.01f);
+    EXPECT_EQ(PrefManager::GetMoney(), 70);
+}
+
+TEST_F(UpgradeTest, CountStopsAtItsMaximumAndIsNeverRewarded) {
+    PrefManager::SetMoney(5000);
+    Launch();
+    for (int tap = 0; tap < 4; ++tap) Tap("CountCard");
+    EXPECT_EQ(Record(Count).level, 4);
+    EXPECT_EQ(PrefManager::GetMoney(), 5000 - 1000 - 1130 - 1190);
+    EXPECT_EQ(Card("CountCard").upgradePriceText->text, "MAX");
+
+    PrefManager::ChangeMoney(-5000);
+    EXPECT_FALSE(Card("CountCard").IsRWButton());
+}
+
+TEST_F(UpgradeTest, ASaveIsCompletedAndItsCountLevelClamped) {
+    for (const auto& [stored, used] : {std::pair{9, 4}, {-2, 1}}) {
+        files.WriteJson(UpgradeData{Count, 0, 0, stored}, WriteMode::Replace);
+        Relaunch();
+        EXPECT_EQ(Record(Count).level, used);
+        EXPECT_EQ(files.ReadJson<UpgradeData>()->size(), 3u);
+    }
+}
+
+TEST_F(UpgradeTest, ADamagedSaveGivesTheDefaults) {
+    std::ofstream(dataFolder.Path() / "UpgradeData.json") << "{\"name\": [";
+    std::ofstream(dataFolder.Path() / "JsonDatas.json") << "?";
+    Launch();
+    EXPECT_EQ(Record(Range).level, 1);
+    EXPECT_EQ(files.ReadJson<UpgradeData>()->size(), 3u);
+}
+
+TEST_F(UpgradeTest, TheLegacySaveGoesOnlyOnceTheNewOneIsWritten) {
+    StoreLegacySave({.fireForce = 6000, .capacity = 1.5f, .forceLevel = 2, .capacityLevel = 5});
+    const auto obstacle = dataFolder.Path() / "UpgradeData.json";
+    std::filesystem::create_directories(obstacle / "in the way");
+    Launch();
+    TakeErrors();
+    EXPECT_TRUE(files.HasJSONData<JsonDatas>());
+
+    std::filesystem::remove_all(obstacle);
+    Relaunch();
+    EXPECT_FALSE(files.HasJSONData<JsonDatas>());
+    Relaunch();
+    EXPECT_EQ(Record(Count).level, 1);
+    EXPECT_EQ(Record(Range), (UpgradeData{Range, 6000, 65, 3}));
+    EXPECT_EQ(Record(Income), (UpgradeData{Income, 1.5f, 120, 6}));
+}
+
+TEST_F(UpgradeTest, ThePanelHidesWhileAimingButNotUnderAPressOnACard) {
+    StartEmptyWave();
+    Press(ScreenCenterOf(*Card("RangeCard").GetComponent<RectTransform>()));
+    RunFrames(5);
+    EXPECT_TRUE(PanelShows());
+    Release();
+    EXPECT_EQ(Record(Range).level, 2);
+
+    Press({270, 600});
+    RunSeconds(1);
+    EXPECT_FALSE(PanelShows());
+    Release();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(PanelShows());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(PanelShows());
+}
+
+TEST_F(UpgradeTest, AnAcceptedOfferIsUsedButNeverSaved) {
+    Launch();
+    ActionManager::OnOfferAccepted.Raise({.OfferType = Income, .OfferedUpgradeMaxLevel = 30, .OfferedUpgradeValue = 3});
+    Tap("RangeCard");
+    EXPECT_EQ(Record(Income).value, 3);
+    EXPECT_EQ(Card("IncomeCard").upgradePriceText->text, "MAX");
+    EXPECT_FALSE(Card("IncomeCard").upgradeButtons.front()->interactable);
+
+    Relaunch();
+    EXPECT_EQ(Record(Income).level, 1);
+    EXPECT_EQ(Record(Range).level, 2);
+}
+
+}  // namespace
