@@ -16,18 +16,22 @@ protected:
     MoneyFlightTest() {
         PrefManager::SetMoney(100);
         Launch();
-        std::ranges::find(ActionManager::SavedUpgradeJSONData(), UpgradeType::Income, &UpgradeData::type)->value = 1.5f;
+        std::ranges::find(ActionManager::SavedUpgradeJSONData(), UpgradeType::Income, &UpgradeData::type)
+            ->value = 1.5f;
         source = SceneObject::Create("Source").GetTransform();
         source->SetPosition({2, 1, 10});
     }
 
-    static std::string Counter() { return MoneyUIController::Instance()->GetComponentInChildren<Text>()->text; }
+    static std::string Counter() {
+        return MoneyUIController::Instance()->GetComponentInChildren<Text>()->text;
+    }
 
     Ref<Transform> source;
 };
 
 TEST_F(MoneyFlightTest, AKillPaysAtOnceTimesIncome) {
-    MoneyFlyManager::Instance()->MoneyFly(source, 5, 1, EventMessageType::money, EventMessageType::kill_enemy);
+    MoneyFlyManager::Instance()->MoneyFly(source, 5, 1, EventMessageType::money,
+                                          EventMessageType::kill_enemy);
     EXPECT_EQ(PrefManager::GetMoney(), 107.5f);
     EXPECT_EQ(Counter(), "107");
 }

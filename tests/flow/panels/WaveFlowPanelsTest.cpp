@@ -42,7 +42,8 @@ TEST_F(WaveFlowPanelsTest, ATapStartsTheGameOnceAndLeavesTheFieldFreeForThrowing
 
     for (float y = 0.18f; y < 0.92f; y += 0.02f) {
         for (float x = 0; x <= 1; x += 0.1f) {
-            EXPECT_TRUE(EventSystem::Current().RaycastAll(Screen::Size() * Vec2(x, y)).empty()) << x << ", " << y;
+            EXPECT_TRUE(EventSystem::Current().RaycastAll(Screen::Size() * Vec2(x, y)).empty())
+                << x << ", " << y;
         }
     }
 }

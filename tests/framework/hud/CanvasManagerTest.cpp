@@ -1,5 +1,4 @@
 #include "framework/hud/CanvasManager.h"
-
 #include "framework/hud/UISizeSetter.h"
 #include "platform/input/Screen.h"
 #include "platform/services/RemoteConfig.h"

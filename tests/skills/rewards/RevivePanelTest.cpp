@@ -1,10 +1,9 @@
-#include "skills/rewards/RevivePanel.h"
-
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/time/Time.h"
+#include "skills/rewards/RevivePanel.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -22,7 +22,9 @@ protected:
     static const UpgradeData& Record(UpgradeType type) {
         return *std::ranges::find(ActionManager::SavedUpgradeJSONData(), type, &UpgradeData::type);
     }
-    static UpgradeButton& Card(const char* name) { return *Scene::FindObject(name)->GetComponent<UpgradeButton>(); }
+    static UpgradeButton& Card(const char* name) {
+        return *Scene::FindObject(name)->GetComponent<UpgradeButton>();
+    }
     static bool PanelShows() { return Scene::FindObject("UpgradePanel")->IsActive(); }
 
     void StoreLegacySave(const JsonDatas& old) {
@@ -38,7 +40,8 @@ TEST_F(UpgradeTest, PricesFollowTheFormulaAndRangeIsCapped) {
         {Count, {1000, 1130, 1190}}, {Range, {50, 65, 65, 70, 70}}, {Income, {100, 115, 115, 120, 120}}};
     for (const auto& [type, prices] : ladders) {
         int level = 0;
-        for (const int price : prices) EXPECT_EQ(UpgradeRules::Price({.type = type, .level = ++level}), price);
+        for (const int price : prices)
+            EXPECT_EQ(UpgradeRules::Price({.type = type, .level = ++level}), price);
     }
     EXPECT_EQ(UpgradeRules::Price({.type = Fever, .cost = 13}), 15);
 
@@ -144,7 +147,8 @@ TEST_F(UpgradeTest, ThePanelHidesWhileAimingButNotUnderAPressOnACard) {
 
 TEST_F(UpgradeTest, AnAcceptedOfferIsUsedButNeverSaved) {
     Launch();
-    ActionManager::OnOfferAccepted.Raise({.OfferType = Income, .OfferedUpgradeMaxLevel = 30, .OfferedUpgradeValue = 3});
+    ActionManager::OnOfferAccepted.Raise(
+        {.OfferType = Income, .OfferedUpgradeMaxLevel = 30, .OfferedUpgradeValue = 3});
     Tap("RangeCard");
     EXPECT_EQ(Record(Income).value, 3);
     EXPECT_EQ(Card("IncomeCard").upgradePriceText->text, "MAX");
