@@ -13,7 +13,7 @@ inline constexpr float YardY = 0.5f;
 inline constexpr float YardBackZ = -6;
 inline constexpr float FieldZ = 1.4f;  ///< Where the map begins.
 
-inline constexpr float RailZ = -0.25f;  ///< Midway between the two rails.
+inline constexpr float RailZ = -0.05f;  ///< Midway between the two rails.
 inline constexpr float RailGauge = 0.7f;
 inline constexpr float RailTopY = DeckY + 0.12f;
 

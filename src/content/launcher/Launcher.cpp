@@ -166,7 +166,7 @@ MeshPtr RopeMesh() {
     std::vector<Shapes::TubePoint> path;
     for (int ring = 0; ring <= RopeBones; ++ring) {
         skeleton.push_back({.name = std::to_string(ring), .position = {0, 0, -ring}});
-        path.push_back({skeleton.back().position, 0.05f});
+        path.push_back({skeleton.back().position, 0.06f});
     }
     Model rope = Shapes::Tube(path, 5);
     for (Model::Vertex& vertex : rope.vertices) {

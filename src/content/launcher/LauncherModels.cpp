@@ -69,7 +69,7 @@ Model Shaft(int phase, float width, float length) {
             RoundedBox({width + 0.22f, 0.17f, 0.18f}, 0.05f).Paint(finish.fitting),
             Flat({{0, 0.55f}, {0.24f, 0.25f}, {0.24f, -0.04f}, {0, 0.1f}}, 0.03f)
                 .At({0, 0.02f, -length})
-                .Paint(Palette::Crimson)
+                .Paint(Palette::Ivory)
                 .Paired()};
 }
 

@@ -67,8 +67,7 @@ void BaseController::HealBase(float healAmount) {
 }
 
 void BaseController::CollectableHeartRegen(int regenValue) {
-    if (regenValue == FullRegen) baseHealth = FullHealth;
-    HealBase(regenValue == FullRegen ? 0 : regenValue);
+    HealBase(regenValue == FullRegen ? std::numeric_limits<float>::infinity() : regenValue);
 }
 
 void BaseController::AimHealthBar() {

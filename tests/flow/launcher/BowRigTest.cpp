@@ -24,4 +24,18 @@ TEST_F(BowRigTest, AStringHoldsItsShapeUntilReleasedAndThenContractsLevel) {
     EXPECT_THAT(string.bones[0]->Forward(), IsNear(Axis::Right));
 }
 
+TEST_F(BowRigTest, ARopeHangsFromItsFirstBone) {
+    SceneObject& rope = SceneObject::Create("Rope");
+    rope.AddComponent<RopeManager>().armature = rope.GetTransform();
+    SceneObject& hook = rope.AddChild("Hook");
+    hook.AddComponent<Rigidbody>().SetKinematic(true);
+    SceneObject& end = rope.AddChild("End", {1, 0, 0});
+    end.AddComponent<Rigidbody>();
+    end.AddComponent<SpringJoint>().slack = 1;
+    end.GetComponent<Rigidbody>()->linearDamping = 4;
+    RunSeconds(5);
+    EXPECT_THAT(end.GetTransform().Position(), IsNear(Axis::Down, 0.05f));
+    EXPECT_THAT(hook.GetTransform().Forward(), IsNear(Axis::Down, 0.05f));
+}
+
 }  // namespace
