@@ -1,0 +1,61 @@
+#include "framework/game/VarnEnum.h"
+
+#include <set>
+
+#include "foundation/enums/EnumExt.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Varnook;
+using VarnEnumTest = EngineTest;
+
+ChapterData SaveWith(int records, int purchased) {
+    ChapterData save;
+    for (int i = 0; i < records; ++i) {
+        save.chapterSkills.push_back(std::make_shared<SkillData>(SkillData{.skillType = SkillType{i}, .isPurchased = i < purchased}));
+    }
+    return save;
+}
+
+TEST_F(VarnEnumTest, OffersKeepToTheFreeSlotsAndShrinkWhenThePoolRunsDry) {
+    struct Case {
+        int records, purchased, freeSlots, asked;
+        int offered, leastNew, mostNew;
+    };
+    const Case cases[] = {
+        {13, 0, 4, 3, 3, 3, 3}, {13, 2, 1, 3, 3, 1, 1}, {13, 5, 0, 3, 3, 0, 0}, {13, 3, 2, 3, 3, 1, 2},
+        {12, 0, 5, 6, 5, 5, 5}, {12, 2, 0, 3, 2, 0, 0}, {3, 3, 2, 3, 3, 0, 0},  {0, 0, 5, 3, 0, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        const ChapterData save = SaveWith(test.records, test.purchased);
+        for (int draw = 0; draw < 50; ++draw) {
+            const auto offers = VarnEnum::GetOfferSkills(save, test.freeSlots, test.asked).value();
+            ASSERT_EQ(offers.size(), test.offered);
+            ASSERT_EQ(std::set(offers.begin(), offers.end()).size(), offers.size());
+            ASSERT_THAT(offers, testing::IsSubsetOf(save.chapterSkills)) << "the shared records, not copies";
+            const auto fresh = std::ranges::count(offers, false, &SkillData::isPurchased);
+            ASSERT_THAT(fresh, testing::AllOf(testing::Ge(test.leastNew), testing::Le(test.mostNew)));
+        }
+    }
+    EXPECT_FALSE(VarnEnum::GetOfferSkills(SaveWith(13, 0), 5, 0));
+}
+
+TEST_F(VarnEnumTest, EveryKindOfEnemyHasAStrikeSourceOfItsOwn) {
+    std::set<EventMessageType> sources;
+    for (const EnemyType kind : EnumExt::Values<EnemyType>()) sources.insert(VarnEnum::GetInteractedType(kind));
+
+    EXPECT_EQ(sources.size(), 20);
+    EXPECT_EQ(*sources.begin(), EventMessageType::chibi_enemy);
+    EXPECT_EQ(*sources.rbegin(), EventMessageType::goblin_unit_enemy);
+    EXPECT_EQ(VarnEnum::GetInteractedType(EnemyType{25}), EventMessageType::giant_enemy);
+}
+
+TEST_F(VarnEnumTest, TheNumbersThatSavesHoldStayAsTheyAre) {
+    EXPECT_THAT(EnumExt::Values<UpgradeType>(), testing::ElementsAre(UpgradeType{0}, UpgradeType{2}, UpgradeType{3}, UpgradeType{4}, UpgradeType{5}));
+    EXPECT_EQ(EnumExt::ToDescription(SkillType{7}), "POISONOUS");
+    EXPECT_EQ(EnumExt::ToDescription(SkillType{12}), "COOLDOWN");
+}
+
+}  // namespace
