@@ -9,6 +9,7 @@
 #include "framework/managers/ParticleManager.h"
 #include "framework/managers/PrefabManager.h"
 #include "framework/managers/SystemControlManager.h"
+#include "platform/core/Errors.h"
 #include "platform/input/Screen.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "support/GameTest.h"
