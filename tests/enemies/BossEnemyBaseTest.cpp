@@ -1,5 +1,4 @@
 #include "enemies/bosses/BossEnemyBase.h"
-
 #include "enemies/bosses/BossProp.h"
 #include "enemies/bosses/EnemyHealthBar.h"
 #include "enemies/bosses/Landing.h"
@@ -35,7 +34,8 @@ protected:
             boss.enemyHealthBar = root.AddChild("Bar").AddComponent<EnemyHealthBar>();
             boss.enemyHealthBar->healthBarFillImage = boss.enemyHealthBar->Object().AddComponent<Image>();
         });
-        const auto boss = Instantiate({"PlainBoss"}, {.position = Vec3(0, 0.5f, 7)}).GetComponent<PlainBoss>();
+        const auto boss =
+            Instantiate({"PlainBoss"}, {.position = Vec3(0, 0.5f, 7)}).GetComponent<PlainBoss>();
         boss->Init(nullptr);
         RunSeconds(0.4f);
         return boss;
@@ -66,9 +66,11 @@ TEST_F(BossEnemyBaseTest, SkillsCostOneHealthAndFireTwoAndADeathByEitherPaysNoth
         int health, left, orbs;
     };
     int orbs = 0;
-    for (const Case& test : {Case{SkillType::Orb, 2, 1, 0}, Case{SkillType::Orb, 1, 0, 0}, Case{SkillType::Lightning, 1, 0, 0},
-                             Case{SkillType::Fire, 3, 1, 0}, Case{SkillType::Fire, 2, 0, 0}, Case{SkillType::Fire, 1, 0, 1}}) {
-        SCOPED_TRACE(testing::Message() << "skill " << static_cast<int>(test.skill) << " at health " << test.health);
+    for (const Case& test :
+         {Case{SkillType::Orb, 2, 1, 0}, Case{SkillType::Orb, 1, 0, 0}, Case{SkillType::Lightning, 1, 0, 0},
+          Case{SkillType::Fire, 3, 1, 0}, Case{SkillType::Fire, 2, 0, 0}, Case{SkillType::Fire, 1, 0, 1}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "skill " << static_cast<int>(test.skill) << " at health " << test.health);
         const auto boss = Boss(test.health);
 
         Hit(*boss, test.skill);

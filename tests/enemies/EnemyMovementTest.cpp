@@ -18,7 +18,9 @@ protected:
             }
             path.emplace_back(node.GetTransform());
         }
-        ActionManager::LevelPath = [this]() -> auto& { return path; };
+        ActionManager::LevelPath = [this]() -> auto& {
+            return path;
+        };
     }
 
     std::vector<Ref<Transform>> path;
@@ -38,7 +40,8 @@ TEST_F(EnemyMovementTest, WalksToTheNearestNodeEvenBehindIt) {
 TEST_F(EnemyMovementTest, NeverTurnsBackAndIsRemovedWithoutMoneyAtADeadEnd) {
     LayCorridor({20, 19, 18, 17, 16, 15, 14});
     // The first two picks may go either way, so maps fix them.
-    for (const int index : {0, 1}) path[index]->Object().GetComponent<ChildPoint>()->nextPoints = {path[index + 1]};
+    for (const int index : {0, 1})
+        path[index]->Object().GetComponent<ChildPoint>()->nextPoints = {path[index + 1]};
     const Ref<EnemyBaseController> enemy = Spawn(EnemyType::ChibiEnemy, 0, 20);
     enemy->speed = 10;
 

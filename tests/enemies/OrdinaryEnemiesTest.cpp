@@ -23,8 +23,9 @@ using Varnook::EnumExt::ToString;
 using OrdinaryEnemyTest = EnemyTest;
 using Handle = Ref<EnemyBaseController>;
 
-constexpr EnemyType OrdinaryKinds[] = {EnemyType::ChibiEnemy,  EnemyType::EnemyFast,  EnemyType::EnemyGiant, EnemyType::EnemyDiamond,
-                                       EnemyType::EnemyBomber, EnemyType::GoblinUnit, EnemyType::WormUnit,   EnemyType::SpartanSoldier};
+constexpr EnemyType OrdinaryKinds[] = {
+    EnemyType::ChibiEnemy,  EnemyType::EnemyFast,  EnemyType::EnemyGiant, EnemyType::EnemyDiamond,
+    EnemyType::EnemyBomber, EnemyType::GoblinUnit, EnemyType::WormUnit,   EnemyType::SpartanSoldier};
 
 TEST_F(OrdinaryEnemyTest, SkeweredEnemiesPayAndReportWhenTheSpearIsBack) {
     const Handle nearer = Stand(EnemyType::ChibiEnemy, 0, 6);
@@ -53,7 +54,8 @@ TEST_F(OrdinaryEnemyTest, EachKindWalksToTheBaseStrikesOnceAndIsGone) {
 
         ASSERT_TRUE(RunUntil([&] { return !enemy; }, 20));
 
-        EXPECT_THAT(strikes, ElementsAre(std::pair(VarnEnum::GetInteractedType(kind), enemy->baseDamageValue)));
+        EXPECT_THAT(strikes,
+                    ElementsAre(std::pair(VarnEnum::GetInteractedType(kind), enemy->baseDamageValue)));
         EXPECT_TRUE(ActionManager::Enemies().empty());
     }
     EXPECT_EQ(ActionManager::KilledEnemyCount(), 0);
@@ -99,13 +101,24 @@ TEST_F(OrdinaryEnemyTest, ALethalSkillPaysAtOnceAndLeavesARagdollThatFades) {
 TEST_F(OrdinaryEnemyTest, ManyLethalHitsInOneFrameMakeOneRagdollAndPayOnce) {
     EnemyBaseController& enemy = Stand(EnemyType::ChibiEnemy);
 
-    for (const SkillType skill : {SkillType::Lightning, SkillType::Orb, SkillType::ArrowRain, SkillType::Orb}) Hit(enemy, skill);
+    for (const SkillType skill : {SkillType::Lightning, SkillType::Orb, SkillType::ArrowRain, SkillType::Orb})
+        Hit(enemy, skill);
     enemy.OnRevive();
     RunSeconds(0.5f);
 
     EXPECT_EQ(RagdollCount(), 1);
     EXPECT_EQ(MoneyEarned(), enemy.killEnemyMoney);
     EXPECT_EQ(ExperienceOrbs(), 1);
+}
+
+TEST_F(OrdinaryEnemyTest, OneKilledBeforeItHasPoppedInLeavesASoundRagdoll) {
+    EnemyBaseController& enemy = Stand(EnemyType::ChibiEnemy);
+    enemy.GetTransform().SetLocalScale(Vec3(0));
+
+    Hit(enemy, SkillType::Orb);
+    RunSeconds(1);
+
+    EXPECT_LT(Distance(Scene::FindFirst<RagdollEnemy>()->spearConnectPart->Position(), enemy.Position()), 20);
 }
 
 TEST_F(OrdinaryEnemyTest, ASkillCannotKillAgainWhatTheSpearHasTaken) {
@@ -132,8 +145,9 @@ TEST_F(OrdinaryEnemyTest, EachKindBurnsOnItsOwnTiming) {
         int orbs;
     };
     int orbs = 0;
-    for (const Case& test : {Case{EnemyType::ChibiEnemy, 2.5f, 3, 1}, Case{EnemyType::EnemyFast, 3, 5, 0}, Case{EnemyType::EnemyGiant, 2, 2, 0},
-                             Case{EnemyType::EnemyDiamond, 2.5f, 3, 0}, Case{EnemyType::GoblinUnit, 2.5f, 2.6f, 1},
+    for (const Case& test : {Case{EnemyType::ChibiEnemy, 2.5f, 3, 1}, Case{EnemyType::EnemyFast, 3, 5, 0},
+                             Case{EnemyType::EnemyGiant, 2, 2, 0}, Case{EnemyType::EnemyDiamond, 2.5f, 3, 0},
+                             Case{EnemyType::GoblinUnit, 2.5f, 2.6f, 1},
                              Case{EnemyType::EnemyBomber, 3, 2, 0}, Case{EnemyType::WormUnit, 0, 0, 0}}) {
         SCOPED_TRACE(ToString(test.kind));
         reports.clear();
@@ -208,7 +222,8 @@ TEST_F(OrdinaryEnemyTest, FlashesAndPoisonLeaveNoTraceOnSurvivorsOrRagdolls) {
 
     Hit(enemy, SkillType::Lightning);
     RunSeconds(0.5f);
-    const MaterialPtr worn = Scene::FindFirst<RagdollEnemy>()->GetComponentInChildren<SkinnedMeshRenderer>()->SharedMaterial();
+    const MaterialPtr worn =
+        Scene::FindFirst<RagdollEnemy>()->GetComponentInChildren<SkinnedMeshRenderer>()->SharedMaterial();
     EXPECT_EQ(worn->color, usual.color);
     EXPECT_EQ(worn->emissionColor, usual.emissionColor);
 }
@@ -244,11 +259,15 @@ TEST_F(OrdinaryEnemyTest, AGiantThatHasLostItsShieldStillStrikes) {
 
 TEST_F(OrdinaryEnemyTest, OnlySomeDeathsPayAMoneyHoldersDiamond) {
     using Kill = std::function<void(EnemyBaseController&)>;
-    const auto bySkill = [](SkillType skill) { return [skill](EnemyBaseController& enemy) { Hit(enemy, skill); }; };
+    const auto bySkill = [](SkillType skill) {
+        return [skill](EnemyBaseController& enemy) { Hit(enemy, skill); };
+    };
     // With kill money 3 the diamond is worth 7. A burnt enemy leaves no ragdoll to pay the 3.
-    const std::pair<Kill, int> cases[] = {
-        {[this](EnemyBaseController&) { ThrowAndWait(); }, 10}, {bySkill(SkillType::Lightning), 10}, {&EnemyBaseController::OnRevive, 10},
-        {bySkill(SkillType::Fire), 7}, {bySkill(SkillType::Orb), 3}};
+    const std::pair<Kill, int> cases[] = {{[this](EnemyBaseController&) { ThrowAndWait(); }, 10},
+                                          {bySkill(SkillType::Lightning), 10},
+                                          {&EnemyBaseController::OnRevive, 10},
+                                          {bySkill(SkillType::Fire), 7},
+                                          {bySkill(SkillType::Orb), 3}};
     for (const auto& test : cases) {
         SCOPED_TRACE(&test - cases);
         const float before = MoneyEarned();
@@ -276,7 +295,8 @@ TEST_F(OrdinaryEnemyTest, ADroppedBombBlowsAwayWhatStandsNearAndSetsOffOtherBomb
     EXPECT_FALSE(secondBomber);
     EXPECT_TRUE(behindSecond);
     const auto flying = Scene::FindAll<RagdollEnemy>();
-    EXPECT_TRUE(std::ranges::any_of(flying, [](const auto& body) { return body->spearConnectPart->Position().x < -2.5f; }));
+    EXPECT_TRUE(std::ranges::any_of(
+        flying, [](const auto& body) { return body->spearConnectPart->Position().x < -2.5f; }));
 
     RunSeconds(1);
     EXPECT_FALSE(behindSecond);

@@ -7,8 +7,11 @@
 void EnemyTest::SetUp() {
     StartEmptyWave();
     moneyAtStart = PrefManager::GetMoney();
-    ActionManager::OnEnemyRemove.Attach(&listener, [this](const auto& enemy, int money) { reports.push_back({enemy, money}); });
-    ActionManager::OnEnemyHitBase.Attach(&listener, [this](auto source, float damage) { strikes.emplace_back(source, damage); });
+    ActionManager::OnEnemyRemove.Attach(&listener, [this](const auto& enemy, int money) {
+        reports.push_back({enemy, money});
+    });
+    ActionManager::OnEnemyHitBase.Attach(
+        &listener, [this](auto source, float damage) { strikes.emplace_back(source, damage); });
     ActionManager::OnShieldInteract.Attach(&listener, [this] { ++spearBounces; });
     ActionManager::OnArrowReset.Attach(&listener, [this] { ++spearReturns; });
     // Counted in place of the experience bar, whose level-ups would stop the game.

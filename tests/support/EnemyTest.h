@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/core/EnemyBaseController.h"
+#include "platform/time/Event.h"
 #include "support/GameTest.h"
 
 /// A running wave in which nothing spawns, with a record of what the enemies report.

@@ -47,7 +47,8 @@ protected:
         for (std::size_t i = 0; i < asset.SyncroneWaveDatas().size(); ++i) {
             const auto& entries = Levels().activeLevel->SyncroneWaveDatas()[i].waveEnemies;
             const auto extra = std::span(entries).subspan(asset.SyncroneWaveDatas()[i].waveEnemies.size());
-            added.push_back(static_cast<int>(std::ranges::count(extra, WaveEnemies{EnemyType::EnemyDiamond, 1})));
+            added.push_back(
+                static_cast<int>(std::ranges::count(extra, WaveEnemies{EnemyType::EnemyDiamond, 1})));
         }
         return added;
     }
@@ -59,8 +60,9 @@ TEST_F(GameFlowTest, TheStoredLevelPicksTheWave) {
         const char* map;
         int chapter, place;
     };
-    for (const Case& test : {Case{1, "StandardLevel 1 Map", 1, 1}, Case{5, "GiantLevel 1 Map", 1, 5}, Case{30, "GiantLevel 6 Map", 2, 15},
-                             Case{46, "StandardLevel 37 Map", 4, 1}, Case{92, "StandardLevel 38 Map", 7, 2}}) {
+    for (const Case& test : {Case{1, "StandardLevel 1 Map", 1, 1}, Case{5, "GiantLevel 1 Map", 1, 5},
+                             Case{30, "GiantLevel 6 Map", 2, 15}, Case{46, "StandardLevel 37 Map", 4, 1},
+                             Case{92, "StandardLevel 38 Map", 7, 2}}) {
         SCOPED_TRACE(test.level);
         LaunchAt(test.level);
 
@@ -88,7 +90,8 @@ TEST_F(GameFlowTest, MoneyHoldersJoinLaterWavesButNoGiants) {
         const char* asset;
         int holders;
     };
-    for (const Case& test : {Case{4, "StandardLevel 4", 0}, Case{5, "GiantLevel 1", 0}, Case{6, "StandardLevel 5", 2}, Case{7, "BonusLevel 1", 7}}) {
+    for (const Case& test : {Case{4, "StandardLevel 4", 0}, Case{5, "GiantLevel 1", 0},
+                             Case{6, "StandardLevel 5", 2}, Case{7, "BonusLevel 1", 7}}) {
         SCOPED_TRACE(test.asset);
         LaunchAt(test.level);
 
@@ -101,7 +104,8 @@ TEST_F(GameFlowTest, MoneyHoldersJoinLaterWavesButNoGiants) {
 TEST_F(GameFlowTest, AChangeOfStateIsAnnouncedFirstAndSetsTheTimeScale) {
     Launch();
     std::vector<std::pair<GameState, GameState>> changes;
-    ActionManager::OnGameStateChanged.Attach([&](GameState next) { changes.emplace_back(GameManager::GameState(), next); });
+    ActionManager::OnGameStateChanged.Attach(
+        [&](GameState next) { changes.emplace_back(GameManager::GameState(), next); });
 
     GameManager::SetGameState(GameState::GameStopped);
     EXPECT_EQ(Time::Scale(), 0);
@@ -133,8 +137,11 @@ TEST_F(GameFlowTest, AdvancesFailsAndStartsTheChapterOver) {
     EXPECT_FALSE(Game().ExecuteGame());
     EXPECT_FALSE(std::filesystem::exists(ChapterFile(2)));
     std::vector<std::string> waveEvents = TakeAnalyticsNames();
-    std::erase_if(waveEvents, [](const std::string& line) { return !line.starts_with("social") || !line.ends_with("_wave"); });
-    EXPECT_THAT(waveEvents, ElementsAre("social started_wave", "social completed_wave", "social started_wave", "social failed_wave"));
+    std::erase_if(waveEvents, [](const std::string& line) {
+        return !line.starts_with("social") || !line.ends_with("_wave");
+    });
+    EXPECT_THAT(waveEvents, ElementsAre("social started_wave", "social completed_wave", "social started_wave",
+                                        "social failed_wave"));
 
     Game().RestartLevel();
     RunFrames();

@@ -1,8 +1,7 @@
-#include "framework/game/VarnEnum.h"
-
 #include <set>
 
 #include "foundation/enums/EnumExt.h"
+#include "framework/game/VarnEnum.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -13,7 +12,8 @@ using VarnEnumTest = EngineTest;
 ChapterData SaveWith(int records, int purchased) {
     ChapterData save;
     for (int i = 0; i < records; ++i) {
-        save.chapterSkills.push_back(std::make_shared<SkillData>(SkillData{.skillType = SkillType{i}, .isPurchased = i < purchased}));
+        save.chapterSkills.push_back(
+            std::make_shared<SkillData>(SkillData{.skillType = SkillType{i}, .isPurchased = i < purchased}));
     }
     return save;
 }
@@ -44,7 +44,8 @@ TEST_F(VarnEnumTest, OffersKeepToTheFreeSlotsAndShrinkWhenThePoolRunsDry) {
 
 TEST_F(VarnEnumTest, EveryKindOfEnemyHasAStrikeSourceOfItsOwn) {
     std::set<EventMessageType> sources;
-    for (const EnemyType kind : EnumExt::Values<EnemyType>()) sources.insert(VarnEnum::GetInteractedType(kind));
+    for (const EnemyType kind : EnumExt::Values<EnemyType>())
+        sources.insert(VarnEnum::GetInteractedType(kind));
 
     EXPECT_EQ(sources.size(), 20);
     EXPECT_EQ(*sources.begin(), EventMessageType::chibi_enemy);
@@ -53,7 +54,9 @@ TEST_F(VarnEnumTest, EveryKindOfEnemyHasAStrikeSourceOfItsOwn) {
 }
 
 TEST_F(VarnEnumTest, TheNumbersThatSavesHoldStayAsTheyAre) {
-    EXPECT_THAT(EnumExt::Values<UpgradeType>(), testing::ElementsAre(UpgradeType{0}, UpgradeType{2}, UpgradeType{3}, UpgradeType{4}, UpgradeType{5}));
+    EXPECT_THAT(
+        EnumExt::Values<UpgradeType>(),
+        testing::ElementsAre(UpgradeType{0}, UpgradeType{2}, UpgradeType{3}, UpgradeType{4}, UpgradeType{5}));
     EXPECT_EQ(EnumExt::ToDescription(SkillType{7}), "POISONOUS");
     EXPECT_EQ(EnumExt::ToDescription(SkillType{12}), "COOLDOWN");
 }

@@ -1,6 +1,5 @@
-#include "framework/hub/ActionManager.h"
-
 #include "framework/game/GameManager.h"
+#include "framework/hub/ActionManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -14,7 +13,8 @@ void FillSomeSlots() {
 }
 
 bool AnySlotIsFilled() {
-    return ActionManager::OnMouseDown.HasHandlers() || ActionManager::OnInterCompleteCallback || ActionManager::ExperienceLevel;
+    return ActionManager::OnMouseDown.HasHandlers() || ActionManager::OnInterCompleteCallback ||
+           ActionManager::ExperienceLevel;
 }
 
 TEST_F(ActionManagerTest, ClearingEmptiesEveryKindOfSlot) {

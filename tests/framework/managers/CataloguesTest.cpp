@@ -32,8 +32,9 @@ TEST_F(CatalogueTest, ScreensFallIntoDeviceClasses) {
         bool tablet, aboveIphone8;
     };
     const SystemControlManager device;
-    for (const Case& test : {Case{1536, 2048, 264, true, true}, Case{2048, 1536, 264, true, true}, Case{1080, 2340, 100, false, true},
-                             Case{750, 1334, 326, false, false}, Case{1125, 2436, 458, false, true}, Case{1000, 1700, 400, false, true}}) {
+    for (const Case& test : {Case{1536, 2048, 264, true, true}, Case{2048, 1536, 264, true, true},
+                             Case{1080, 2340, 100, false, true}, Case{750, 1334, 326, false, false},
+                             Case{1125, 2436, 458, false, true}, Case{1000, 1700, 400, false, true}}) {
         SCOPED_TRACE(test.height);
         Screen::SetSize(test.width, test.height);
         Screen::SetDpi(test.dpi);
@@ -53,7 +54,8 @@ TEST_F(CatalogueTest, AParticleKeepsWhatItsOptionsLeaveOut) {
 
     particles.GetParticle(ParticleType::Default, {}, {});
     particles.GetParticle(ParticleType::Debris, {1, 2, 3}, {});
-    particles.GetParticle(ParticleType::Debris, {}, {Vec3(3), {0, 90, 0}, parent, 1, Material::Create("Red", red)});
+    particles.GetParticle(ParticleType::Debris, {},
+                          {Vec3(3), {0, 90, 0}, parent, 1, Material::Create("Red", red)});
 
     const auto effects = Scene::FindAll<ParticleSystem>();
     ASSERT_EQ(effects.size(), 2);
@@ -83,11 +85,14 @@ TEST_F(CatalogueTest, AnUnlistedRangeLevelGetsTheLastBow) {
 
 TEST_F(CatalogueTest, BadDataIsAnErrorThatNamesIt) {
     const PrefabManager empty(Asset("{}"));
-    EXPECT_THAT([&] { empty.GetEnemy(EnemyType::MoleBoss, {}, {}); }, ThrowsMessage<AssetError>(HasSubstr("MoleBoss")));
+    EXPECT_THAT([&] { empty.GetEnemy(EnemyType::MoleBoss, {}, {}); },
+                ThrowsMessage<AssetError>(HasSubstr("MoleBoss")));
     EXPECT_THAT([&] { empty.GetArrowData(1, nullptr); }, ThrowsMessage<AssetError>(HasSubstr("arrowDatas")));
     EXPECT_THAT([] { PrefabManager(Asset(R"({"enemyDatas": [{"enemyType": "Dragon"}]})")); },
-                ThrowsMessage<AssetError>(testing::AllOf(HasSubstr("Test.json"), HasSubstr("enemyType"), HasSubstr("Dragon"))));
-    EXPECT_THAT([] { ReadMaterial(Asset(R"({"rope": {"color": "red"}})")["rope"]); }, ThrowsMessage<AssetError>(HasSubstr("rope")));
+                ThrowsMessage<AssetError>(
+                    testing::AllOf(HasSubstr("Test.json"), HasSubstr("enemyType"), HasSubstr("Dragon"))));
+    EXPECT_THAT([] { ReadMaterial(Asset(R"({"rope": {"color": "red"}})")["rope"]); },
+                ThrowsMessage<AssetError>(HasSubstr("rope")));
 }
 
 using CatalogueInGameTest = GameTest;

@@ -25,7 +25,9 @@ TEST_F(SingletonTest, SeveralAreAnErrorAndAllAreDestroyed) {
     EXPECT_FALSE(CubeManager::Instance());
     RunFrames();
 
-    EXPECT_THAT(TakeErrors(), ElementsAre("You have more than one CubeManager in the scene. You only need 1, it's a singleton!"));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre("You have more than one CubeManager in the scene. You only need 1, it's a singleton!"));
     EXPECT_TRUE(Scene::FindAll<CubeManager>().empty());
 }
 
@@ -42,7 +44,9 @@ class PoolManagerTest : public EngineTest {
 protected:
     static constexpr PoolType Kind = PoolType::ExamplePoolObje;
 
-    PoolManagerTest() { Templates::Register("Pooled", [](SceneObject& root) { root.AddComponent<Pooled>(); }); }
+    PoolManagerTest() {
+        Templates::Register("Pooled", [](SceneObject& root) { root.AddComponent<Pooled>(); });
+    }
 
     Ref<SceneObject> Take() { return pool.SpawnFromPool(Kind, {1, 2, 3}, nullptr); }
 
