@@ -15,7 +15,7 @@ using Operation = void (Settings::*)();
 /// The whole row is the button.
 Settings::Switch BuildSwitch(SceneObject& dialog, Settings& settings, Operation flip, float y,
                              std::string name, std::string caption, std::string icon) {
-    Button& button = MakeButton(AddPlate(dialog, At(Anchor::Top, {0, y}, {760, 152})));
+    Button& button = MakeButton(AddPlate(dialog, At(Anchor::Top, {0, y}, {760, 168})));
     button.pressedScale = 0.98f;
     button.onClick.Attach(&settings, flip);
     SceneObject& row = button.Object();
@@ -30,14 +30,14 @@ Settings::Switch BuildSwitch(SceneObject& dialog, Settings& settings, Operation 
 }
 
 void BuildActions(SceneObject& dialog, Settings& settings) {
-    constexpr Vec2 HalfWidth{372, 156};
-    AddTextButton(dialog, "RateButton", "RATE US", Palette::Blue, At(Anchor::Bottom, {0, 310}, {760, 156}),
+    constexpr Vec2 HalfWidth{372, 168};
+    AddTextButton(dialog, "RateButton", "RATE US", Palette::Blue, At(Anchor::Bottom, {0, 326}, {760, 168}),
                   "icons/star")
         .onClick.Attach(&settings, &Settings::RateButton);
     AddTextButton(dialog, "RestartButton", "RESTART", Palette::Orange,
-                  At(Anchor::Bottom, {-194, 138}, HalfWidth), "icons/restart")
+                  At(Anchor::Bottom, {-194, 144}, HalfWidth), "icons/restart")
         .onClick.Attach(&settings, &Settings::RestartButton);
-    AddTextButton(dialog, "ExitButton", "EXIT", Palette::Red, At(Anchor::Bottom, {194, 138}, HalfWidth),
+    AddTextButton(dialog, "ExitButton", "EXIT", Palette::Red, At(Anchor::Bottom, {194, 144}, HalfWidth),
                   "icons/home")
         .onClick.Attach(&settings, &Settings::ExitButton);
     AddIconButton(dialog, "CloseButton", "icons/close", Palette::Red,
@@ -50,7 +50,7 @@ void BuildActions(SceneObject& dialog, Settings& settings) {
 void BuildSettingsPanel(SceneObject& canvas, Button& opener) {
     SceneObject& root = AddGroup(canvas, "Settings");
     auto& settings = root.AddComponent<Settings>();
-    settings.googlePlayURL = Assets::Load("Store")["page"].String();
+    settings.googlePlayURL = Assets::Setting("storePage");
     opener.onClick.Attach(&settings, &Settings::ActivateSettingPanel);
 
     SceneObject& popUp = AddGroup(root, "SettingsPopUp");
@@ -60,13 +60,13 @@ void BuildSettingsPanel(SceneObject& canvas, Button& opener) {
     settings.settingBackGround = MakeButton(AddBackdrop(popUp));
     settings.settingBackGround->pressedScale = 1;
 
-    SceneObject& dialog = AddDialog(popUp, "SETTINGS", Palette::Blue, {880, 1050});
+    SceneObject& dialog = AddDialog(popUp, "SETTINGS", Palette::Blue, {880, 1120});
     dialog.AddComponent<PopIn>();
     settings.sound =
-        BuildSwitch(dialog, settings, &Settings::SoundButton, -200, "SoundButton", "SOUND", "icons/sound");
+        BuildSwitch(dialog, settings, &Settings::SoundButton, -206, "SoundButton", "SOUND", "icons/sound");
     settings.music =
-        BuildSwitch(dialog, settings, &Settings::MusicButton, -368, "MusicButton", "MUSIC", "icons/music");
-    settings.vibration = BuildSwitch(dialog, settings, &Settings::VibrateButton, -536, "VibrateButton",
+        BuildSwitch(dialog, settings, &Settings::MusicButton, -388, "MusicButton", "MUSIC", "icons/music");
+    settings.vibration = BuildSwitch(dialog, settings, &Settings::VibrateButton, -570, "VibrateButton",
                                      "VIBRATION", "icons/vibration");
     BuildActions(dialog, settings);
 }

@@ -24,7 +24,7 @@ void BuildStep(SceneObject& strip, float x, std::string icon, std::string verb, 
 
 void BuildHowToPlay(SceneObject& screen) {
     SceneObject& strip =
-        AddPlate(screen, At({0.5f, 0.42f}, {}, {860, 260}), Palette::Ink.WithAlpha(0.5f)).Object();
+        AddPlate(screen, At({0.5f, 0.42f}, {}, {860, 260}), Palette::Ink.WithAlpha(0.66f)).Object();
     BuildStep(strip, -280, "icons/drag", "DRAG", "to aim");
     BuildStep(strip, 0, "icons/hold", "HOLD", "to pull back");
     BuildStep(strip, 280, "icons/release", "RELEASE", "to throw");

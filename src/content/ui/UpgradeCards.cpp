@@ -10,7 +10,7 @@ using namespace Ui;
 
 namespace {
 
-constexpr Vec2 CardSize{336, 196};
+constexpr Vec2 CardSize{340, 168};  ///< Any taller, and it covers the base's health on a 16:9 phone.
 constexpr float CardPitch = 348;
 
 UpgradeDataScriptable ReadDefault(UpgradeType type, std::string_view key) {
@@ -21,8 +21,8 @@ UpgradeDataScriptable ReadDefault(UpgradeType type, std::string_view key) {
 /// Covers the price while the upgrade is offered for an advertisement.
 SceneObject& BuildAdOffer(SceneObject& priceTag) {
     SceneObject& offer = AddFrame(priceTag, Stretch(), Palette::Purple).Object();
-    AddAdBadge(offer, At({-74, 0}, Vec2(58)));
-    AddLabel(offer, "FREE", 48, At({32, 1}, {140, 56}));
+    AddAdBadge(offer, At({-60, 2}, Vec2(52)));
+    AddLabel(offer, "FREE", 44, At({26, 1}, {116, 56}));
     return offer;
 }
 
@@ -37,10 +37,10 @@ UpgradeButton& BuildCard(UpgradePanel& panel, std::string name, UpgradeType type
     card.upgradeNameActiveColor = Color::White();
     card.upgradeNameNotInteractableColor = Palette::Grey;
 
-    card.upgradeIcon = AddIcon(face, std::move(icon), At({-98, 52}, Vec2(122)));
-    card.upgradeNameText = AddLabel(face, {}, 42, At({58, 57}, {176, 50}));
-    card.upgradeLevelText = AddLabel(face, {}, 38, At({58, 15}, {186, 40}));
-    SceneObject& priceTag = AddFrame(face, At({0, -48}, {296, 72})).Object();
+    card.upgradeIcon = AddIcon(face, std::move(icon), At({-106, 28}, Vec2(100)));
+    card.upgradeNameText = AddLabel(face, {}, 44, At({52, 45}, {200, 50}));
+    card.upgradeLevelText = AddLabel(face, {}, 38, At({-104, -38}, {104, 40}));
+    SceneObject& priceTag = AddFrame(face, At({52, -21}, {204, 76})).Object();
     card.upgradePriceText = AddLabel(priceTag, {}, 50, Stretch({20, 8}, {0, 1}));
     card.rwButtonGO = BuildAdOffer(priceTag);
 
@@ -55,11 +55,9 @@ void BuildUpgradeCards(SceneObject& canvas) {
     SceneObject& row = AddGroup(canvas, "UpgradePanel", At(Anchor::Bottom, {}, {3 * CardPitch, CardSize.y}));
     // Just above each device's banner strip.
     auto& placement = row.AddComponent<UISizeSetter>();
-    placement.highPhonePos = {0, 272};
-    placement.lowPhonePos = {0, 238};
-    placement.iPadPos = {0, 180};
-    placement.lowPhoneScale = Vec3(0.85f);
-    placement.setScale = true;
+    placement.highPhonePos = {0, 254};
+    placement.lowPhonePos = {0, 236};
+    placement.iPadPos = {0, 164};
 
     auto& panel = row.AddComponent<UpgradePanel>();
     panel.defaultUpgradeDatas = {ReadDefault(UpgradeType::Count, "count"),

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
+#include "support/StoredFiles.h"
 
 namespace {
 
@@ -29,11 +30,17 @@ protected:
     Ref<Transform> source;
 };
 
-TEST_F(MoneyFlightTest, AKillPaysAtOnceTimesIncome) {
+TEST_F(MoneyFlightTest, AKillPaysAtOnceTimesIncomeAndReportsThePlainAmount) {
+    TakeAnalytics();
+    MoneyFlyManager::Instance()->MoneyFly(source, 0, 1, EventMessageType::money,
+                                          EventMessageType::kill_enemy);
+    EXPECT_THAT(TakeAnalytics(), testing::IsEmpty());
+
     MoneyFlyManager::Instance()->MoneyFly(source, 5, 1, EventMessageType::money,
                                           EventMessageType::kill_enemy);
     EXPECT_EQ(PrefManager::GetMoney(), 107.5f);
     EXPECT_EQ(Counter(), "107");
+    EXPECT_THAT(TakeAnalytics(), testing::Contains(testing::HasSubstr(R"("amount":5,"final_amount":105)")));
 }
 
 TEST_F(MoneyFlightTest, AnOrbLeavesFromItsEnemyAndIsCollectedOnceEvenWhilePaused) {

@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/saves/DataManager.h"
@@ -12,6 +10,7 @@
 #include "skills/upgrades/UpgradeButton.h"
 #include "skills/upgrades/UpgradeRules.h"
 #include "support/GameTest.h"
+#include "support/StoredFiles.h"
 
 namespace {
 
@@ -57,6 +56,8 @@ TEST_F(UpgradeTest, TheFirstMoneyBuysRangeOnceAndThePurchaseIsKept) {
     Tap("RangeCard");
     EXPECT_FALSE(GameManager::Instance().IsGameStarted());
     EXPECT_EQ(Card("RangeCard").upgradeLevelText->text, "lvl 2");
+    EXPECT_THAT(TakeAnalytics(), testing::Contains(testing::HasSubstr(
+                                     R"("amount":-50,"final_amount":0,"source":"upgrade_range_button")")));
 
     Relaunch();
     EXPECT_EQ(PrefManager::GetMoney(), 0);
@@ -79,6 +80,7 @@ TEST_F(UpgradeTest, ShortOfMoneyOnlyAFinishedAdvertisementUpgrades) {
     EXPECT_EQ(Record(Income).level, 2);
     EXPECT_FLOAT_EQ(Record(Income).value, 1.01f);
     EXPECT_EQ(PrefManager::GetMoney(), 70);
+    EXPECT_THAT(TakeAnalytics(), testing::Not(testing::Contains(testing::HasSubstr("transaction"))));
 }
 
 TEST_F(UpgradeTest, CountStopsAtItsMaximumAndIsNeverRewarded) {
@@ -103,8 +105,8 @@ TEST_F(UpgradeTest, ASaveIsCompletedAndItsCountLevelClamped) {
 }
 
 TEST_F(UpgradeTest, ADamagedSaveGivesTheDefaults) {
-    std::ofstream(dataFolder.Path() / "UpgradeData.json") << "{\"name\": [";
-    std::ofstream(dataFolder.Path() / "JsonDatas.json") << "?";
+    WriteFile(dataFolder.Path() / "UpgradeData.json", R"({"name": [)");
+    WriteFile(dataFolder.Path() / "JsonDatas.json", "?");
     Launch();
     EXPECT_EQ(Record(Range).level, 1);
     EXPECT_EQ(files.ReadJson<UpgradeData>()->size(), 3u);

@@ -6,7 +6,7 @@
 #include "platform/ui/RectTransform.h"
 
 /// Builds interface elements. Lengths are canvas units: the screen is at least 1080 wide and 1920 high, and
-/// a touch target should be 150 or more.
+/// a touch target should be 168 or more.
 namespace Ui {
 
 /// Points of the parent's rectangle.

@@ -5,7 +5,7 @@
 namespace Ui {
 namespace {
 
-constexpr float SmallestTouchTarget = 156;
+constexpr float SmallestTouchTarget = 168;  ///< 9 mm on a small phone.
 /// A button's face lies this far above the middle of its box, because of its lip.
 constexpr float FaceLift = 7;
 
