@@ -60,6 +60,12 @@ std::string_view Reason(const LibraryJson::exception& error) {
 
 }  // namespace
 
+Json::Json(const Json& other) = default;
+Json::Json(Json&& other) noexcept = default;
+Json& Json::operator=(const Json& other) = default;
+Json& Json::operator=(Json&& other) noexcept = default;
+Json::~Json() = default;
+
 Json::Json(float number) {
     char digits[32];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), number);

@@ -17,6 +17,13 @@ public:
 
     static constexpr int MaxDepth = 64;
 
+    // Defined out of line, which keeps the variant's code out of every file that passes one around.
+    Json(const Json& other);
+    Json(Json&& other) noexcept;
+    Json& operator=(const Json& other);
+    Json& operator=(Json&& other) noexcept;
+    ~Json();
+
     Json() = default;
     Json(bool flag) : value(flag) {}
     Json(int number) : value(std::int64_t{number}) {}

@@ -1,0 +1,74 @@
+#include <chrono>
+#include <cstdlib>
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include "Photographer.h"
+#include "PlaytestOptions.h"
+#include "Referee.h"
+#include "content/Content.h"
+#include "framework/game/VarnUtil.h"
+#include "framework/saves/PrefManager.h"
+#include "platform/Engine.h"
+#include "platform/storage/TemporaryFolder.h"
+#include "players/IdleRobot.h"
+#include "players/MonkeyRobot.h"
+#include "players/SkilledRobot.h"
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+std::unique_ptr<Robot> MakeRobot(const PlaytestOptions& options) {
+    if (options.player == "idle") return std::make_unique<IdleRobot>(options.seed);
+    if (options.player == "monkey") return std::make_unique<MonkeyRobot>(options.seed);
+    return std::make_unique<SkilledRobot>(options.seed);
+}
+
+float PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<float>(usage.ru_maxrss / 1024);
+}
+
+bool Play(const PlaytestOptions& options) {
+    const auto started = WallClock::now();
+    const TemporaryFolder freshFolder;
+    Photographer photographer(options.draw, options.shotsFolder);
+    Referee referee;
+
+    Engine engine({.seed = options.seed, .dataFolder = options.dataFolder.empty() ? freshFolder.Path() : options.dataFolder});
+    AdNetwork::Current().mode = options.ads;
+    if (options.level) PrefManager::SetLevel(*options.level);
+    RegisterContent();
+    engine.LoadScene(VarnUtil::MAIN_SCENE);
+
+    const auto robot = MakeRobot(options);
+    while (!referee.IsOver(options.waves, options.seconds)) {
+        const auto frameStarted = WallClock::now();
+        engine.RunFrame(1.f / static_cast<float>(options.framesPerSecond));
+        photographer.AfterFrame(frameStarted);
+        referee.AfterFrame();
+        robot->Act();
+    }
+
+    Json::Object report = referee.Report();
+    report.emplace_back("wall_seconds", std::chrono::duration<float>(WallClock::now() - started).count());
+    report.emplace_back("peak_rss_mb", PeakMegabytes());
+    photographer.AddTo(report);
+    fmt::print("{}\n", Json(report).Dump());
+    return referee.Passed();
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+    try {
+        const auto options = PlaytestOptions::Parse(argumentCount, arguments);
+        return !options || Play(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,46 @@
+#include "PlaytestOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace {
+
+/// Without `--seconds`, a player that cannot win still comes to an end.
+constexpr double DefaultSecondsPerWave = 600;
+
+constexpr int SlowestFrameRate = 10;
+constexpr int FastestFrameRate = 1000;
+
+}  // namespace
+
+std::optional<PlaytestOptions> PlaytestOptions::Parse(int argumentCount, char** arguments) {
+    using Mode = AdNetwork::Mode;
+    const std::map<std::string, Mode> adModes{
+        {"finish", Mode::Finish}, {"skip", Mode::Skip}, {"fail", Mode::Fail}, {"none", Mode::None}};
+
+    PlaytestOptions options;
+    std::string ads = "finish";
+    std::optional<double> seconds;
+    CLI::App app("Plays Tetherspear without a window, as fast as it can, and reports on the run.", "playtest");
+    app.add_option("--player", options.player, "Who plays")->check(CLI::IsMember({"skilled", "idle", "monkey"}));
+    app.add_option("--seed", options.seed, "Fixes all chance, the player's too");
+    app.add_option("--data-dir", options.dataFolder, "The folder for saves, in place of a fresh one");
+    app.add_option("--level", options.level, "The level to start at")->check(CLI::PositiveNumber);
+    app.add_option("--waves", options.waves, "Stops after that many wins")->check(CLI::PositiveNumber);
+    app.add_option("--seconds", seconds, "Stops after that much play (600 for each wave asked for)")->check(CLI::PositiveNumber);
+    app.add_option("--ads", ads, "How advertisements end")->check(CLI::IsMember(adModes));
+    app.add_option("--fps", options.framesPerSecond, "Frames in a second of play")->check(CLI::Range(SlowestFrameRate, FastestFrameRate));
+    app.add_flag("--draw", options.draw, "Draws every frame, and reports the cost");
+    app.add_option("--shots", options.shotsFolder, "Saves pictures of the run in this folder");
+    try {
+        app.parse(argumentCount, arguments);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", app.help());
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw std::runtime_error(fmt::format("{} (see --help).", error.what()));
+    }
+    options.ads = adModes.at(ads);
+    options.seconds = seconds.value_or(DefaultSecondsPerWave * options.waves.value_or(1));
+    return options;
+}

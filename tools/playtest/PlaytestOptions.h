@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/services/AdNetwork.h"
+
+/// What the command line asks for.
+struct PlaytestOptions {
+    /// Empty when it only asked for the usage, which has been printed. Throws `std::runtime_error` for a
+    /// bad option.
+    static std::optional<PlaytestOptions> Parse(int argumentCount, char** arguments);
+
+    std::string player = "skilled";
+    std::uint64_t seed = 1;
+    std::filesystem::path dataFolder;  ///< Empty for a fresh one.
+    std::optional<int> level;
+    std::optional<int> waves;
+    double seconds = 0;  ///< Of play, pauses included.
+    AdNetwork::Mode ads = AdNetwork::Mode::Finish;
+    int framesPerSecond = 60;
+    bool draw = false;
+    std::filesystem::path shotsFolder;  ///< Empty for no pictures.
+};

@@ -1,0 +1,116 @@
+#include "Referee.h"
+
+#include <fmt/core.h>
+
+#include "enemies/core/EnemyBaseController.h"
+#include "foundation/enums/EnumExt.h"
+#include "framework/game/GameManager.h"
+#include "framework/hub/ActionManager.h"
+#include "framework/saves/PrefManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+
+using Varnook::EnumExt::ToString;
+
+namespace {
+
+constexpr double LongestWait = 60;
+constexpr double LongestWave = 300;
+
+double ToTenths(double seconds) {
+    return std::round(seconds * 10) / 10;
+}
+
+}  // namespace
+
+void Referee::AfterFrame() {
+    now = Time::RealNow();
+    if (!game) WatchScene();
+    if (now >= nextHashAt) {
+        hash.AddPresentState();
+        ++nextHashAt;
+    }
+    if (PrefManager::GetMoney() < 0) MessageLog::Error("The money is negative");
+    WatchForStall();
+    RelayLog();
+}
+
+bool Referee::IsOver(std::optional<int> waves, double secondsLimit) const {
+    return stalls > 0 || now >= secondsLimit || (waves && wavesWon >= *waves && wavesStored == wavesWon);
+}
+
+Json::Object Referee::Report() const {
+    return {{"waves_won", wavesWon},
+            {"waves_failed", wavesFailed},
+            {"level", PrefManager::GetLevel()},
+            {"money", PrefManager::GetMoney()},
+            {"game_seconds", ToTenths(now)},
+            {"errors", errors},
+            {"stalls", stalls},
+            {"state_hash", hash.Text()},
+            {"enemies_met", Json::ArrayOf(enemiesMet)},
+            {"skills_used", Json::ArrayOf(skillsUsed)},
+            {"objects_at_wave_start", Json::ArrayOf(objectsAtWaveStart)},
+            {"wave_seconds", Json::ArrayOf(secondsOfWaves)}};
+}
+
+void Referee::WatchScene() {
+    Say("scene loaded");
+    lastProgressAt = now;
+    wavesStored = wavesWon;
+    game = GameManager::Instance();
+    game->GameStart.Attach(this, &Referee::OnWaveStart);
+    game->GameWin.Attach(this, &Referee::OnWin);
+    game->GameFail.Attach(this, &Referee::OnFail);
+    ActionManager::OnWaveLoaded.Attach(this, &Referee::OnWaveStart);
+    ActionManager::OnNextLevelCalled.Attach(this, [this] { wavesStored = wavesWon; });
+    ActionManager::OnGameFail.Attach(this, [this] { Say("base fell"); });
+    ActionManager::OnRevive.Attach(this, [this] { Say("revived"); });
+    ActionManager::OnEnemyAdd.Attach(this, [this](const auto& enemy) { enemiesMet.insert(ToString(enemy->enemyType)); });
+    ActionManager::OnSkillPurchasedOrUpdate.Attach(this, [this](const auto& skill) { skillsUsed.insert(ToString(skill->skillType)); });
+}
+
+void Referee::WatchForStall() {
+    if (game->ExecuteGame() && Time::Scale() > 0) {
+        lastProgressAt = now;
+        waveSeconds += Time::RealDeltaTime();
+    }
+    if (now - lastProgressAt <= LongestWait && waveSeconds <= LongestWave) return;
+
+    ++stalls;
+    Say(fmt::format("STALL in state {} at time scale {}", ToString(GameManager::GameState()), Time::Scale()));
+    for (const auto& enemy : ActionManager::Enemies()) {
+        const Vec3 at = enemy->GetTransform().Position();
+        Say(fmt::format("  {} {} at ({:.1f}, {:.1f}, {:.1f}), health {}", enemy ? "living" : "destroyed",
+                        ToString(enemy->enemyType), at.x, at.y, at.z, enemy->health));
+    }
+}
+
+void Referee::RelayLog() {
+    for (const std::string& message : std::exchange(log.messages, {})) Say(message);
+    for (const std::string& error : std::exchange(log.errors, {})) {
+        ++errors;
+        if (errorsShown.insert(error).second) Say("ERROR " + error);
+    }
+}
+
+void Referee::Say(std::string_view what) const {
+    fmt::print("{:7.1f} s  {}\n", now, what);
+}
+
+void Referee::OnWaveStart() {
+    waveSeconds = 0;
+    objectsAtWaveStart.push_back(static_cast<int>(Scene::Objects().size()));
+}
+
+void Referee::OnWin() {
+    ++wavesWon;
+    secondsOfWaves.push_back(ToTenths(waveSeconds));
+    Say(fmt::format("level {} won in {:.1f} s, money {:.0f}", PrefManager::GetLevel(), waveSeconds, PrefManager::GetMoney()));
+}
+
+void Referee::OnFail() {
+    ++wavesFailed;
+    secondsOfWaves.push_back(ToTenths(waveSeconds));
+    Say(fmt::format("failed after {:.1f} s, back to level {}", waveSeconds, PrefManager::GetLevel()));
+}

@@ -1,0 +1,56 @@
+#include "players/PanelAnswerer.h"
+
+#include "framework/game/GameManager.h"
+#include "platform/core/Random.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "players/Buttons.h"
+#include "players/Finger.h"
+#include "skills/upgrades/UpgradeButton.h"
+
+namespace {
+
+constexpr double SecondsToRead = 1.2;
+
+/// These are always there, and never what the game waits for.
+bool IsFurniture(const Button& button) {
+    return button.Object().name == "SettingsButton" || button.Object().name == "AdBanner" ||
+           button.GetComponent<UpgradeButton>();
+}
+
+bool ShowsAdvertisement(const Button& button) {
+    return std::ranges::any_of(button.Object().Hierarchy(), [](const auto& part) { return part->name == "ad"; });
+}
+
+}  // namespace
+
+bool PanelAnswerer::GameIsWaiting() {
+    return !GameManager::Instance().ExecuteGame() || Time::Scale() == 0;
+}
+
+void PanelAnswerer::Act(Finger& finger, RandomGenerator& chance) {
+    const double now = Time::RealNow();
+    if (!GameIsWaiting()) {
+        tries.clear();
+        nextLookAt = now + SecondsToRead;
+    }
+    if (now < nextLookAt) return;
+    nextLookAt = now + SecondsToRead;
+
+    Ref<Button> best;
+    float bestRank = 0;
+    for (const auto& button : ButtonsWithinReach()) {
+        if (IsFurniture(*button)) continue;
+        const float rank = Rank(*button, chance);
+        if (best && rank >= bestRank) continue;
+        best = button;
+        bestRank = rank;
+    }
+    if (!best) return;
+    ++tries[best->Id()];
+    finger.Tap(MiddleOf(*best));
+}
+
+float PanelAnswerer::Rank(const Button& button, RandomGenerator& chance) {
+    return static_cast<float>(tries[button.Id()]) + (ShowsAdvertisement(button) ? 0 : chance.Range(0.1f, 0.9f));
+}
