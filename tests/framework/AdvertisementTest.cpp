@@ -35,15 +35,18 @@ protected:
     /// Whether one was announced.
     bool OfferInterstitial() {
         std::optional<bool> announced;
-        GameManager::Instance().ShowInter(EventMessageType::chapter_end_next_button, EventMessageType::chapter_end_panel,
+        GameManager::Instance().ShowInter(
+            EventMessageType::chapter_end_next_button, EventMessageType::chapter_end_panel,
             [&](bool available) { announced = available; }, [this] { ++completions; });
         return announced.value();
     }
 
     bool OfferRewarded() {
         std::optional<bool> announced;
-        GameManager::Instance().ShowRewardedAD(EventMessageType::revive_rw_button, EventMessageType::revive_panel, {},
-            [&](bool available) { announced = available; }, [this](RewardedAdResult result) { results.push_back(result); });
+        GameManager::Instance().ShowRewardedAD(
+            EventMessageType::revive_rw_button, EventMessageType::revive_panel, {},
+            [&](bool available) { announced = available; },
+            [this](RewardedAdResult result) { results.push_back(result); });
         return announced.value();
     }
 
@@ -65,8 +68,9 @@ TEST_F(AdvertisementTest, AnInterstitialPausesEverythingUntilItIsTapped) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(AudioListener::IsPaused());
-    EXPECT_THAT(TakeAnalyticsNames(), ElementsAre("publisher int_ad_impression", "mobile ad_impression",
-                                                  "mobile custom_ad_impression", "publisher int_ad_completed"));
+    EXPECT_THAT(TakeAnalyticsNames(),
+                ElementsAre("publisher int_ad_impression", "mobile ad_impression",
+                            "mobile custom_ad_impression", "publisher int_ad_completed"));
 
     EXPECT_FALSE(OfferInterstitial());
     EXPECT_THAT(TakeAnalyticsNames(), ElementsAre("publisher button_click", "social button_click"));
@@ -153,11 +157,13 @@ TEST_F(AdvertisementTest, AReloadStartsNoSecondServiceAndRevenueIsReportedOnce) 
     TakeAnalytics();
     ads.onImpression.Raise({"network", "unit", "instance", 0.25, "exact"});
     ads.onImpression.Raise({"network", "unit", "instance", std::nullopt, "exact"});
-    const std::string start = R"( {"ad_platform":"placeholder","ad_source":"network","ad_unit_name":"unit","ad_format":"instance",)";
+    const std::string start =
+        R"( {"ad_platform":"placeholder","ad_source":"network","ad_unit_name":"unit","ad_format":"instance",)";
     const std::string unpaid = start + R"("currency":"USD","precision":"exact"})";
     const std::string paid = start + R"("value":0.25,"currency":"USD","precision":"exact"})";
-    EXPECT_THAT(TakeAnalytics(), ElementsAre("mobile ad_impression" + paid, "mobile custom_ad_impression" + paid,
-                                             "mobile ad_impression" + unpaid, "mobile custom_ad_impression" + unpaid));
+    EXPECT_THAT(TakeAnalytics(),
+                ElementsAre("mobile ad_impression" + paid, "mobile custom_ad_impression" + paid,
+                            "mobile ad_impression" + unpaid, "mobile custom_ad_impression" + unpaid));
 }
 
 }  // namespace

@@ -27,10 +27,11 @@ protected:
     }
 
     /// Expects the publisher's call and then the social network's, each given by its own parameters.
-    static void ExpectSent(const std::string& event, const std::string& toPublisher, const std::string& toSocial) {
-        EXPECT_THAT(TakeAnalytics(),
-                    ElementsAre("publisher " + event + R"( {"level":20,)" + toPublisher + R"(,"chapter":"2_5_wave_id_s_7"})",
-                                "social " + event + " {" + toSocial + ',' + Wave));
+    static void ExpectSent(const std::string& event, const std::string& toPublisher,
+                           const std::string& toSocial) {
+        EXPECT_THAT(TakeAnalytics(), ElementsAre("publisher " + event + R"( {"level":20,)" + toPublisher +
+                                                     R"(,"chapter":"2_5_wave_id_s_7"})",
+                                                 "social " + event + " {" + toSocial + ',' + Wave));
     }
 
     static inline const std::string Wave = R"("wave_id":"s_7","chapter":2,"chapter_wave_index":5})";
@@ -39,14 +40,16 @@ protected:
 TEST_F(AnalyticsTest, WaveEventsGoToTheSocialNetworkFirstAndEveryTenthLevelIsAttributed) {
     const AnalyticsManager& analytics = LaunchAtLevel(10);
     analytics.Start_level_Event();
-    EXPECT_THAT(TakeAnalytics(), ElementsAre(R"(social started_wave {"wave":10,)" + Wave,
-                                             R"(publisher level_started {"level":10,)" + Wave, "attribution level_10 {}"));
+    EXPECT_THAT(TakeAnalytics(),
+                ElementsAre(R"(social started_wave {"wave":10,)" + Wave,
+                            R"(publisher level_started {"level":10,)" + Wave, "attribution level_10 {}"));
 
     PrefManager::SetLevel(11);
     analytics.Start_level_Event();
     analytics.Completed_level_Event();
     analytics.Fail_level_Event();
-    EXPECT_THAT(TakeAnalyticsNames(), ElementsAre("social started_wave", "publisher level_started", "social completed_wave",
+    EXPECT_THAT(TakeAnalyticsNames(),
+                ElementsAre("social started_wave", "publisher level_started", "social completed_wave",
                             "publisher level_completed", "social failed_wave", "publisher level_failed"));
 }
 
@@ -60,19 +63,23 @@ TEST_F(AnalyticsTest, EachReceiverGetsItsOwnParametersInOrder) {
     ExpectSent("completed_chapter", totals, totals + R"(,"wave":20)");
 
     analytics.BaseEvent(12.5f, 100, 87.5f, giant_enemy);
-    ExpectSent("base_hit", R"("damage_amount":12.5,"health":"current_100_final_87.5","source":"giant_enemy")",
-               R"("damage_amount":12.5,"current_health":100.0,"final_health":87.5,"source":"giant_enemy","wave":20)");
+    ExpectSent(
+        "base_hit", R"("damage_amount":12.5,"health":"current_100_final_87.5","source":"giant_enemy")",
+        R"("damage_amount":12.5,"current_health":100.0,"final_health":87.5,"source":"giant_enemy","wave":20)");
 
     analytics.ExperienceEvent(3, kill_enemy);
-    const std::string levels = R"("current_experience_level":2,"final_experience_level":3,"source":"kill_enemy")";
+    const std::string levels =
+        R"("current_experience_level":2,"final_experience_level":3,"source":"kill_enemy")";
     ExpectSent("experience_level_up", levels, levels + R"(,"wave":20)");
 
     analytics.SkillEvent(skill_upgrade, "fire", 2, chest_panel);
-    ExpectSent("skill_panel", R"("process":"skill_upgrade","skill_name":"fire_level_2","source":"chest_panel")",
+    ExpectSent("skill_panel",
+               R"("process":"skill_upgrade","skill_name":"fire_level_2","source":"chest_panel")",
                R"("skill_name":"fire","process":"skill_upgrade","skill_level":2,"source":"chest_panel")");
 
     analytics.ChestPanelEvent(chest_panel, {SkillType::ArrowRain, SkillType::Orb});
-    ExpectSent("collect_chest", R"("type":"chest_panel","skills":"arrowrain_orb_","source":"open_collectable_chest")",
+    ExpectSent("collect_chest",
+               R"("type":"chest_panel","skills":"arrowrain_orb_","source":"open_collectable_chest")",
                R"("skills":"arrowrain_orb_","source":"get_collectable_chest","wave":20)");
 
     analytics.HeartPanelEvent();
@@ -91,7 +98,8 @@ TEST_F(AnalyticsTest, TransactionsAndAdvertisementStatesHaveFormsOfTheirOwn) {
     const std::string spend = R"("amount":-50,"final_amount":10,"source":"upgrade_count_button")";
     EXPECT_THAT(TakeAnalytics(),
                 ElementsAre(R"(publisher transaction {"level":20,"type":"money",)" + spend + '}',
-                            R"(social transaction_event {"type":"money","wave":20,"wave_id":"s_7",)" + spend + R"(,"chapter":2,"chapter_wave_index":5})",
+                            R"(social transaction_event {"type":"money","wave":20,"wave_id":"s_7",)" + spend +
+                                R"(,"chapter":2,"chapter_wave_index":5})",
                             R"(publisher int_ad_completed {"level":20,"wave_id":"s_7","chapter":"2_5"})"));
 }
 
@@ -105,7 +113,8 @@ TEST_F(AnalyticsTest, MissingDependenciesAreLoggedWithTheirStatus) {
 class StoreReviewTest : public GameTest {
 protected:
     /// The calls to the store that a start tap at that level brings.
-    std::vector<std::string> CallsAtLevel(int level, ReviewError requestError = {}, ReviewError launchError = {}) {
+    std::vector<std::string> CallsAtLevel(int level, ReviewError requestError = {},
+                                          ReviewError launchError = {}) {
         PrefManager::SetLevel(level);
         Relaunch();
         StoreReview::Current().requestError = requestError;
@@ -122,7 +131,8 @@ TEST_F(StoreReviewTest, IsRequestedAtItsLevelOnlyAndErrorsAreLogged) {
     EXPECT_THAT(CallsAtLevel(2), ElementsAre("review request", "review launch"));
     EXPECT_THAT(CallsAtLevel(2, ReviewError::StoreNotFound), ElementsAre("review request"));
     CallsAtLevel(2, ReviewError::NoError, ReviewError::LaunchFailed);
-    EXPECT_THAT(log.messages, ElementsAre("KQ_ Rate Error 0 : StoreNotFound", "KQ_ Rate Error 1 : LaunchFailed"));
+    EXPECT_THAT(log.messages,
+                ElementsAre("KQ_ Rate Error 0 : StoreNotFound", "KQ_ Rate Error 1 : LaunchFailed"));
 }
 
 }  // namespace

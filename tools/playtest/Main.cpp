@@ -38,7 +38,8 @@ bool Play(const PlaytestOptions& options) {
     Photographer photographer(options.draw, options.shotsFolder);
     Referee referee;
 
-    Engine engine({.seed = options.seed, .dataFolder = options.dataFolder.empty() ? freshFolder.Path() : options.dataFolder});
+    Engine engine({.seed = options.seed,
+                   .dataFolder = options.dataFolder.empty() ? freshFolder.Path() : options.dataFolder});
     AdNetwork::Current().mode = options.ads;
     if (options.level) PrefManager::SetLevel(*options.level);
     RegisterContent();

@@ -24,9 +24,11 @@ Photographer::Photographer(bool drawEveryFrame, std::filesystem::path shotsFolde
 void Photographer::AfterFrame(std::chrono::steady_clock::time_point frameStarted) {
     if (measuring) {
         const FrameStats cost = display->Draw();
-        const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - frameStarted;
+        const std::chrono::duration<float, std::milli> spent =
+            std::chrono::steady_clock::now() - frameStarted;
         frameMilliseconds.push_back(spent.count());
-        costliest = {std::max(costliest.drawCalls, cost.drawCalls), std::max(costliest.triangles, cost.triangles)};
+        costliest = {std::max(costliest.drawCalls, cost.drawCalls),
+                     std::max(costliest.triangles, cost.triangles)};
     }
     if (!folder.empty()) ShootIfDue();
 }

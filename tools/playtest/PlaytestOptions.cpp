@@ -21,15 +21,19 @@ std::optional<PlaytestOptions> PlaytestOptions::Parse(int argumentCount, char** 
     PlaytestOptions options;
     std::string ads = "finish";
     std::optional<double> seconds;
-    CLI::App app("Plays Tetherspear without a window, as fast as it can, and reports on the run.", "playtest");
-    app.add_option("--player", options.player, "Who plays")->check(CLI::IsMember({"skilled", "idle", "monkey"}));
+    CLI::App app("Plays Tetherspear without a window, as fast as it can, and reports on the run.",
+                 "playtest");
+    app.add_option("--player", options.player, "Who plays")
+        ->check(CLI::IsMember({"skilled", "idle", "monkey"}));
     app.add_option("--seed", options.seed, "Fixes all chance, the player's too");
     app.add_option("--data-dir", options.dataFolder, "The folder for saves, in place of a fresh one");
     app.add_option("--level", options.level, "The level to start at")->check(CLI::PositiveNumber);
     app.add_option("--waves", options.waves, "Stops after that many wins")->check(CLI::PositiveNumber);
-    app.add_option("--seconds", seconds, "Stops after that much play (600 for each wave asked for)")->check(CLI::PositiveNumber);
+    app.add_option("--seconds", seconds, "Stops after that much play (600 for each wave asked for)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--ads", ads, "How advertisements end")->check(CLI::IsMember(adModes));
-    app.add_option("--fps", options.framesPerSecond, "Frames in a second of play")->check(CLI::Range(SlowestFrameRate, FastestFrameRate));
+    app.add_option("--fps", options.framesPerSecond, "Frames in a second of play")
+        ->check(CLI::Range(SlowestFrameRate, FastestFrameRate));
     app.add_flag("--draw", options.draw, "Draws every frame, and reports the cost");
     app.add_option("--shots", options.shotsFolder, "Saves pictures of the run in this folder");
     try {

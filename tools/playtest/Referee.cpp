@@ -6,6 +6,7 @@
 #include "foundation/enums/EnumExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/levels/LevelManager.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
@@ -30,7 +31,7 @@ void Referee::AfterFrame() {
         hash.AddPresentState();
         ++nextHashAt;
     }
-    if (PrefManager::GetMoney() < 0) MessageLog::Error("The money is negative");
+    CheckProgress();
     WatchForStall();
     RelayLog();
 }
@@ -66,8 +67,18 @@ void Referee::WatchScene() {
     ActionManager::OnNextLevelCalled.Attach(this, [this] { wavesStored = wavesWon; });
     ActionManager::OnGameFail.Attach(this, [this] { Say("base fell"); });
     ActionManager::OnRevive.Attach(this, [this] { Say("revived"); });
-    ActionManager::OnEnemyAdd.Attach(this, [this](const auto& enemy) { enemiesMet.insert(ToString(enemy->enemyType)); });
-    ActionManager::OnSkillPurchasedOrUpdate.Attach(this, [this](const auto& skill) { skillsUsed.insert(ToString(skill->skillType)); });
+    ActionManager::OnEnemyAdd.Attach(
+        this, [this](const auto& enemy) { enemiesMet.insert(ToString(enemy->enemyType)); });
+    ActionManager::OnSkillPurchasedOrUpdate.Attach(
+        this, [this](const auto& skill) { skillsUsed.insert(ToString(skill->skillType)); });
+}
+
+void Referee::CheckProgress() {
+    if (PrefManager::GetMoney() < 0) MessageLog::Error("The money is negative");
+    const int stored = PrefManager::GetLevel();
+    if (level != 0 && stored != level && stored != dueLevel)
+        MessageLog::Error(fmt::format("The level went from {} to {} without cause", level, stored));
+    level = stored;
 }
 
 void Referee::WatchForStall() {
@@ -106,11 +117,13 @@ void Referee::OnWaveStart() {
 void Referee::OnWin() {
     ++wavesWon;
     secondsOfWaves.push_back(ToTenths(waveSeconds));
-    Say(fmt::format("level {} won in {:.1f} s, money {:.0f}", PrefManager::GetLevel(), waveSeconds, PrefManager::GetMoney()));
+    Say(fmt::format("level {} won in {:.1f} s, money {:.0f}", level, waveSeconds, PrefManager::GetMoney()));
+    dueLevel = std::int64_t{level} + 1;
 }
 
 void Referee::OnFail() {
     ++wavesFailed;
+    dueLevel = level - (game->LevelManager().activeLevelData.chapterLevelIndex - 1);
     secondsOfWaves.push_back(ToTenths(waveSeconds));
-    Say(fmt::format("failed after {:.1f} s, back to level {}", waveSeconds, PrefManager::GetLevel()));
+    Say(fmt::format("level {} failed after {:.1f} s", level, waveSeconds));
 }

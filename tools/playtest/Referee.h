@@ -27,6 +27,8 @@ public:
 
 private:
     void WatchScene();
+    /// Money is never negative, and the level moves only up by a win or to its chapter's start by a failure.
+    void CheckProgress();
     void WatchForStall();
     void RelayLog();
     void Say(std::string_view what) const;
@@ -45,6 +47,8 @@ private:
     double lastProgressAt = 0;
     double waveSeconds = 0;  ///< Pauses left out.
 
+    int level = 0;  ///< As of the last frame.
+    std::int64_t dueLevel = 0;
     int wavesWon = 0;
     int wavesStored = 0;
     int wavesFailed = 0;

@@ -33,7 +33,9 @@ float WorthOfLane(float x, const std::vector<Target>& nearestFirst, const SpearH
 std::optional<float> BestLane(std::vector<Target> targets, const SpearHabits& spear, float launcherX) {
     for (Target& target : targets)
         target.position += target.velocity * (SecondsToLineUp + SecondsToFly(target.position.z, spear));
-    std::erase_if(targets, [&](const Target& target) { return target.position.z > spear.reach || target.position.z < 0; });
+    std::erase_if(targets, [&](const Target& target) {
+        return target.position.z > spear.reach || target.position.z < 0;
+    });
     std::ranges::stable_sort(targets, {}, [](const Target& target) { return target.position.z; });
 
     std::optional<float> best;

@@ -16,15 +16,18 @@ constexpr float PickUpWorth = 2.5f;
 constexpr float StandingPropWorth = 0.1f;
 
 bool CanBeHit(const SceneObject& object) {
-    return std::ranges::any_of(object.GetComponentsInChildren<Collider>(), [](const auto& collider) { return collider->IsRunning(); });
+    return std::ranges::any_of(object.GetComponentsInChildren<Collider>(),
+                               [](const auto& collider) { return collider->IsRunning(); });
 }
 
 template <class Part>
-void AddAll(const std::vector<Ref<Part>>& parts, float worth, bool stopsSpear, std::map<int, Target>& targets) {
+void AddAll(const std::vector<Ref<Part>>& parts, float worth, bool stopsSpear,
+            std::map<int, Target>& targets) {
     for (const auto& part : parts) {
         if (!part) continue;
         const SceneObject& object = part.template As<Component>()->Object();
-        if (CanBeHit(object)) targets.insert({object.Id(), {object.GetTransform().Position(), {}, worth, stopsSpear}});
+        if (CanBeHit(object))
+            targets.insert({object.Id(), {object.GetTransform().Position(), {}, worth, stopsSpear}});
     }
 }
 
@@ -48,7 +51,8 @@ std::vector<Target> FieldSight::Targets() const {
     for (auto [id, target] : seen.targets) {
         const auto before = earlier.targets.find(id);
         if (before == earlier.targets.end()) continue;
-        target.velocity = (target.position - before->second.position) / static_cast<float>(seen.time - earlier.time);
+        target.velocity =
+            (target.position - before->second.position) / static_cast<float>(seen.time - earlier.time);
         target.position += target.velocity * static_cast<float>(Time::Now() - seen.time);
         // Whatever comes at the base is a threat, be it only a barrel.
         if (target.velocity.z < 0) target.worth = std::max(target.worth, 1.f);

@@ -19,7 +19,8 @@ bool IsFurniture(const Button& button) {
 }
 
 bool ShowsAdvertisement(const Button& button) {
-    return std::ranges::any_of(button.Object().Hierarchy(), [](const auto& part) { return part->name == "ad"; });
+    return std::ranges::any_of(button.Object().Hierarchy(),
+                               [](const auto& part) { return part->name == "ad"; });
 }
 
 }  // namespace
@@ -52,5 +53,6 @@ void PanelAnswerer::Act(Finger& finger, RandomGenerator& chance) {
 }
 
 float PanelAnswerer::Rank(const Button& button, RandomGenerator& chance) {
-    return static_cast<float>(tries[button.Id()]) + (ShowsAdvertisement(button) ? 0 : chance.Range(0.1f, 0.9f));
+    return static_cast<float>(tries[button.Id()]) +
+           (ShowsAdvertisement(button) ? 0 : chance.Range(0.1f, 0.9f));
 }

@@ -25,14 +25,20 @@ constexpr float LargestAimError = 0.3f;
 constexpr float HalfWidthPerTip = 0.22f;
 constexpr float HalfWidthOfTarget = 0.25f;
 
-/// Another spear whenever it is affordable. The cheap upgrades only keep pace with the level, which saves
-/// the rest of the money for that.
+constexpr int EarlyRangeLevels = 4;
+constexpr int WavesPerRangeLevel = 4;
+constexpr int WavesPerIncomeLevel = 8;
+
+/// Another spear whenever it is affordable. The cheap upgrades follow a slow pace, which saves the rest of
+/// the money for that.
 bool IsWorthBuying(UpgradeType type) {
     const auto& upgrades = ActionManager::SavedUpgradeJSONData();
     const auto upgrade = std::ranges::find(upgrades, type, &UpgradeData::type);
-    if (upgrade == upgrades.end() || static_cast<float>(upgrade->cost) > PrefManager::GetMoney()) return false;
-    const int pace = PrefManager::GetLevel();
-    return type == UpgradeType::Count || upgrade->level <= (type == UpgradeType::Range ? pace : pace / 2);
+    if (upgrade == upgrades.end() || static_cast<float>(upgrade->cost) > PrefManager::GetMoney())
+        return false;
+    const int wave = PrefManager::GetLevel();
+    if (type == UpgradeType::Range) return upgrade->level <= EarlyRangeLevels + wave / WavesPerRangeLevel;
+    return type == UpgradeType::Count || upgrade->level <= wave / WavesPerIncomeLevel;
 }
 
 const Transform& Spear() {
