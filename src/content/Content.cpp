@@ -1,6 +1,9 @@
 #include "content/Content.h"
 
 #include "content/MainScene.h"
+#include "content/bosses/pieced/PiecedBossTemplates.h"
+#include "content/bosses/slime/SlimeTemplate.h"
+#include "content/bosses/stack/StackBossTemplate.h"
 #include "content/enemies/OrdinaryEnemies.h"
 #include "content/launcher/Bows.h"
 #include "content/particles/ParticleTemplates.h"
@@ -14,6 +17,9 @@ void RegisterContent() {
     RegisterBows();
     RegisterPickups();
     RegisterOrdinaryEnemies();
+    RegisterPiecedBosses();
+    RegisterStackBoss();
+    RegisterSlimeBoss();
     RegisterWorld();
     RegisterInterface();
     Templates::RegisterScene("Main", BuildMainScene);

@@ -1,0 +1,104 @@
+#include "content/bosses/stack/StackBossTemplate.h"
+
+#include "content/enemies/EnemyFigures.h"
+#include "content/figures/EnemyTemplate.h"
+#include "content/figures/Gear.h"
+#include "content/figures/StockClips.h"
+#include "enemies/stack/StackBoss.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/shapes/Shapes.h"
+#include "platform/scene/Templates.h"
+
+using namespace Shapes;
+
+namespace {
+
+constexpr EnemyType Kind = EnemyType::StackBossEnemy;
+constexpr Humanoid Imp;
+/// How far each figure's sway lags behind the one below, as a share of the clip: a wave runs up the tower.
+constexpr float SwayLag = 0.11f;
+
+AnimationClip Ride() {
+    return AnimationClip::Loop(1.3f)
+        .Sway("Body", {0.11f, 0, 0})
+        .Swing("Body", {0, 0, -9}, 1, 0.1f)
+        .Hop("Body", 0.05f, 4)
+        .Rotate("Head", {-14, 0, 0})
+        .Rotate("LegR", {-60, 0, 55})
+        .Swing("LegR", {18, 0, 0}, 2)
+        .Mirror("LegR", "LegL", 0.25f)
+        .Rotate("ArmR", {0, 0, 55})
+        .Swing("ArmR", {0, 0, 26}, 2)
+        .Mirror("ArmR", "ArmL", 0.25f);
+}
+
+AnimationClip Stagger() {
+    return StockClips::Walk(Imp, {.seconds = 0.42f, .armSwing = 8, .waddle = 9, .bounce = 0.03f})
+        .Rotate("ArmR", {0, 0, 70})
+        .Rotate("ArmL", {0, 0, -70});
+}
+
+/// The basic walker, whose ragdoll it leaves, with its hands free and fewer triangles.
+FigureDesign Acrobat() {
+    const Head head = Imp.GetHead();
+    FigureDesign design = EnemyFigures::Chibi();
+    design.skin = {head.Ball(9, 6), Imp.Torso(6).Paint(Palette::Shade), Imp.Arm(3).Paired(),
+                   Imp.Leg(3).Paint(Palette::Shade).Paired()};
+    design.gear = {head.Wear(Gear::Horn(0.85f, 0.28f, 4).Turn({0, 0, 4}).At({0.7f, 0.42f, 0})).Paired(),
+                   Imp.Boot(4).Paint(Palette::Leather).Paired()};
+    design.states = {StateFor(AnimationType::StackBossSit, Ride()),
+                     StateFor(AnimationType::NormalRun, Stagger()),
+                     StateFor(AnimationType::StackBossKick, StockClips::Kick(Imp, "OnKickHitBase")),
+                     StateFor(AnimationType::FireDead, StockClips::Burn(Imp))};
+    return design;
+}
+
+Model Flag() {
+    const Model cloth = Extrusion({{0, 0}, {1.05f, 0}, {0.78f, 0.33f}, {1.05f, 0.66f}, {0, 0.66f}}, 0.04f);
+    const Model emblem = Extrusion({{0.2f, 0.16f},
+                                    {0.6f, 0.16f},
+                                    {0.66f, 0.52f},
+                                    {0.5f, 0.36f},
+                                    {0.4f, 0.55f},
+                                    {0.3f, 0.36f},
+                                    {0.14f, 0.52f}},
+                                   0.08f);
+    return Model{Lathe({{0.04f, 0}, {0.04f, 1.75f}}, 4).Paint(Palette::DarkWood),
+                 Model{cloth.Paint(Palette::Gold), emblem.Paint(Palette::Ink)}.At({0, 1.05f, 0})}
+        .Turn({-22, 0, 0});
+}
+
+void AddFlag(const Rig& rig) {
+    static const MeshPtr flag = Flag().ToMesh();
+    rig.Attach("Body", "Flag", Imp.Center() + Vec3(0, 0, -0.25f))
+        .AddComponent<MeshRenderer>(flag, Material::Create("Flag"));
+}
+
+void Build(SceneObject& root) {
+    const JsonNode tuning = EnemyTuning(Kind);
+    const int count = tuning["figures"].Int();
+    if (count < 1) tuning["figures"].Fail("must be at least 1");
+
+    auto& boss = root.AddComponent<StackBoss>();
+    ApplyEnemyTuning(boss, Kind);
+    boss.yOffSet = tuning["yOffSet"].Float();
+    boss.zOffSet = tuning["zOffSet"].Float();
+    for (int i = 0; i < count; ++i) {
+        SceneObject& figure = root.AddChild("Figure", boss.Slot(i));
+        const ControlledFigure parts = AddControlledFigure(figure, SharedFigure(Acrobat), tuning);
+        parts.animator->SetMode(static_cast<int>(AnimationType::StackBossSit));
+        parts.animator->Play("StackBossSit", glm::fract(-SwayLag * static_cast<float>(i)));
+        if (i == count - 1) AddFlag(parts.rig);
+
+        boss.childs.emplace_back(figure.GetTransform());
+        boss.renderers.emplace_back(parts.renderer);
+        boss.effectableRenderers.push_back({parts.renderer});
+    }
+}
+
+}  // namespace
+
+void RegisterStackBoss() {
+    Templates::Register("StackBossEnemy", Build);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The stack boss: imps riding piggyback, the topmost waving a flag.
+void RegisterStackBoss();
