@@ -5,9 +5,24 @@
 #include "foundation/scene/ComponentExt.h"
 #include "foundation/scene/Placements.h"
 #include "foundation/vectors/VectorExt.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 
 namespace Varnook::TransformExt {
+
+void Set3DObjectToUI(Subject objectTR, const Ref<Camera>& uiCamera,
+                                            Subject canvasTransform, Vec3 scale) {
+    const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(objectTR->Position());
+    std::optional<Vec3> onCanvas;
+    if (const auto rect = canvasTransform->Object().GetComponent<RectTransform>())
+        onCanvas = ScreenPointToWorldPointInRectangle(*rect, onScreen, uiCamera.Get());
+
+    objectTR->SetParent(canvasTransform);
+    SceneObjectExt::SetLayer(objectTR, "UI", true);
+    objectTR->SetPosition(onCanvas.value_or(Vec3(0)));
+    objectTR->SetLocalScale(scale);
+}
 
 Ref<Transform> FindDeepChild(Subject aParent, std::string_view aName) {
     if (auto direct = aParent->Find(aName)) return direct;
