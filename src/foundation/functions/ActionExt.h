@@ -12,13 +12,16 @@ void Call(const std::function<void(Parameters...)>& action, std::type_identity_t
     if (action) action(std::forward<Parameters>(arguments)...);
 }
 
-/// Runs `fallback` in place of an empty action. Throws `NullReferenceError` when both are empty.
-template <class... Parameters>
-void CallOrDefault(const std::function<void(Parameters...)>& action,
-                   std::type_identity_t<Parameters>... arguments, const std::function<void()>& fallback) {
-    if (action) return action(std::forward<Parameters>(arguments)...);
-    if (!fallback) throw NullReferenceError("Neither the callback nor its fallback is set");
-    fallback();
+/// The last argument is a callback without parameters, which runs in place of an empty action. Throws
+/// `NullReferenceError` when both are empty.
+template <class... Parameters, class... Arguments>
+void CallOrDefault(const std::function<void(Parameters...)>& action, Arguments&&... argumentsThenFallback) {
+    const auto call = [&](Parameters... arguments, const std::function<void()>& fallback) {
+        if (action) return action(std::forward<Parameters>(arguments)...);
+        if (!fallback) throw NullReferenceError("Neither the callback nor its fallback is set");
+        fallback();
+    };
+    call(std::forward<Arguments>(argumentsThenFallback)...);
 }
 
 }  // namespace Varnook::ActionExt

@@ -11,11 +11,17 @@ namespace Varnook::FuncExt {
 template <class... Parameters>
 using MulticastPredicate = std::vector<std::function<bool(Parameters...)>>;
 
-/// `fallback` when the function is empty.
-template <class Result, class... Parameters>
-Result Call(const std::function<Result(Parameters...)>& function,
-            std::type_identity_t<Parameters>... arguments, std::type_identity_t<Result> fallback = {}) {
-    return function ? function(std::forward<Parameters>(arguments)...) : fallback;
+/// One argument beyond the function's own is the result of an empty function, in place of the default value.
+template <class Result, class... Parameters, class... Arguments>
+Result Call(const std::function<Result(Parameters...)>& function, Arguments&&... argumentsThenFallback) {
+    if constexpr (sizeof...(Arguments) == sizeof...(Parameters)) {
+        return FuncExt::Call(function, std::forward<Arguments>(argumentsThenFallback)..., Result{});
+    } else {
+        const auto call = [&](Parameters... arguments, Result fallback) {
+            return function ? function(std::forward<Parameters>(arguments)...) : fallback;
+        };
+        return call(std::forward<Arguments>(argumentsThenFallback)...);
+    }
 }
 
 /// Stops at the first refusal. The list is taken by value, since a subscriber may change it.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/ClassTooltip.h"
 #include "framework/types/EventMessageType.h"
 #include "framework/types/GameState.h"
 #include "platform/scene/SceneObject.h"
@@ -26,6 +27,8 @@ enum class RewardedAdResult;
 class GameManager : public GameComponent {
 public:
     using Availability = std::function<void(bool available)>;
+
+    static constexpr Varnook::ClassTooltip Tooltip{"Do not add in editor mode!\nit will automatically work at runtime"};
 
     GameManager();
     ~GameManager() override;
