@@ -30,7 +30,7 @@ TEST_F(DormantComponents, ADrawnLineSkipsNearPointsAndIsHandedOverAtTheRelease) 
     const Vec2 middle = Screen::Size() / 2.f;
     const Vec2 above = Camera::Main()->WorldToScreenPoint({0, 2.5f, 10});
     InputQueue::Press(middle);
-    for (const Vec2 point : {middle + 1.f, above}) {
+    for (const Vec2& point : {middle + 1.f, above}) {
         InputQueue::Move(point);
         RunFrames(2);
     }

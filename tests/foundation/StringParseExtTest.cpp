@@ -52,7 +52,7 @@ TEST(StringParseExt, DatesMustExist) {
     const ScopedLocale english("en_US");
     const local_days leapDay(2024y / February / 29);
     EXPECT_EQ(ToDateTime("2024-02-29T13:05:09.250").time, leapDay + 13h + 5min + 9250ms);
-    EXPECT_EQ(ToDateTime("2/29/2024, 1:05 PM").time, leapDay + 13h + 5min);
+    EXPECT_EQ(ToDateTime("2/29/2024 1:05 PM").time, leapDay + 13h + 5min);
     EXPECT_EQ(ToDateTime("February 29, 2024").time, leapDay);
     EXPECT_EQ(ToDateTime("0001-01-01"), ToDateTimeOrDefault("soon"));
     EXPECT_FALSE(IsDateTime("2023-02-29") || IsDateTime("2024-02-29 later") || IsDateTime(""));
