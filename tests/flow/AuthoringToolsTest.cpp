@@ -12,7 +12,8 @@ namespace {
 class AuthoringTools : public EngineTest {
 protected:
     AuthoringTools() {
-        for (int index = 0; index < 4; ++index) nodes.emplace_back(tool.AddChild("Node", {index, 1, 0}).GetTransform());
+        for (int index = 0; index < 4; ++index)
+            nodes.emplace_back(tool.AddChild("Node", {index, 1, 0}).GetTransform());
     }
 
     SceneObject& tool = SceneObject::Create("Tool");
@@ -35,7 +36,8 @@ TEST_F(AuthoringTools, BonesBecomeAChainOfSprings) {
     auto& setup = tool.AddComponent<EditorBoneSetup>();
     setup.bones = nodes;
     setup.distanceBetween = 2;
-    for (const auto& bone : nodes) bone->Object().AddComponent<Rigidbody>().Object().AddComponent<SpringJoint>();
+    for (const auto& bone : nodes)
+        bone->Object().AddComponent<Rigidbody>().Object().AddComponent<SpringJoint>();
     setup.SetupBones();
     setup.SetDistanceBetweenBones();
     setup.SetJoints();

@@ -43,7 +43,8 @@ TEST_F(DormantComponents, ADrawnLineSkipsNearPointsAndIsHandedOverAtTheRelease) 
 
 TEST_F(DormantComponents, AnExplodedHealthUnitFliesFadesAndGoes) {
     const Ref<HealthUnit> unit = SceneObject::Create("Unit").AddComponent<HealthUnit>();
-    auto& part = unit->Object().AddChild("Part").AddComponent<MeshRenderer>(nullptr, Material::Create("Wood"));
+    auto& part =
+        unit->Object().AddChild("Part").AddComponent<MeshRenderer>(nullptr, Material::Create("Wood"));
     unit->unitParts = {part.GetTransform()};
     unit->Explode();
     RunSeconds(0.5f);

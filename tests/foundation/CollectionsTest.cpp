@@ -30,7 +30,9 @@ std::string Labels(auto&& entries) {
     return labels;
 }
 
-bool IsEven(int value) { return value % 2 == 0; }
+bool IsEven(int value) {
+    return value % 2 == 0;
+}
 
 class Collections : public testing::Test {
 protected:
@@ -72,7 +74,9 @@ TEST_F(Collections, SearchesHonourTheirRange) {
 
     Ints reported;
     for (const int wanted : {4, 9})
-        ArrayExt::FindIndex(values, [&](int value) { return value == wanted; }, [&](int index) { reported.push_back(index); });
+        ArrayExt::FindIndex(
+            values, [&](int value) { return value == wanted; },
+            [&](int index) { reported.push_back(index); });
     EXPECT_THAT(reported, ElementsAre(2));
     EXPECT_THAT(ArrayExt::FindAll(ArrayExt::AsReadOnly(values), IsEven), ElementsAre(2, 4, 6));
     EXPECT_EQ(ArrayExt::Find(entries, [](const Entry& entry) { return entry.key > 9; }).label, 0);
@@ -96,7 +100,8 @@ TEST_F(Collections, ListsAreEditedInPlace) {
     EXPECT_THAT(list, ElementsAre(1, 1, 7, 7, 7));
 
     ListExt::Set(list, {8, 9});
-    IListExt::FillBy(list, [](int index) { return index + 1; }, 5);
+    IListExt::FillBy(
+        list, [](int index) { return index + 1; }, 5);
     ArrayExt::Clear(ArrayExt::Reverse(list, 0, 3), 4);
     IListExt::Apply(list, [](int value, int index) { return value * 10 + index; });
     EXPECT_THAT(list, ElementsAre(30, 21, 12, 43, 4));
@@ -124,7 +129,8 @@ TEST_F(Collections, SortsOrderByKeys) {
     EXPECT_EQ(Labels(entries), "cdab");
     ListExt::Sort(entries, [](const Entry& entry) { return entry.label == 'd'; });
     EXPECT_EQ(Labels(entries), "cabd");
-    ListExt::Sort(entries, [](const Entry& first, const Entry& second) { return second.label - first.label; });
+    ListExt::Sort(entries,
+                  [](const Entry& first, const Entry& second) { return second.label - first.label; });
     EXPECT_EQ(Labels(entries), "dcba");
     ListExt::Sort(entries, &Entry::key, &Entry::label);
     EXPECT_EQ(Labels(entries), "abcd");
@@ -138,7 +144,8 @@ TEST_F(Collections, ShufflePlusMovesEveryElement) {
     for (int round = 0; round < 50; ++round) {
         auto records = entries;
         const std::string labels = Labels(ListExt::ShufflePlus(records));
-        EXPECT_THAT(labels, ElementsAre(testing::Ne('b'), testing::Ne('c'), testing::Ne('a'), testing::Ne('d')));
+        EXPECT_THAT(labels,
+                    ElementsAre(testing::Ne('b'), testing::Ne('c'), testing::Ne('a'), testing::Ne('d')));
         EXPECT_THAT(labels, UnorderedElementsAre('a', 'b', 'c', 'd'));
     }
     Ints twins = {1, 1, 2, 2};
@@ -158,7 +165,8 @@ TEST_F(Collections, ShufflesAndUniqueDrawsReachEveryOrder) {
         Ints first = {1, 2, 3}, second = first, pool = first;
         shared.insert(ListExt::Shuffle(first));
         own.insert(ArrayExt::Shuffle(second));
-        drawn.insert({IListExt::ElementAtUnique(pool), IListExt::ElementAtUnique(pool), IListExt::ElementAtUnique(pool)});
+        drawn.insert({IListExt::ElementAtUnique(pool), IListExt::ElementAtUnique(pool),
+                      IListExt::ElementAtUnique(pool)});
     }
     EXPECT_EQ(shared.size(), 6u);
     EXPECT_EQ(own, shared);
@@ -177,7 +185,8 @@ TEST_F(Collections, OnlyRandomAtReseedsTheSharedGenerator) {
 
 TEST_F(Collections, WeightedDrawsFollowTheWeights) {
     std::map<int, int> counts;
-    for (int draw = 0; draw < 2000; ++draw) ++counts[IEnumerableExt::RandomAtWeight(Ints{0, 3, 1}, std::identity())];
+    for (int draw = 0; draw < 2000; ++draw)
+        ++counts[IEnumerableExt::RandomAtWeight(Ints{0, 3, 1}, std::identity())];
     EXPECT_EQ(counts[0], 0);
     EXPECT_NEAR(counts[3], 1500, 80);
     EXPECT_THROW(IEnumerableExt::RandomAtWeight(Ints{INT_MAX, 1}, std::identity()), OverflowError);
@@ -219,8 +228,10 @@ TEST_F(Collections, NearestSearchesKeepToTheirSide) {
 TEST_F(Collections, LazyQueriesComposeOverAnEndlessSource) {
     using namespace IEnumerableExt;
     EXPECT_THAT(ToList(Pager(WhereNot(std::views::iota(0), IsEven), 2, 3)), ElementsAre(13, 15, 17));
-    EXPECT_THAT(ToList(Pager(WithIndex(StartWith(std::views::iota(5), {9})), 0, 2)), ElementsAre(Pair(0, 9), Pair(1, 5)));
-    EXPECT_THAT(ToList(Chunks(Concat(Concat(Ints{1, 2}, 3), {4, 5}), 2)), ElementsAre(Ints{1, 2}, Ints{3, 4}, Ints{5}));
+    EXPECT_THAT(ToList(Pager(WithIndex(StartWith(std::views::iota(5), {9})), 0, 2)),
+                ElementsAre(Pair(0, 9), Pair(1, 5)));
+    EXPECT_THAT(ToList(Chunks(Concat(Concat(Ints{1, 2}, 3), {4, 5}), 2)),
+                ElementsAre(Ints{1, 2}, Ints{3, 4}, Ints{5}));
     EXPECT_THAT(ToList(Concat(std::vector<Ints>{{1}, {}, {2}})), ElementsAre(1, 2));
     EXPECT_THAT(ToList(NotNull(std::vector<std::optional<int>>{{}, 1})), ElementsAre(1));
     EXPECT_THROW(Chunks(Ints{1}, 0), ArgumentError);

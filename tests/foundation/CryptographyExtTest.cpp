@@ -1,10 +1,9 @@
-#include "foundation/text/CryptographyExt.h"
-
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "foundation/Errors.h"
+#include "foundation/text/CryptographyExt.h"
 #include "platform/storage/Assets.h"
 #include "platform/storage/TemporaryFolder.h"
 
@@ -32,8 +31,10 @@ TEST(CryptographyExt, AgreesWithOpenSsl) {
 
 TEST(CryptographyExt, RefusesDamagedTextsAndThoseOfAnotherKey) {
     EXPECT_EQ(Decrypt(Crypt("with the shipped key")), "with the shipped key");
-    for (const char* damaged : {"", "YQBiAGMA", "U8mpx3uxOS6X6R4bIisPIg=="}) EXPECT_THROW(Decrypt(damaged), CryptographicError) << damaged;
-    for (const char* malformed : {"a*b=", "YQB", "Y"}) EXPECT_THROW(Decrypt(malformed), FormatError) << malformed;
+    for (const char* damaged : {"", "YQBiAGMA", "U8mpx3uxOS6X6R4bIisPIg=="})
+        EXPECT_THROW(Decrypt(damaged), CryptographicError) << damaged;
+    for (const char* malformed : {"a*b=", "YQB", "Y"})
+        EXPECT_THROW(Decrypt(malformed), FormatError) << malformed;
 }
 
 TEST(CryptographyExt, PlainBase64HoldsLittleEndianUnits) {

@@ -12,7 +12,9 @@ namespace {
 
 class Bell {
 public:
-    static std::vector<DelegateExt::StaticField> StaticFields() { return {{"rung", rung}, {"unset", unset}, {"pitch", pitch}}; }
+    static std::vector<DelegateExt::StaticField> StaticFields() {
+        return {{"rung", rung}, {"unset", unset}, {"pitch", pitch}};
+    }
 
     static inline Event<> rung;
 
@@ -41,7 +43,8 @@ TEST(OptionalCallbacks, AnEmptyOneFallsBack) {
 
 TEST(OptionalCallbacks, PollsStopAtTheDecidingAnswer) {
     int laterCalls = 0;
-    const FuncExt::MulticastPredicate<bool> subscribers = {std::identity(), [&](bool) { return ++laterCalls > 0; }};
+    const FuncExt::MulticastPredicate<bool> subscribers = {std::identity(),
+                                                           [&](bool) { return ++laterCalls > 0; }};
     EXPECT_FALSE(FuncExt::All(subscribers, false));
     EXPECT_TRUE(FuncExt::Any(subscribers, true));
     EXPECT_EQ(laterCalls, 0);

@@ -37,7 +37,9 @@ TEST_F(InterfaceHelpers, AWorldObjectKeepsItsPlaceOnScreenWhenItMovesToTheCanvas
     SceneObject& gem = SceneObject::Create("Gem");
     const SceneObject& sparkle = gem.AddChild("Sparkle");
     gem.GetTransform().SetPosition({1, 2, 20});
-    const auto moveToCanvas = [&] { TransformExt::Set3DObjectToUI(gem.GetTransform(), uiCamera, canvas.GetTransform(), Vec3(150)); };
+    const auto moveToCanvas = [&] {
+        TransformExt::Set3DObjectToUI(gem.GetTransform(), uiCamera, canvas.GetTransform(), Vec3(150));
+    };
     EXPECT_THROW(moveToCanvas(), NullReferenceError);
 
     Camera& main = SceneObject::Create("Main Camera").AddComponent<Camera>();
@@ -64,7 +66,8 @@ TEST_F(InterfaceHelpers, FontSizeStepsStopAtTheTarget) {
         int target, step;
         float atOnce, atLast;
     };
-    for (const Case& each : {Case{14, 1, 11, 14}, Case{14, 3, 13, 14}, Case{5, -4, 6, 5}, Case{5, 1, 10, 10}, Case{14, 0, 10, 10}}) {
+    for (const Case& each : {Case{14, 1, 11, 14}, Case{14, 3, 13, 14}, Case{5, -4, 6, 5}, Case{5, 1, 10, 10},
+                             Case{14, 0, 10, 10}}) {
         text.format.fontSize = 10;
         RichTextExt::DoFontSize(text, each.target, each.step);
         EXPECT_EQ(text.format.fontSize, each.atOnce);
@@ -102,7 +105,11 @@ TEST_F(InterfaceHelpers, APresetPlacesElementsInTheirParentsCorner) {
 
 TEST_F(InterfaceHelpers, AnchorPresetsSetTheAnchorsAlone) {
     using enum RectExt::AnchorPresets;
-    const std::pair<RectExt::AnchorPresets, Vec4> cases[] = {{BottonCenter, {0.5f, 0, 0.5f, 0}}, {BottomStretch, {0, 0, 1, 0}}, {VertStretchRight, {1, 0, 1, 1}}, {StretchAll, {0, 0, 1, 1}}, {RectExt::AnchorPresets{-1}, {0, 0, 1, 1}}};
+    const std::pair<RectExt::AnchorPresets, Vec4> cases[] = {{BottonCenter, {0.5f, 0, 0.5f, 0}},
+                                                             {BottomStretch, {0, 0, 1, 0}},
+                                                             {VertStretchRight, {1, 0, 1, 1}},
+                                                             {StretchAll, {0, 0, 1, 1}},
+                                                             {RectExt::AnchorPresets{-1}, {0, 0, 1, 1}}};
     for (const auto& [preset, expected] : cases) {
         RectExt::SetAnchor(rect, preset);
         const AnchorMinMax anchors = RectExt::GetAnchorMinMax(rect);

@@ -1,5 +1,4 @@
 #include "foundation/graphics/MaterialExt.h"
-
 #include "foundation/tweens/MaterialTweens.h"
 #include "foundation/tweens/TweenExt.h"
 #include "platform/render/MeshRenderer.h"
@@ -13,7 +12,9 @@ namespace {
 class MaterialHelpers : public EngineTest {
 protected:
     /// With the shared material in two slots.
-    MeshRenderer& NewRenderer() { return SceneObject::Create("Piece").AddComponent<MeshRenderer>(nullptr, std::vector{shared, shared}); }
+    MeshRenderer& NewRenderer() {
+        return SceneObject::Create("Piece").AddComponent<MeshRenderer>(nullptr, std::vector{shared, shared});
+    }
 
     MaterialPtr shared = Material::Create("Stone");
     int completions = 0;
@@ -53,7 +54,8 @@ TEST_F(MaterialHelpers, ABlockHoldsOnlyWhatDiffersFromTheDefaults) {
     MeshRenderer& renderer = NewRenderer();
     EXPECT_FALSE(MaterialExt::SetMaterialPropertyBlock(renderer, std::nullopt));
     EXPECT_TRUE(MaterialExt::SetMaterialPropertyBlock(renderer, MaterialPropertyInfo())->IsEmpty());
-    MaterialExt::SetMaterialPropertyBlock(renderer, MaterialPropertyInfo{.mainColor = Color::Black(), .metallic = 0, .materialIndex = 1});
+    MaterialExt::SetMaterialPropertyBlock(
+        renderer, MaterialPropertyInfo{.mainColor = Color::Black(), .metallic = 0, .materialIndex = 1});
     const auto block = MaterialExt::GetPropertyBlock(renderer, 1);
     EXPECT_TRUE(block.color && block.metallic && !block.glossiness && !block.emissionColor);
     EXPECT_TRUE(MaterialExt::GetPropertyBlock(renderer).IsEmpty());

@@ -34,7 +34,8 @@ TEST(IntExt, TextsFollowTheLocale) {
     const ScopedLocale english("en_US");
     EXPECT_EQ(IntExt::ZeroFill(-7, 3), "-007");
     EXPECT_EQ(IntExt::ToNumberWithCommas(-123456), "-123,456");
-    const std::pair<int, std::string> thousands[] = {{999, "999"}, {-5000, "-5000"}, {1000, "1K"}, {12345, "12.345K"}, {INT_MAX, "2147484K"}};
+    const std::pair<int, std::string> thousands[] = {
+        {999, "999"}, {-5000, "-5000"}, {1000, "1K"}, {12345, "12.345K"}, {INT_MAX, "2147484K"}};
     for (const auto& [value, text] : thousands) EXPECT_EQ(IntExt::ToNumberWithK(value), text);
 
     const ScopedLocale german("de_DE");
@@ -44,8 +45,11 @@ TEST(IntExt, TextsFollowTheLocale) {
 }
 
 TEST(FloatExt, AnglesNormaliseWhateverTheirSize) {
-    const std::pair<float, float> cases[] = {{180, 180}, {-180, -180}, {540, 180}, {270, -90}, {-270, 90}, {720, 0}, {0x1p100f, 16}, {INFINITY, 0}, {-INFINITY, 0}};
-    for (const auto& [angle, normalised] : cases) EXPECT_EQ(FloatExt::ConvertToAngle180(angle), normalised) << angle;
+    const std::pair<float, float> cases[] = {{180, 180},     {-180, -180},  {540, 180},
+                                             {270, -90},     {-270, 90},    {720, 0},
+                                             {0x1p100f, 16}, {INFINITY, 0}, {-INFINITY, 0}};
+    for (const auto& [angle, normalised] : cases)
+        EXPECT_EQ(FloatExt::ConvertToAngle180(angle), normalised) << angle;
     float angle = 350;
     FloatExt::ClampWithin180Angle(angle, -45, 45);
     EXPECT_EQ(angle, -10);

@@ -17,7 +17,9 @@ struct ILit {
 };
 
 struct Lamp : GameComponent, ILit, ComponentExt::Copyable {
-    Component& CopyTo(SceneObject& destination) const override { return CopyFields(*this, destination, &Lamp::range); }
+    Component& CopyTo(SceneObject& destination) const override {
+        return CopyFields(*this, destination, &Lamp::range);
+    }
     void OnEnable() override { ++timesEnabled; }
 
     float range = 0;
@@ -25,7 +27,9 @@ struct Lamp : GameComponent, ILit, ComponentExt::Copyable {
 };
 
 struct Torch : Lamp {
-    Component& CopyTo(SceneObject& destination) const override { return CopyFields(*this, destination, &Torch::range, &Torch::fuel); }
+    Component& CopyTo(SceneObject& destination) const override {
+        return CopyFields(*this, destination, &Torch::range, &Torch::fuel);
+    }
 
     int fuel = 0;
 };
@@ -58,7 +62,8 @@ TEST_F(SceneHelpers, QueriesGoDepthFirstAndSkipInactiveObjects) {
     EXPECT_FALSE(SceneObjectExt::FindDeep(root, "Off"));
     EXPECT_TRUE(ComponentExt::IsLastChild(off) && !ComponentExt::IsLastChild(root));
     EXPECT_THROW(SceneObjectExt::GetLastChild(b), IndexError);
-    EXPECT_FALSE(TransformExt::GetLastChild(b.GetTransform()) || TransformExt::GetRandomChild(b.GetTransform()));
+    EXPECT_FALSE(TransformExt::GetLastChild(b.GetTransform()) ||
+                 TransformExt::GetRandomChild(b.GetTransform()));
 }
 
 TEST_F(SceneHelpers, ADirectChildWinsOverADeeperNamesake) {
@@ -157,7 +162,8 @@ TEST_F(SceneHelpers, CentresFacesAndOrders) {
     b.GetTransform().SetLocalPose({}, FromEuler({0, 90, 0}), {4, 1, 1});
     EXPECT_THAT(TransformExt::GetFacePosition(b.GetTransform(), FaceType::Left), IsNear({-2, 0, 0}));
     EXPECT_THAT(Names(ListExt::SortByXValue(root.Hierarchy())), ElementsAre("Root", "B", "A", "A1"));
-    EXPECT_THAT(Names(ListExt::SortByDistance(root.Hierarchy(), {5, 0, 0})), ElementsAre("A1", "A", "Root", "B"));
+    EXPECT_THAT(Names(ListExt::SortByDistance(root.Hierarchy(), {5, 0, 0})),
+                ElementsAre("A1", "A", "Root", "B"));
     EXPECT_THROW(ListExt::GetLast(ListExt::Objects()), ArgumentOutOfRangeError);
 }
 
@@ -170,7 +176,9 @@ TEST_F(SceneHelpers, RescalingCanSpareTheChildren) {
 }
 
 TEST_F(SceneHelpers, CollidersRankByDistanceWithTiesToTheEarlier) {
-    const ColliderExt::Colliders colliders = {a.AddComponent<SphereCollider>(), a1.AddComponent<SphereCollider>(), b.AddComponent<SphereCollider>()};
+    const ColliderExt::Colliders colliders = {a.AddComponent<SphereCollider>(),
+                                              a1.AddComponent<SphereCollider>(),
+                                              b.AddComponent<SphereCollider>()};
     const Vec3 origin(3, 0, 0);
     EXPECT_TRUE(ColliderExt::GetFurthestCollider(colliders, origin) == colliders[1]);
     EXPECT_TRUE(ColliderExt::GetNClosestCollider(colliders, origin, 1) == colliders[1]);

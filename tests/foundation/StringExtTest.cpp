@@ -1,8 +1,7 @@
-#include "foundation/text/StringExt.h"
-
 #include <gmock/gmock.h>
 
 #include "foundation/ScopedLocale.h"
+#include "foundation/text/StringExt.h"
 #include "foundation/text/StringFormat.h"
 #include "foundation/text/StringRegex.h"
 #include "foundation/text/SubstringExt.h"
@@ -13,11 +12,13 @@ using testing::ElementsAre;
 
 TEST(LevelOrder, AFinalGiantEndsItsChapterAndNoTokenFails) {
     using enum LevelType;
-    const std::vector<LevelFunnelData> expected = {
-        {StandardLevel, 1, 1, 1, 1}, {StandardLevel, 1, 0, 2, 1}, {GiantLevel, 1, 12, 3, 1}, {FinalGiant, 1, 4, 4, 1},
-        {BonusLevel, 2, 2, 1, 2}, {StandardLevel, 2, 0, 2, 2}, {StandardLevel, 2, 0, 3, 2}};
+    const std::vector<LevelFunnelData> expected = {{StandardLevel, 1, 1, 1, 1}, {StandardLevel, 1, 0, 2, 1},
+                                                   {GiantLevel, 1, 12, 3, 1},   {FinalGiant, 1, 4, 4, 1},
+                                                   {BonusLevel, 2, 2, 1, 2},    {StandardLevel, 2, 0, 2, 2},
+                                                   {StandardLevel, 2, 0, 3, 2}};
     EXPECT_EQ(GetLevelFunnel(GetRemoteLevelOrder("S1--G1 2-fg4-B2-SB2147483648-")), expected);
-    EXPECT_EQ(expected[3].ToString(), "levelType: FinalGiant chapterIndex: 1 levelIndex: 4 chapterLevelIndex: 4");
+    EXPECT_EQ(expected[3].ToString(),
+              "levelType: FinalGiant chapterIndex: 1 levelIndex: 4 chapterLevelIndex: 4");
 }
 
 TEST(LevelOrder, NumberListsIgnoreTheLocaleAndRefuseBadTokens) {
@@ -42,7 +43,9 @@ TEST(StringExt, ReadsCharactersOfAnyScript) {
 }
 
 TEST(StringExt, RanksTakeTheirEnglishSuffix) {
-    const std::pair<int, std::string> cases[] = {{1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {11, "th"}, {13, "th"}, {21, "st"}, {22, "nd"}, {23, "rd"}, {101, "st"}, {112, "th"}, {0, "th"}, {-1, "th"}};
+    const std::pair<int, std::string> cases[] = {{1, "st"},   {2, "nd"},  {3, "rd"},  {4, "th"},  {11, "th"},
+                                                 {13, "th"},  {21, "st"}, {22, "nd"}, {23, "rd"}, {101, "st"},
+                                                 {112, "th"}, {0, "th"},  {-1, "th"}};
     for (const auto& [rank, suffix] : cases) EXPECT_EQ(GetRankString(rank), suffix) << rank;
 }
 
@@ -83,8 +86,10 @@ TEST(StringExt, CountsAndRemovesOccurrences) {
 
 TEST(StringExt, FormatsAndJoins) {
     const ScopedLocale english("en_US");
-    EXPECT_EQ(FormatWith("{{{1}}} {0,4}|{0,-2}|{2:N1} {3}", 7, LevelType::FinalGiant, 1234.56, true), "{FinalGiant}    7|7 |1,234.6 True");
-    for (const char* malformed : {"{1}", "{0", "0}", "{}", "{0:Q}"}) EXPECT_THROW(FormatWith(malformed, 1), FormatError) << malformed;
+    EXPECT_EQ(FormatWith("{{{1}}} {0,4}|{0,-2}|{2:N1} {3}", 7, LevelType::FinalGiant, 1234.56, true),
+              "{FinalGiant}    7|7 |1,234.6 True");
+    for (const char* malformed : {"{1}", "{0", "0}", "{}", "{0:Q}"})
+        EXPECT_THROW(FormatWith(malformed, 1), FormatError) << malformed;
 
     EXPECT_EQ(ConcatWith(std::vector<Formattable>{1, "two", 3.5f}, ", "), "1, two, 3.5");
     EXPECT_EQ(ConcatWith(std::array{1.5, 2.0}, ";", "F2", Culture::Named("de_DE")), "1,50;2,00");

@@ -1,8 +1,7 @@
-#include "foundation/text/StringParseExt.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/ScopedLocale.h"
+#include "foundation/text/StringParseExt.h"
 
 using namespace Varnook;
 using namespace Varnook::StringParseExt;

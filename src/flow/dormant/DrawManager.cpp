@@ -35,7 +35,8 @@ void DrawManager::UpdateSoldier() {
 }
 
 void DrawManager::ExtendLine() {
-    const auto hit = Physics::Raycast(mainCamera->ScreenPointToRay(Input::PointerPosition()), RayRange, layerMask);
+    const auto hit =
+        Physics::Raycast(mainCamera->ScreenPointToRay(Input::PointerPosition()), RayRange, layerMask);
     if (!hit || (!points.empty() && Distance(points.back(), hit->point) < sensitivity)) return;
     drawStart = true;
     points.push_back(hit->point);
@@ -58,6 +59,7 @@ void DrawManager::ResetLine() {
 
 float DrawManager::LineLength() const {
     float length = 0;
-    for (std::size_t index = 1; index < points.size(); ++index) length += Distance(points[index - 1], points[index]);
+    for (std::size_t index = 1; index < points.size(); ++index)
+        length += Distance(points[index - 1], points[index]);
     return length;
 }

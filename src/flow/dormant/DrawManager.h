@@ -17,7 +17,7 @@ public:
     /// Rejects the line drawn so far as too short.
     void UpdateSoldier();
 
-    bool canDraw = false;  ///< While set, the line's texture repeats in step with its length.
+    bool canDraw = false;   ///< While set, the line's texture repeats in step with its length.
     float sensitivity = 0;  ///< The least distance between two points.
     Ref<LineRenderer> line;
     LayerMask layerMask = Layers::All;

@@ -2,7 +2,9 @@
 
 #include "platform/render/effects/ParticleSystem.h"
 
-void Wall::OnFirstFrame() { particle = sparkParticle->GetComponent<ParticleSystem>(); }
+void Wall::OnFirstFrame() {
+    particle = sparkParticle->GetComponent<ParticleSystem>();
+}
 
 void Wall::OnInteractEnter(SceneObject& obj) {
     sparkParticle->GetTransform().SetPosition(obj.GetTransform().Position());

@@ -133,7 +133,7 @@ const std::vector<SyncroneWaveData>& LevelController::WaveDatas() const {
 }
 
 int LevelController::LevelID() const {
-    return StringExt::GetNumericPart(ActiveLevelScriptable->levelPrefab.name);
+    return StringExt::GetNumericPart(*ActiveLevelScriptable);
 }
 
 int LevelController::TotalEnemyCount() const {

@@ -11,8 +11,7 @@
 
 namespace Varnook::TransformExt {
 
-void Set3DObjectToUI(Subject objectTR, const Ref<Camera>& uiCamera,
-                                            Subject canvasTransform, Vec3 scale) {
+void Set3DObjectToUI(Subject objectTR, const Ref<Camera>& uiCamera, Subject canvasTransform, Vec3 scale) {
     const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(objectTR->Position());
     std::optional<Vec3> onCanvas;
     if (const auto rect = canvasTransform->Object().GetComponent<RectTransform>())

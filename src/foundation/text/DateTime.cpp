@@ -43,12 +43,20 @@ std::optional<DateTime> ReadInternational(icu::UnicodeString text) {
     return std::nullopt;
 }
 
+/// Without the commas and narrow blanks of the locale's patterns, which people seldom type.
+icu::UnicodeString Plain(icu::UnicodeString text) {
+    return text.findAndReplace(u",", u"").findAndReplace(u"\u202F", u" ");
+}
+
 std::optional<DateTime> ReadLocal(const icu::UnicodeString& text) {
     for (const auto date : {Format::kShort, Format::kMedium, Format::kLong, Format::kFull}) {
         for (const auto time : {Format::kNone, Format::kShort, Format::kMedium}) {
             std::unique_ptr<Format> format(
                 Format::createDateTimeInstance(date, time, icu::Locale::getDefault()));
-            if (const auto read = Read(text, std::move(format))) return read;
+            icu::UnicodeString pattern;
+            if (auto* patterned = dynamic_cast<icu::SimpleDateFormat*>(format.get()))
+                patterned->applyPattern(Plain(patterned->toPattern(pattern)));
+            if (const auto read = Read(Plain(text), std::move(format))) return read;
         }
     }
     return std::nullopt;

@@ -28,7 +28,8 @@ class GameManager : public GameComponent {
 public:
     using Availability = std::function<void(bool available)>;
 
-    static constexpr Varnook::ClassTooltip Tooltip{"Do not add in editor mode!\nit will automatically work at runtime"};
+    static constexpr Varnook::ClassTooltip Tooltip{
+        "Do not add in editor mode!\nit will automatically work at runtime"};
 
     GameManager();
     ~GameManager() override;

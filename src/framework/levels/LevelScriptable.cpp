@@ -31,7 +31,7 @@ SyncroneWaveData ReadGroup(const JsonNode& node) {
 
 }  // namespace
 
-LevelScriptable::LevelScriptable(const std::string& name) : levelPrefab{name + " Map"} {
+LevelScriptable::LevelScriptable(const std::string& assetName) : name(assetName), levelPrefab{name + " Map"} {
     const JsonNode asset = Assets::Load(AssetPath(name));
     getRandomColorTheme = asset["getRandomColorTheme"].Bool(getRandomColorTheme);
     if (asset.Has("colorTheme")) colorTheme = ReadEnum<::ColorTheme>(asset["colorTheme"]);

@@ -9,7 +9,7 @@
 class LevelScriptable : public ScriptableBase {
 public:
     /// Reads "Levels/<name>". Throws `AssetError` when it is missing or malformed.
-    explicit LevelScriptable(const std::string& name);
+    explicit LevelScriptable(const std::string& assetName);
 
     bool GetRandomColorTheme() const { return getRandomColorTheme; }
     ::ColorTheme ColorTheme() const { return colorTheme; }
@@ -18,6 +18,7 @@ public:
 
     static bool Exists(const std::string& name);
 
+    std::string name;
     Template levelPrefab;  ///< The map: "<name> Map".
 
 private:
