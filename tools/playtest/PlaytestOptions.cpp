@@ -15,8 +15,9 @@ constexpr int FastestFrameRate = 1000;
 
 std::optional<PlaytestOptions> PlaytestOptions::Parse(int argumentCount, char** arguments) {
     using Mode = AdNetwork::Mode;
+    // "finish" shows the real cards, which only the monkey ever skips.
     const std::map<std::string, Mode> adModes{
-        {"finish", Mode::Finish}, {"skip", Mode::Skip}, {"fail", Mode::Fail}, {"none", Mode::None}};
+        {"finish", Mode::Interactive}, {"skip", Mode::Skip}, {"fail", Mode::Fail}, {"none", Mode::None}};
 
     PlaytestOptions options;
     std::string ads = "finish";

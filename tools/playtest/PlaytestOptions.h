@@ -19,7 +19,7 @@ struct PlaytestOptions {
     std::optional<int> level;
     std::optional<int> waves;
     double seconds = 0;  ///< Of play, pauses included.
-    AdNetwork::Mode ads = AdNetwork::Mode::Finish;
+    AdNetwork::Mode ads = AdNetwork::Mode::Interactive;
     int framesPerSecond = 60;
     bool draw = false;
     std::filesystem::path shotsFolder;  ///< Empty for no pictures.

@@ -57,8 +57,10 @@ void BuildCard(SceneObject& root, AdPlaceholderView& view) {
     AddNote(dialog, "This is a placeholder.", 56, At({0, -130}, {780, 80}));
 
     SceneObject& rewarded = AddGroup(card, "Rewarded");
-    view.progress = AddBar(rewarded, At({0, -240}, {660, 60}), Palette::Gold);
-    AddTextButton(rewarded, "AdSkipButton", "SKIP REWARD", Palette::Grey, At({0, -400}, {540, 156}))
+    view.progress = AddBar(rewarded, At({0, -340}, {660, 72}), Palette::Gold);
+    // Far from the buttons that open the card, so that a double tap does not throw the reward away.
+    AddTextButton(rewarded, "AdSkipButton", "SKIP", Palette::Grey,
+                  At(Anchor::TopRight, {-190, -130}, {300, 150}))
         .onClick.Attach(Dismiss);
 
     Image& anywhere = AddImage(card, "", Stretch(), Color::Clear());

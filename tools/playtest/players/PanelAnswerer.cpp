@@ -12,10 +12,10 @@ namespace {
 
 constexpr double SecondsToRead = 1.2;
 
-/// These are always there, and never what the game waits for.
-bool IsFurniture(const Button& button) {
-    return button.Object().name == "SettingsButton" || button.Object().name == "AdBanner" ||
-           button.GetComponent<UpgradeButton>();
+/// The game never waits for these.
+bool IsOptional(const Button& button) {
+    constexpr std::array names{"SettingsButton", "AdBanner", "AdSkipButton"};
+    return std::ranges::count(names, button.Object().name) > 0 || button.GetComponent<UpgradeButton>();
 }
 
 bool ShowsAdvertisement(const Button& button) {
@@ -41,7 +41,7 @@ void PanelAnswerer::Act(Finger& finger, RandomGenerator& chance) {
     Ref<Button> best;
     float bestRank = 0;
     for (const auto& button : ButtonsWithinReach()) {
-        if (IsFurniture(*button)) continue;
+        if (IsOptional(*button)) continue;
         const float rank = Rank(*button, chance);
         if (best && rank >= bestRank) continue;
         best = button;
