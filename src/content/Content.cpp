@@ -4,6 +4,9 @@
 #include "content/bosses/pieced/PiecedBossTemplates.h"
 #include "content/bosses/slime/SlimeTemplate.h"
 #include "content/bosses/stack/StackBossTemplate.h"
+#include "content/bosses/bottle/BottleBossTemplates.h"
+#include "content/bosses/golem/GolemTemplates.h"
+#include "content/bosses/wizard/WizardTemplates.h"
 #include "content/enemies/OrdinaryEnemies.h"
 #include "content/launcher/Bows.h"
 #include "content/particles/ParticleTemplates.h"
@@ -20,6 +23,9 @@ void RegisterContent() {
     RegisterPiecedBosses();
     RegisterStackBoss();
     RegisterSlimeBoss();
+    RegisterWizard();
+    RegisterGolem();
+    RegisterBottleBoss();
     RegisterWorld();
     RegisterInterface();
     Templates::RegisterScene("Main", BuildMainScene);

@@ -42,6 +42,16 @@ std::vector<Boss> Bosses() {
     // The pieced bosses and the stack.
 
     // The wizard, the golem and the bottle thrower.
+    rows.push_back({.kind = EnemyType::EnemyWizard,
+                    .cycle = {EnemyWizard, "Stone", "EnemyFast", WizardWalk, EnemyWizard},
+                    .strike = wizard_boss_enemy});
+    rows.push_back({.kind = EnemyType::GolemBoss,
+                    .cycle = {"RollingStone", GolemStoneThrow, GolemWalk, golem_stone, GolemStoneThrow},
+                    .strike = golem_boss_enemy});
+    rows.push_back({.kind = EnemyType::HeimerdingerBoss,
+                    .cycle = {"MagicBottle", HeimerdingerThrow, HeimerdingerWalk, "MagicBottleBomb",
+                              HeimerdingerThrow, heimerdinger_bomb},
+                    .strike = heimerdinger_boss_enemy});
 
     // The goblin and the Spartan.
 
@@ -123,6 +133,8 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return wins > 0; })) << "The wave did not end";
         Scene::FindFirst<EnemySpawner>()->SetEnabled(false);
         ASSERT_TRUE(RunUntil([] { return GameManager::Instance().ExecuteGame(); })) << "No next wave";
+        // These come with the next map.
+        for (const auto& gemBearer : Named("EnemyDiamond")) DestroyNow(gemBearer);
         for (int second = 0; second < LongestEffectSeconds && !Leftovers().empty(); ++second) RunSeconds(1);
         EXPECT_THAT(Leftovers(), testing::IsEmpty());
         EXPECT_EQ(wins, 1);
@@ -227,8 +239,6 @@ TEST_P(BossKillTest, EndsTheWaveAndLeavesNothing) {
     ExpectCleanWin();
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BossAttackTest);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BossKillTest);
 INSTANTIATE_TEST_SUITE_P(BossTable, BossAttackTest, testing::ValuesIn(Bosses()),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(BossTable, BossKillTest, testing::ValuesIn(Deaths()),

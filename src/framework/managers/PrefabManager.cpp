@@ -2,6 +2,9 @@
 
 #include "enemies/core/EnemyBaseController.h"
 #include "enemies/core/RagdollEnemy.h"
+#include "enemies/wizard/Stone.h"
+#include "enemies/wizard/StoneParts.h"
+#include "flow/map/MapMarkers.h"
 #include "flow/pickups/CollectableItem.h"
 #include "framework/managers/AssetReaders.h"
 #include "platform/core/Errors.h"
@@ -48,6 +51,10 @@ SceneObject& CreatePlaced(const Template& source, const std::function<void(Trans
         place(copy->GetTransform());
     });
     return *copy;
+}
+
+SceneObject& CreateAt(const Template& source, const Transform& place) {
+    return Instantiate(source, {.position = place.Position(), .rotation = place.Rotation()});
 }
 
 SceneObject& CreateUnder(const Template& source, const Ref<Transform>& parent, Vec3 localPosition) {
@@ -124,6 +131,14 @@ SceneObject& PrefabManager::CreateGate(const Ref<Transform>& parent, Vec3 localP
     SceneObject& gate = CreateUnder(frontGatePrefab, parent, localPos);
     gate.GetTransform().SetLocalRotation(localRot);
     return gate;
+}
+
+void PrefabManager::CreateBreakableStone(const Transform& targetStone, const StoneColorPalette& mats) const {
+    PartOf<StoneParts>(CreateAt(breakableStonePrefab, targetStone)).BreakTheStone(mats);
+}
+
+void PrefabManager::CreateStone(const Ref<SpecialPoint>& stonePoint) const {
+    if (stonePoint) PartOf<Stone>(CreateAt(stonePrefab, stonePoint->GetTransform())).Init(stonePoint);
 }
 
 SceneObject& PrefabManager::GetShieldWing(int index, Vec3 localPos, const Ref<Transform>& parent) const {

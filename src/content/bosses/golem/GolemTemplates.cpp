@@ -1,0 +1,60 @@
+#include "content/bosses/golem/GolemTemplates.h"
+
+#include "content/bosses/Rubble.h"
+#include "content/bosses/Throwers.h"
+#include "content/figures/EnemyTemplate.h"
+#include "enemies/bosses/BrokenParts.h"
+#include "enemies/golem/Golem.h"
+
+using namespace GolemFigure;
+
+namespace {
+
+constexpr EnemyType Kind = EnemyType::GolemBoss;
+constexpr float HealthBarHeight = 4;
+constexpr float StoneRadius = 0.375f;  ///< Doubled, it just touches the road at rolling height.
+constexpr const char* StoneName = "RollingStone";
+constexpr const char* PartsName = "RollingStone Parts";
+
+void BuildGolem(SceneObject& root, const Figure& figure) {
+    const JsonNode tuning = EnemyTuning(Kind);
+    auto& golem = root.AddComponent<Golem>();
+    const EnemyParts parts = WireEnemy(golem, Kind, figure);
+    golem.defaultSkillCooldown = tuning["defaultSkillCooldown"].Float();
+    golem.stoneSpawnCooldownRange = tuning["stoneSpawnCooldownRange"].AsVec2();
+    golem.rollingStone = {StoneName};
+    golem.stonePoint =
+        parts.rig.Attach("ArmR", "Hand", Body.Hand() + Vec3(0.15f, -0.35f, 0.5f)).GetTransform();
+    AddHealthBar(golem, HealthBarHeight);
+}
+
+/// Plates of rock over a molten ball. The seams show it turning, and tell it from the scenery.
+Model Boulder() {
+    const Model plate = Rubble::Rock({0.56f, 0.36f, 0.56f}, 1, 6, 3).At({0, 0.66f, 0});
+    return Model{
+        Rubble::Rock(Vec3(0.8f)).Paint(Magma, 0xFFC233),
+        Model{plate.Turn({55, 0, 0}).Ring(3), plate.Turn({125, 60, 0}).Ring(3)}.Paint(DarkSlate, Slate)}
+        .Scale(StoneRadius * 1.08f);
+}
+
+void BuildStone(SceneObject& root) {
+    static const MeshPtr mesh = Boulder().ToMesh();
+    Throwers::BuildRollingBall(root, mesh, StoneRadius, {PartsName}, EnemyTuning(Kind)["stone"]);
+}
+
+void BuildStoneParts(SceneObject& root) {
+    static const MeshPtr chunk = Rubble::Rock({0.17f, 0.12f, 0.17f}, 2, 5, 3)
+                                     .Paint(Slate)
+                                     .PaintWhere(Magma, [](Vec3 at) { return at.y < -0.04f; })
+                                     .ToMesh();
+    Rubble::AddPieces(root, chunk, {Material::Create("Rock")}, StoneRadius * 0.6f);
+    Rubble::AddBreak<BrokenParts>(root, EnemyTuning(Kind)["stone"]);
+}
+
+}  // namespace
+
+void RegisterGolem() {
+    RegisterEnemy(Kind, Design, BuildGolem);
+    Templates::Register(StoneName, BuildStone);
+    Templates::Register(PartsName, BuildStoneParts);
+}
