@@ -1,11 +1,11 @@
 #include "content/Content.h"
 
 #include "content/MainScene.h"
+#include "content/bosses/bottle/BottleBossTemplates.h"
+#include "content/bosses/golem/GolemTemplates.h"
 #include "content/bosses/pieced/PiecedBossTemplates.h"
 #include "content/bosses/slime/SlimeTemplate.h"
 #include "content/bosses/stack/StackBossTemplate.h"
-#include "content/bosses/bottle/BottleBossTemplates.h"
-#include "content/bosses/golem/GolemTemplates.h"
 #include "content/bosses/wizard/WizardTemplates.h"
 #include "content/enemies/OrdinaryEnemies.h"
 #include "content/launcher/Bows.h"

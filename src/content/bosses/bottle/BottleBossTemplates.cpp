@@ -15,7 +15,7 @@ using namespace ToadFigure;
 namespace {
 
 constexpr EnemyType Kind = EnemyType::HeimerdingerBoss;
-constexpr float HealthBarHeight = 4.3f;
+constexpr float HealthBarHeight = 4.5f;
 constexpr float BottleRadius = 0.36f;
 constexpr float BombRadius = 0.3f;
 constexpr std::uint32_t Shell = 0x3A2F5C;

@@ -38,7 +38,7 @@ Model Jowls(const Head& head) {
 Model OpenEye() {
     const Head eye = Eyeball();
     return {eye.Wrap(Face::Spot({-0.1f, 0.08f}, {0.45f, 0.3f}, Palette::Ink, 2)),
-            eye.Wear(Dome(1.14f, 8, 2).Turn({-48, 0, 22})).Paint(DarkHide, Hide)};
+            eye.Wear(Dome(1.15f, 10, 3).Turn({-48, 0, 22})).Paint(DarkHide, Hide)};
 }
 
 Model Still() {
@@ -47,17 +47,17 @@ Model Still() {
                              {{0.6f, 1.05f, 0}, 0.07f},
                              {{0.95f, 0.7f, 0}, 0.07f},
                              {{0.95f, 0, 0}, 0.07f},
-                             {{0.6f, -0.9f, 0.2f}, 0.07f}})
+                             {{0.5f, -0.85f, 0.6f}, 0.07f}})
                            .Paint(Palette::Bronze, Palette::Gold);
     return Model{Flask().Scale(0.68f), hoop.At({0, -0.12f, 0}), pipe}
-        .At(Body.Center() + Vec3(0, 1.3f, -0.95f))
+        .At(Body.Center() + Vec3(0, 1.02f, -0.98f))
         .On("Body");
 }
 
 Model Belly() {
     const Model vial{Capsule(0.09f, 0.34f, 5, 1).Paint(Potion),
                      Cylinder(0.06f, 0.1f, 4).At({0, 0.2f, 0}).Paint(Palette::Ivory)};
-    const Model rack = vial.At({0, -0.2f, 0.84f});
+    const Model rack = vial.At({0, -0.16f, 0.77f});
     const Model coat =
         Ellipsoid(Body.torso * Vec3(1, 1.05f, 1.05f), 12, 7)
             .Paint(0x13657F, Apron)

@@ -22,7 +22,7 @@ Model Mossy(Vec3 radii, int variant) {
 }
 
 Model Trunk() {
-    return Model{Boulder({0.98f, 0.72f, 0.72f}, 0).At({0, 0.28f, 0}),
+    return Model{Boulder({0.9f, 0.72f, 0.72f}, 0).At({0, 0.28f, 0}),
                  Boulder({0.66f, 0.46f, 0.54f}, 1).At({0, -0.42f, 0})}
         .At(Body.Center())
         .On("Body");
@@ -59,10 +59,11 @@ Model Fire() {
     const Model crystal = Lathe({{0.16f, 0}, {0.22f, 0.6f}, {0, 0.95f}}, 5).Faceted().Paint(Magma, Ember);
     const Model cluster{crystal.Scale(1.25f).Turn({-18, 0, 0}),
                         crystal.Turn({-14, 0, -32}).At({0.3f, -0.05f, 0}).Paired()};
-    const Model heart = Lathe({{0.3f, 0}, {0, 0.2f}}, 6).Faceted().Paint(Magma, Ember).Turn({90, 0, 0});
+    const Model heart =
+        Lathe({{0.15f, -0.3f}, {0.3f, 0}, {0, 0.2f}}, 6).Faceted().Paint(Magma, Ember).Turn({90, 0, 0});
     const Model elbow =
         Rock(Vec3(0.27f)).Paint(Magma).At(Lerp(Body.Shoulder(), Body.Hand(), 0.48f)).On("ArmR");
-    return {Model{cluster.At({0, 0.75f, -0.4f}), heart.At({0, -0.05f, 0.66f})}.At(Body.Center()).On("Body"),
+    return {Model{cluster.At({0, 0.75f, -0.4f}), heart.At({0, 0, 0.64f})}.At(Body.Center()).On("Body"),
             elbow.Paired()};
 }
 
@@ -75,7 +76,9 @@ Model Flower(const Head& head) {
 
 AnimationClip Stomp() {
     return StockClips::Walk(
-        Body, {.seconds = 1.3f, .stride = 28, .armSwing = 20, .lean = 2, .waddle = 6, .bounce = 0.03f});
+               Body, {.seconds = 1.3f, .stride = 28, .armSwing = 20, .lean = 2, .waddle = 6, .bounce = 0.03f})
+        .Rotate("ArmR", {-10, 0, -16})
+        .Rotate("ArmL", {-10, 0, 16});
 }
 
 /// Both fists go up, hang there, and come down together.

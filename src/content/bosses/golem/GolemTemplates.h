@@ -9,7 +9,7 @@ namespace GolemFigure {
 
 inline constexpr Humanoid Body{.legLength = 0.7f,
                                .legRadius = 0.3f,
-                               .torso = {0.8f, 0.88f, 0.66f},
+                               .torso = {0.72f, 0.88f, 0.66f},
                                .chest = 1.3f,
                                .headRadii = {0.56f, 0.47f, 0.5f},
                                .stoop = 0.45f,

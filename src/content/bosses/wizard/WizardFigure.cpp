@@ -89,7 +89,7 @@ Model Staff() {
 
 AnimationClip Shuffle() {
     return StockClips::Walk(Body,
-                            {.seconds = 0.9f, .stride = 30, .armSwing = 12, .waddle = 5, .bounce = 0.03f});
+                            {.seconds = 0.9f, .stride = 12, .armSwing = 12, .waddle = 5, .bounce = 0.03f});
 }
 
 /// It does not stop to cast, so it floats: up with the staff for the stones, and down for the skeletons.
@@ -126,7 +126,7 @@ AnimationClip Cast() {
                          {Struck, {-40, 0, 0}, Hard},
                          {1, {}}})
         .Rotate("Head", {-10, 0, 0})
-        .Swing("LegR", {25, 0, 0}, 3)
+        .Swing("LegR", {12, 0, 0}, 3)
         .Mirror("LegR", "LegL", 0.17f)
         .Event(Raised, "WizardSpawnStone")
         .Event(Struck, "WizardSpawnSkeleton")
@@ -144,7 +144,7 @@ FigureDesign WizardDesign() {
                    head.Wear(Ellipsoid({0.2f, 0.2f, 0.32f}, 7, 5).At({0, 0.03f, 1.08f})).Paint(0xFFD8E0)};
     design.gear = {Hat(head), Whiskers(head),
                    Robe(),    Sleeve().Paired(),
-                   Staff(),   Body.Boot().Scale({1, 1, 1.7f}).At({0, 0, 0.2f}).Paint(0xE23A8C).Paired()};
+                   Staff(),   Body.Boot().Scale({1, 0.8f, 1.7f}).At({0, 0, 0.15f}).Paint(0xE23A8C).Paired()};
     design.face = head.Wrap({Face::Eyes(eyes), Face::Brows(eyes, 24, Palette::White)});
     design.deadFace = head.Wrap(Face::DeadEyes(eyes));
     // The strike is played at double speed.

@@ -29,9 +29,8 @@ void BuildWizard(SceneObject& root, const Figure& figure) {
 
 /// A standing stone with a glowing rune on every side, since it may be raised facing any way.
 Model Menhir() {
-    const Model pillar =
-        Lathe({{0.58f, -0.55f}, {0.56f, 0.1f}, {0.42f, 0.6f}, {0, 0.8f}}, 4).Turn({0, 45, 0});
-    const Model rune = Extrusion({{0, -0.24f}, {0.15f, 0}, {0, 0.24f}, {-0.15f, 0}}, 0.12f).Turn({-8, 0, 0});
+    const Model pillar = Lathe({{0.58f, -0.55f}, {0.56f, 0.1f}, {0.42f, 0.6f}, {0, 0.8f}}, 4);
+    const Model rune = Extrusion({{0, -0.32f}, {0.19f, 0}, {0, 0.32f}, {-0.19f, 0}}, 0.12f).Turn({-8, 0, 0});
     const Model footing = Rubble::Rock({0.2f, 0.22f, 0.2f}, 1, 5, 3).At({0.33f, -0.42f, 0.33f});
     return {pillar.Faceted().Paint(0xC4C0D0, 0xFFFFFF), footing.Ring(4).Paint(0xD0CCDA),
             rune.At({0, 0.12f, 0.36f}).Ring(4).Slot(1)};
