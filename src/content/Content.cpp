@@ -11,6 +11,7 @@
 #include "content/launcher/Bows.h"
 #include "content/particles/ParticleTemplates.h"
 #include "content/pickups/Pickups.h"
+#include "content/skills/StandingSkills.h"
 #include "content/ui/Interface.h"
 #include "content/world/World.h"
 #include "platform/scene/Templates.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
     RegisterGolem();
     RegisterBottleBoss();
     RegisterWorld();
+    RegisterStandingSkills();
     RegisterInterface();
     Templates::RegisterScene("Main", BuildMainScene);
 }

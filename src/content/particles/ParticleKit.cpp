@@ -66,6 +66,13 @@ ParticleSystem& AddMark(SceneObject& object, ParticleShape shape, const Single& 
     return system;
 }
 
+ParticleSystem& AddSteady(SceneObject& object, ParticleShape shape, float size, Color color) {
+    constexpr float DaySeconds = 24 * 60 * 60;
+    auto& system = AddSingle(object, shape, {.size = size, .color = color, .seconds = DaySeconds});
+    system.look.standOff = 0;
+    return system;
+}
+
 ParticleSystem& AddPuffs(SceneObject& object, const Scatter& puffs) {
     auto& system = AddScatter(object, ParticleShape::Puff, puffs);
     system.motion = Coasting(puffs, 0.45f, {0, 100});

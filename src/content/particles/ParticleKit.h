@@ -22,6 +22,8 @@ ParticleSystem& AddFlash(SceneObject& object, ParticleShape shape, const Single&
 ParticleSystem& AddRing(SceneObject& object, const Single& ring);
 /// Lies on the ground, and fades toward the end of its time.
 ParticleSystem& AddMark(SceneObject& object, ParticleShape shape, const Single& mark);
+/// Stays on its object, behind any mesh there, for as long as that is active: a halo, a sign.
+ParticleSystem& AddSteady(SceneObject& object, ParticleShape shape, float size, Color color);
 
 /// Many, thrown at once.
 struct Scatter {

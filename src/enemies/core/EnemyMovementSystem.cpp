@@ -1,17 +1,9 @@
 #include "enemies/core/EnemyMovementSystem.h"
 
-#include "flow/map/ChildPoint.h"
+#include "flow/map/PathWalking.h"
 #include "foundation/log/Log.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
-
-namespace {
-
-constexpr float UnitsPerSpeed = 0.01f;
-constexpr float TurnSharePerStep = 0.1f;
-constexpr float ArrivalDistance = 0.2f;
-
-}  // namespace
 
 void EnemyMovementSystem::OnFirstFrame() {
     const auto& path = PathByDistance();
@@ -30,17 +22,8 @@ void EnemyMovementSystem::LeaveField() {
 }
 
 void EnemyMovementSystem::MoveToClosestPoint() {
-    if (!nextPoint) return;
-
-    Transform& transform = GetTransform();
-    const Vec3 from = transform.Position();
-    const Vec3 goal = nextPoint->Position();
-    const Quat rotation = transform.Rotation();
-    const Quat heading = setLookAt ? LookRotation(goal - from, Axis::Up, rotation) : rotation;
-    const Vec3 to = MoveTowards(from, goal, speed * UnitsPerSpeed);
-    transform.SetPositionAndRotation(to, Slerp(rotation, heading, TurnSharePerStep));
-
-    if (Distance(to, goal) < ArrivalDistance) SetNewDestinationPoint();
+    if (nextPoint && PathWalking::Step(GetTransform(), nextPoint->Position(), speed, setLookAt))
+        SetNewDestinationPoint();
 }
 
 void EnemyMovementSystem::SetNewDestinationPoint() {
@@ -49,12 +32,7 @@ void EnemyMovementSystem::SetNewDestinationPoint() {
 }
 
 Ref<Transform> EnemyMovementSystem::GetRandomPoint() {
-    Ref<Transform> cameFrom;
-    if (lastVisitedPoints.size() >= 2) {
-        cameFrom = lastVisitedPoints.front();
-        lastVisitedPoints.erase(lastVisitedPoints.begin());
-    }
-    if (auto next = nextPoint->Object().GetComponent<ChildPoint>()->GetNextPoint(cameFrom)) return next;
+    if (auto next = PathWalking::NextPoint(*nextPoint, lastVisitedPoints)) return next;
 
     Varnook::Log::Message("nextPointnull");
     if (GameManager::Instance().ExecuteGame()) OnEnemyRemove();
@@ -75,7 +53,6 @@ const std::vector<Ref<Transform>>& EnemyMovementSystem::PathByDistance() const {
     if (!ActionManager::LevelPath) return noPath;
 
     auto& path = ActionManager::LevelPath();
-    std::ranges::sort(
-        path, {}, [here = Position()](const auto& node) { return LengthSquared(node->Position() - here); });
+    PathWalking::SortByDistance(path, Position());
     return path;
 }

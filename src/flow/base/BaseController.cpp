@@ -41,7 +41,6 @@ void BaseController::OnFirstFrame() {
 
 void BaseController::Arm() {
     baseHealth = PrefManager::GetBaseHealth();
-    shieldSkillData = std::make_shared<SkillData>();
     ActionManager::OnEnemyHitBase.Attach(this, &BaseController::BaseInteract);
     GameManager::Instance().GameFail.Attach(this, &BaseController::ModeDownRail);
     ActionManager::OnChapterFinish.Attach(this, &BaseController::StopContacts);
@@ -75,7 +74,7 @@ void BaseController::AimHealthBar() {
 }
 
 void BaseController::BaseInteract(EventMessageType source, float damage) {
-    const float taken = damage * (100 - shieldSkillData->value) / 100;
+    const float taken = damage * std::max(100 - shieldSkillData->value, 0.f) / 100;
     AnalyticsManager::Instance().BaseEvent(-taken, baseHealth, baseHealth - taken, source);
     baseHealth -= taken;
     CameraMovement::Instance()->Shake();

@@ -43,7 +43,7 @@ private:
     void AimHealthBar();
 
     float baseHealth = FullHealth;
-    SkillDataPtr shieldSkillData;
+    SkillDataPtr shieldSkillData = std::make_shared<SkillData>();
     Vec3 healthBarTargetScale{1};
     bool canSpawnHeart = false;
 };

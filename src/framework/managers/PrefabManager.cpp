@@ -10,6 +10,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/TypeName.h"
 #include "platform/scene/Scene.h"
+#include "skills/arrowrain/FeverSpear.h"
 
 namespace {
 
@@ -146,6 +147,10 @@ SceneObject& PrefabManager::GetShieldWing(int index, Vec3 localPos, const Ref<Tr
         throw AssetError("PrefabManager has no shield wing " + std::to_string(index));
     }
     return CreateUnder(shieldWings[index], parent, localPos);
+}
+
+FeverSpear& PrefabManager::GetFeverSpear(const Ref<Transform>& parent, Vec3 localPos) const {
+    return PartOf<FeverSpear>(CreateUnder(feverSpearPrefab, parent, localPos));
 }
 
 SceneObject& PrefabManager::GetMinion() const {

@@ -1,0 +1,9 @@
+#include "content/skills/StandingSkills.h"
+
+void RegisterStandingSkills() {
+    RegisterArrowRain();
+    RegisterSpikeLog();
+    RegisterInfantry();
+    RegisterLightOrb();
+    RegisterSupportSkills();
+}

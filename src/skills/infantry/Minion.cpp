@@ -1,0 +1,81 @@
+#include "skills/infantry/Minion.h"
+
+#include "flow/map/PathWalking.h"
+#include "foundation/log/Log.h"
+#include "framework/game/GameManager.h"
+#include "framework/hub/ActionManager.h"
+#include "framework/managers/ParticleManager.h"
+#include "framework/types/Interactions.h"
+#include "platform/physics/Physics.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+constexpr float GrowSeconds = 0.45f;
+constexpr float ExplosionSeconds = 3;
+
+}  // namespace
+
+void Minion::OnCreate() {
+    collide = GetComponent<Collider>();
+}
+
+void Minion::OnFirstFrame() {
+    GameManager& game = GameManager::Instance();
+    if (!game.ExecuteGame()) return Explode();  // Created on the frame of the win, too late to hear of it.
+    game.GameWin.Attach(this, &Minion::Explode);
+
+    auto& path = ActionManager::MinionPath();
+    if (path.empty()) return Leave();
+    PathWalking::SortByDistance(path, GetTransform().Position());
+    nextPoint = path.front();
+    // Level, because it starts just above that node and would otherwise face the ground.
+    const Vec3 node = nextPoint->Position();
+    GetTransform().LookAt({node.x, GetTransform().Position().y, node.z});
+
+    defaultSpeed = speed;
+    Tween::ScaleIn(GetTransform(), GrowSeconds).Eased(Ease::OutBack).Unscaled();
+}
+
+void Minion::OnFixedUpdate() {
+    if (nextPoint && PathWalking::Step(GetTransform(), nextPoint->Position(), speed)) ChooseNextPoint();
+}
+
+void Minion::ChooseNextPoint() {
+    nextPoint = PathWalking::NextPoint(*nextPoint, lastVisitedPoints);
+    lastVisitedPoints.push_back(nextPoint);
+    if (nextPoint) return;
+    Varnook::Log::Message("kill minion np");
+    Leave();
+}
+
+void Minion::OnTriggerEnter(Collider& other) {
+    const auto target = other.GetComponent<ISkillInteract>();
+    if (!target) return;
+    target->OnSkillInteract(SkillType::Minion, nullptr, [&](EnemyBaseController&) {
+        Explode();
+        HitEverythingNear(other);
+    });
+}
+
+void Minion::HitEverythingNear(const Collider& touched) const {
+    for (const auto& collider : Physics::OverlapSphere(GetTransform().Position(), skillData->value)) {
+        if (!collider || collider == &touched || !collider->IsEnabled()) continue;
+        if (const auto target = collider->GetComponent<ISkillInteract>())
+            target->OnSkillInteract(SkillType::Minion, nullptr, {});
+        if (const auto prop = collider->GetComponent<IStaticObjectInteract>()) prop->OnInteract({});
+    }
+}
+
+void Minion::Explode() {
+    GameManager::Instance().ParticleManager().GetParticle(ParticleType::Explosion1, bomb->Position(),
+                                                          {.destroyTime = ExplosionSeconds});
+    Leave();
+}
+
+// It lasts until the frame ends, and must not go off again: on a second enemy, or on the win that it caused.
+void Minion::Leave() {
+    collide->SetEnabled(false);
+    GameManager::Instance().GameWin.Detach(this, &Minion::Explode);
+    Destroy(Object());
+}

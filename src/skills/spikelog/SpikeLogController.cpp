@@ -1,0 +1,18 @@
+#include "skills/spikelog/SpikeLogController.h"
+
+#include "skills/spikelog/SpikeLog.h"
+
+void SpikeLogController::ActivateSkill(Callback onCompleteCallback) {
+    SkillCompletedCallback = std::move(onCompleteCallback);
+    Object().SetActive(true);
+    FreeLog().ActivateSkill(skillData->value, modelBounceAmount, modelDoTime, skillData->count);
+    OnComplete();
+}
+
+SpikeLog& SpikeLogController::FreeLog() {
+    for (const Ref<SpikeLog>& log : logs) {
+        if (log->IsAvailable()) return *log;
+    }
+    return *logs.emplace_back(
+        Instantiate(spikeLogPrefab, {.parent = GetTransform()}).GetComponent<SpikeLog>());
+}

@@ -1,0 +1,11 @@
+#include "skills/support/HealthRegen.h"
+
+#include "flow/base/BaseController.h"
+#include "platform/render/effects/ParticleSystem.h"
+
+void HealthRegen::ActivateSkill(Callback callback) {
+    SkillCompletedCallback = std::move(callback);
+    baseController->HealBase(skillData->value);
+    effect->Play();
+    OnComplete();
+}
