@@ -92,8 +92,8 @@ TEST_F(GolemTest, AGateStoneOutlivesItAndRollsStraightIntoTheBase) {
     EXPECT_EQ(strikes[0].damage, stone->baseDamage);
 }
 
-TEST_F(GolemTest, ItsStoneIsHarmlessInTheHandAndOnceThrownStopsTheSpear) {
-    const auto golem = Enter(EnemyType::GolemBoss, 0, 10);
+TEST_F(GolemTest, ItsStoneIsHarmlessInTheHandAndOnceThrownIsInReachAndStopsTheSpear) {
+    const auto golem = Enter(EnemyType::GolemBoss, -3, 10);
     const int health = golem->health;
     golem->speed = 0;
     ASSERT_TRUE(RunUntil([&] { return bool(HeldBy(*golem)); }));
@@ -103,6 +103,7 @@ TEST_F(GolemTest, ItsStoneIsHarmlessInTheHandAndOnceThrownStopsTheSpear) {
     EXPECT_THAT(strikes, IsEmpty());
 
     ASSERT_TRUE(RunUntil([&] { return stone->GetTransform().Position().z < 7; }));
+    EXPECT_GE(stone->GetTransform().Position().x, -3.26f);
     ThrowAt(stone->GetTransform().Position().x);
     EXPECT_FALSE(stone);
     EXPECT_EQ(golem->health, health);

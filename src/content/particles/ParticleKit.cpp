@@ -8,8 +8,8 @@ using namespace ParticleColors;
 namespace ParticleKit {
 namespace {
 
-/// Keeps flat shapes clear of the ground they are placed on.
-constexpr float GroundClearance = 0.06f;
+/// Keeps flat shapes clear of the ground they are placed on, and of the turf that stands above the road.
+constexpr float GroundClearance = 0.11f;
 constexpr ParticleRange AnyAngle{0, 360};
 /// Shares of a layer's size and time by which its particles differ.
 constexpr ParticleRange SizeVariety{0.6f, 1};

@@ -50,7 +50,7 @@ Model Still() {
                              {{0.5f, -0.85f, 0.6f}, 0.07f}})
                            .Paint(Palette::Bronze, Palette::Gold);
     return Model{Flask().Scale(0.68f), hoop.At({0, -0.12f, 0}), pipe}
-        .At(Body.Center() + Vec3(0, 1.02f, -0.98f))
+        .At(Body.Center() + Vec3(0, 1.15f, -1.1f))
         .On("Body");
 }
 
