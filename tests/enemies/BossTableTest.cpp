@@ -39,7 +39,21 @@ std::vector<Boss> Bosses() {
     using enum EventMessageType;
     std::vector<Boss> rows;
 
-    // The pieced bosses and the stack.
+    // The pieced bosses and the stack. Poison stays on a pieced boss with one hit left, and fire on a stack
+    // that lives, so neither can act again.
+    for (const auto& [kind, strike] : {std::pair(EnemyType::PiecedBoss, pieced_enemy),
+                                       std::pair(EnemyType::PiecedBossArmor, pieced_armored_enemy)}) {
+        rows.push_back({.kind = kind,
+                        .cycle = {BossNormal, strike, BossJump, BossCrawl},
+                        .atBase = AtBase::StrikesAndIsSpent,
+                        .strike = strike,
+                        .survives = {SkillType::Posion}});
+    }
+    rows.push_back({.kind = EnemyType::StackBossEnemy,
+                    .cycle = {NormalRun, StackBossKick, stack_enemy, NormalRun, StackBossKick},
+                    .atBase = AtBase::StrikesAndIsSpent,
+                    .strike = stack_enemy,
+                    .survives = {SkillType::Fire}});
 
     // The wizard, the golem and the bottle thrower.
     rows.push_back({.kind = EnemyType::EnemyWizard,
@@ -55,7 +69,11 @@ std::vector<Boss> Bosses() {
 
     // The goblin and the Spartan.
 
-    // The slime.
+    // The slime. Fire and poison act only once on each.
+    rows.push_back({.kind = EnemyType::SlimyBoss,
+                    .cycle = {SlimyWalk, slimy_boss_enemy, SlimyHit, SlimyWalk},
+                    .strike = slimy_boss_enemy,
+                    .survives = {SkillType::Fire, SkillType::Posion}});
 
     // The worm, the pangolier and the mole.
 

@@ -20,6 +20,7 @@ constexpr Vec3 KeyHole{0, 1.95f, -0.45f};
 constexpr std::uint32_t Maple = 0xF2C688;
 constexpr std::uint32_t Sunny = 0xFFD93B;
 constexpr std::uint32_t Sky = 0x2FC4F5;
+constexpr std::uint32_t Tin = 0x9FB4DA;
 constexpr std::uint32_t Grape = 0x6A3FD6;
 
 /// `tinted` takes the theme's colour, and `painted` keeps its own.
@@ -32,7 +33,7 @@ Model Spike(float radius, float length) {
 }
 
 Model Plate(const Model& shape) {
-    return shape.Paint(Palette::Iron, Palette::Steel);
+    return shape.Paint(Palette::DarkIron, Tin);
 }
 
 Piece Leg() {
@@ -72,9 +73,9 @@ Piece StackingRing(std::string name, float y, float radius, std::uint32_t color)
 Piece Chest() {
     constexpr Vec3 Middle{0, 1.95f, 0};
     const Model barrel = Lathe({{0, -0.3f}, {0.5f, -0.26f}, {0.6f, 0.05f}, {0.42f, 0.3f}, {0, 0.33f}}, 8, 90);
-    const Model ruff = Lathe({{0.16f, 0.2f}, {0, 0.78f}}, 4).Turn({98, 0, 0}).At({0, 0.33f, 0}).Ring(8);
+    const Model ruff = Lathe({{0.16f, 0.2f}, {0, 0.78f}}, 4).Turn({92, 0, 0}).At({0, 0.33f, 0}).Ring(8);
     const Model cuirass{
-        Plate(Lathe({{0, -0.62f}, {0.86f, -0.62f}, {0.68f, -0.3f}, {0.7f, 0.05f}, {0.45f, 0.3f}}, 8, 30)),
+        Plate(Lathe({{0, -0.62f}, {0.86f, -0.62f}, {0.68f, -0.3f}, {0.7f, 0.08f}, {0.46f, 0.32f}}, 8, 30)),
         Spike(0.2f, 0.3f).Turn({80, 0, 0}).At({0, -0.22f, 0.62f})};
     return {"Chest", Group::Body, "Body", TwoTone(barrel, ruff.Paint(Palette::White)).At(Middle),
             cuirass.At(Middle)};

@@ -12,13 +12,14 @@ using namespace Shapes;
 namespace {
 
 constexpr EnemyType Kind = EnemyType::SlimyBoss;
-constexpr Color Goo = Color::Hex(0x1FF0C8);
-constexpr std::uint32_t DeepGoo = 0x6FA8D8;  ///< Multiplied by `Goo`.
+constexpr Color Goo = Color::Hex(0x22F5AE);
+constexpr std::uint32_t DeepGoo = 0x88B4EA;  ///< Multiplied by `Goo`.
+constexpr Color InnerGlow = Color::Hex(0x03180F);
 constexpr Vec3 Middle{0, 1.05f, 0};
 constexpr Vec3 Radii{1.25f, 1.3f, 1.15f};
 constexpr Vec3 Scalp{0, 2.2f, -0.1f};
 constexpr Vec3 Shoulder{1.1f, 1, 0.15f};
-constexpr float BarHeight = 3.7f;
+constexpr float BarHeight = 4;
 
 /// An egg that has sagged into a skirt on the ground.
 Model Jelly() {
@@ -31,7 +32,7 @@ Model Jelly() {
 }
 
 Model Drips() {
-    return Dome(0.42f, 7, 2).Scale({1, 0.8f, 1}).At({0.55f, 0, 1.15f}).Ring(7).Paint(DeepGoo, 0x9CC8E6);
+    return Dome(0.42f, 7, 2).Scale({1, 0.8f, 1}).At({0.55f, 0, 1.15f}).Ring(7).Paint(DeepGoo, 0xC4E0F0);
 }
 
 Model Arm() {
@@ -114,7 +115,7 @@ float BubbleAt(Vec2 uv) {
 }
 
 Color BodyTexel(Vec2 uv) {
-    return Lerp(Color{0.8f, 0.86f, 0.86f}, Color::White(), BubbleAt(uv));
+    return Lerp(Color{0.7f, 0.9f, 0.92f}, Color::White(), BubbleAt(uv));
 }
 
 /// A bubbly band with wavy edges.
@@ -157,6 +158,8 @@ void Build(SceneObject& root, const Figure& figure) {
     const EnemyParts parts = WireEnemy(slime, Kind, figure);
     parts.renderer.SharedMaterial()->mainMap = {.texture = bubbles, .scale = {5, 3}};
     parts.renderer.SharedMaterial()->glossiness = 0.8f;
+    parts.renderer.SharedMaterial()->emission = true;
+    parts.renderer.SharedMaterial()->emissionColor = InnerGlow;
     slime.bodyRenderer = parts.renderer;
 
     const JsonNode segments = EnemyTuning(Kind)["segments"];

@@ -16,12 +16,13 @@ namespace {
 
 constexpr EnemyType Kind = EnemyType::StackBossEnemy;
 constexpr Humanoid Imp;
+constexpr std::uint32_t UnderChin = 0x9A90A8;  ///< A shadow that parts each head from the one below.
 /// How far each figure's sway lags behind the one below, as a share of the clip: a wave runs up the tower.
 constexpr float SwayLag = 0.11f;
 
 AnimationClip Ride() {
     return AnimationClip::Loop(1.3f)
-        .Sway("Body", {0.11f, 0, 0})
+        .Sway("Body", {0.17f, 0, 0})
         .Swing("Body", {0, 0, -9}, 1, 0.1f)
         .Hop("Body", 0.05f, 4)
         .Rotate("Head", {-14, 0, 0})
@@ -43,7 +44,7 @@ AnimationClip Stagger() {
 FigureDesign Acrobat() {
     const Head head = Imp.GetHead();
     FigureDesign design = EnemyFigures::Chibi();
-    design.skin = {head.Ball(9, 6), Imp.Torso(6).Paint(Palette::Shade), Imp.Arm(3).Paired(),
+    design.skin = {head.Ball(9, 6).Paint(UnderChin, Palette::White), Imp.Torso(6).Paint(Palette::Shade), Imp.Arm(3).Paired(),
                    Imp.Leg(3).Paint(Palette::Shade).Paired()};
     design.gear = {head.Wear(Gear::Horn(0.85f, 0.28f, 4).Turn({0, 0, 4}).At({0.7f, 0.42f, 0})).Paired(),
                    Imp.Boot(4).Paint(Palette::Leather).Paired()};

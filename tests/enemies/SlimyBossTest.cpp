@@ -1,0 +1,120 @@
+#include "enemies/slime/SlimyBoss.h"
+
+#include "framework/hub/ActionManager.h"
+#include "platform/physics/Collider.h"
+#include "support/BossTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SlimyBossTest : public BossTest {
+protected:
+    Ref<SlimyBoss> Slime(float z = 9) {
+        const auto slime = Enter(EnemyType::SlimyBoss, 0, z).As<SlimyBoss>();
+        slime->nextPoint = nullptr;
+        slime->GetTransform().SetRotation(LookRotation(Axis::Back));
+        RunSeconds(0.4f);
+        return slime;
+    }
+
+    /// Of every living slime, oldest first.
+    static std::vector<int> Healths() {
+        std::vector<int> healths;
+        for (const auto& slime : Scene::FindAll<SlimyBoss>()) {
+            if (!slime->HasLeftField()) healths.push_back(slime->health);
+        }
+        return healths;
+    }
+};
+
+TEST_F(SlimyBossTest, TheSpearSplitsItIntoTwoSmallerSlimesOneOfWhichHopsBack) {
+    const auto slime = Slime();
+    const Vec3 spot = slime->Position();
+    slime->health = 4;
+    Throw();
+    ASSERT_TRUE(RunUntil([&] { return slime->health < 4; }));
+    ASSERT_THAT(Healths(), ElementsAre(3, 3));
+    const auto half = Scene::FindAll<SlimyBoss>().back();
+    EXPECT_FALSE(half->myCollider->IsEnabled());
+
+    ASSERT_TRUE(RunUntil([&] { return half->myCollider->IsEnabled(); }));
+    const SlimyInfo& segment = slime->slimyInfo.at(2);
+    EXPECT_THAT(slime->Position(), IsNear(spot));
+    EXPECT_THAT(half->Position(), IsNear(spot + Axis::Forward * segment.blobDistance));
+    for (const auto& each : {slime, half}) {
+        EXPECT_THAT(each->GetTransform().LocalScale(), IsNear(segment.scale));
+        EXPECT_EQ(each->speed, segment.speed);
+        EXPECT_TRUE(each->CanInteractSpear());
+    }
+}
+
+TEST_F(SlimyBossTest, ItTakesOneHitLessThanTwoToItsHealthAndEachSlimeReportsOnce) {
+    const int health = Slime()->health;
+    int reports = 0;
+    ActionManager::OnEnemyRemove.Attach(
+        [&](const Ref<EnemyBaseController>& enemy, int money) { reports += money == enemy->killEnemyMoney; });
+
+    int hits = 0;
+    for (; !Healths().empty(); ++hits) {
+        Apply(SkillType::Lightning, *Scene::FindFirst<SlimyBoss>());
+        RunFrames();
+    }
+    EXPECT_EQ(hits, (1 << health) - 1);
+    EXPECT_EQ(reports, 1 << (health - 1));
+}
+
+TEST_F(SlimyBossTest, AFireContactHitsTwiceAndPoisonOnceAndNeitherAgain) {
+    struct Case {
+        SkillType skill;
+        int health;
+        std::vector<int> left;
+    };
+    using enum SkillType;
+    for (const Case& each : {Case{Fire, 4, {2, 3, 2}}, Case{Fire, 2, {1}}, Case{Fire, 1, {}},
+                             Case{Posion, 3, {2, 2}}, Case{Posion, 1, {}}}) {
+        const auto slime = Slime();
+        slime->health = each.health;
+        for (int contact = 0; contact < 2; ++contact) {
+            Apply(each.skill, *slime);
+            RunSeconds(0.2f);
+        }
+        EXPECT_EQ(Healths(), each.left);
+        for (const auto& left : Scene::FindAll<SlimyBoss>()) left->OnRevive();
+        EXPECT_THAT(Healths(), IsEmpty());
+    }
+}
+
+TEST_F(SlimyBossTest, SlimesHitInTheAirOrAtTheEdgeLandOnTheField) {
+    const auto slime = Slime();
+    slime->GetTransform().SetPositionAndRotation({3, 0.5f, 9}, LookRotation(Axis::Left));
+    Apply(SkillType::Orb, *slime);
+    RunSeconds(0.2f);
+    Apply(SkillType::Lightning, *slime);
+    RunSeconds(0.6f);
+    for (const auto& each : Scene::FindAll<SlimyBoss>()) {
+        EXPECT_NEAR(each->Position().y, 0.5f, 1e-3f);
+        EXPECT_LE(each->Position().x, 3.25f);
+    }
+}
+
+TEST_F(SlimyBossTest, LaterGenerationsStrikeWeakerAndKeepComingBack) {
+    const auto slime = Slime(5);
+    for (int split = 0; split < 3; ++split) Apply(SkillType::Orb, *slime);
+    for (const auto& other : Scene::FindAll<SlimyBoss>()) {
+        if (other != slime) other->OnRevive();
+    }
+    slime->SetDestinationPointToClosest();
+    const int listeners = ActionManager::OnEnemyHitBase.HandlerCount();
+
+    ASSERT_TRUE(RunUntil([&] { return strikes.size() == 3; }, 60));
+    for (const Strike& strike : strikes) EXPECT_FLOAT_EQ(strike.damage, slime->baseDamageValue / 4);
+    EXPECT_EQ(ActionManager::OnEnemyHitBase.HandlerCount(), listeners + 1);
+
+    slime->OnRevive();
+    RunFrames();
+    EXPECT_EQ(ActionManager::OnEnemyHitBase.HandlerCount(), listeners);
+}
+
+}  // namespace
