@@ -121,6 +121,8 @@ protected:
         BossTest::SetUp();
         newestBeforeFight = Scene::Objects().back()->Id();
         GameManager::Instance().GameWin.Attach([this] { ++wins; });
+        // The next wave stays empty. It can start before the winning throw is back.
+        ActionManager::OnWaveLoaded.Attach([] { Scene::FindFirst<EnemySpawner>()->SetEnabled(false); });
     }
 
     bool Shows(const Sign& sign, const Ref<EnemyBaseController>& boss) const {
@@ -149,7 +151,6 @@ protected:
     void ExpectCleanWin() {
         constexpr int LongestEffectSeconds = 15;
         ASSERT_TRUE(RunUntil([this] { return wins > 0; })) << "The wave did not end";
-        Scene::FindFirst<EnemySpawner>()->SetEnabled(false);
         ASSERT_TRUE(RunUntil([] { return GameManager::Instance().ExecuteGame(); })) << "No next wave";
         // These come with the next map.
         for (const auto& gemBearer : Named("EnemyDiamond")) DestroyNow(gemBearer);

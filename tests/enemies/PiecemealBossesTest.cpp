@@ -98,7 +98,8 @@ TEST_F(PiecedBossTest, AnEmptyLimbListPassesTheHitOn) {
 }
 
 TEST_F(PiecedBossTest, FireCostsTwoHitsPoisonCanEndItAndOnlyABombsKillPays) {
-    for (const auto& [last, pay] : {std::pair(SkillType::Posion, 0), std::pair(SkillType::Bomb, PieceMoney)}) {
+    for (const auto& [last, pay] :
+         {std::pair(SkillType::Posion, 0), std::pair(SkillType::Bomb, PieceMoney)}) {
         const auto boss = Plain();
         Apply(SkillType::Fire, *boss);
         EXPECT_EQ(boss->health, boss->piecedHealth - 2);
@@ -156,8 +157,9 @@ TEST_F(StackBossTest, EachThrowBringsHomeOneFigureAndTheRestDropDown) {
     ASSERT_THAT(boss->childs, SizeIs(2));
     EXPECT_THAT(boss->childs[0]->LocalPosition(), IsNear({}));
     EXPECT_THAT(boss->childs[1]->LocalPosition(), IsNear({0, boss->yOffSet, boss->zOffSet}));
-    EXPECT_EQ(boss->childs[0]->Object().GetComponentInChildren<EnemyAnimatorController>()->ActiveAnimationType(),
-              AnimationType::NormalRun);
+    EXPECT_EQ(
+        boss->childs[0]->Object().GetComponentInChildren<EnemyAnimatorController>()->ActiveAnimationType(),
+        AnimationType::NormalRun);
 
     ThrowAt(0);
     ThrowAt(0);

@@ -1,5 +1,4 @@
 #include "enemies/slime/SlimyBoss.h"
-
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Collider.h"
 #include "support/BossTest.h"

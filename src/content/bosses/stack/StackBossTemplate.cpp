@@ -44,8 +44,8 @@ AnimationClip Stagger() {
 FigureDesign Acrobat() {
     const Head head = Imp.GetHead();
     FigureDesign design = EnemyFigures::Chibi();
-    design.skin = {head.Ball(9, 6).Paint(UnderChin, Palette::White), Imp.Torso(6).Paint(Palette::Shade), Imp.Arm(3).Paired(),
-                   Imp.Leg(3).Paint(Palette::Shade).Paired()};
+    design.skin = {head.Ball(9, 6).Paint(UnderChin, Palette::White), Imp.Torso(6).Paint(Palette::Shade),
+                   Imp.Arm(3).Paired(), Imp.Leg(3).Paint(Palette::Shade).Paired()};
     design.gear = {head.Wear(Gear::Horn(0.85f, 0.28f, 4).Turn({0, 0, 4}).At({0.7f, 0.42f, 0})).Paired(),
                    Imp.Boot(4).Paint(Palette::Leather).Paired()};
     design.states = {StateFor(AnimationType::StackBossSit, Ride()),
