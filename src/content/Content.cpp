@@ -7,6 +7,8 @@
 #include "content/bosses/slime/SlimeTemplate.h"
 #include "content/bosses/stack/StackBossTemplate.h"
 #include "content/bosses/wizard/WizardTemplates.h"
+#include "content/bosses/goblin/GoblinTemplates.h"
+#include "content/bosses/spartan/SpartanTemplates.h"
 #include "content/enemies/OrdinaryEnemies.h"
 #include "content/launcher/Bows.h"
 #include "content/particles/ParticleTemplates.h"
@@ -27,6 +29,8 @@ void RegisterContent() {
     RegisterWizard();
     RegisterGolem();
     RegisterBottleBoss();
+    RegisterGoblinBoss();
+    RegisterSpartanBoss();
     RegisterWorld();
     RegisterStandingSkills();
     RegisterInterface();

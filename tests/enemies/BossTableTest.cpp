@@ -68,6 +68,13 @@ std::vector<Boss> Bosses() {
                     .strike = heimerdinger_boss_enemy});
 
     // The goblin and the Spartan.
+    rows.push_back({.kind = EnemyType::GoblinBoss,
+                    .cycle = {GoblinRun, "Barrel", goblin_barrer},
+                    .strike = goblin_boss_enemy});
+    rows.push_back({.kind = EnemyType::SpartanBoss,
+                    .cycle = {SpartanBossSummon, SpartanShieldIdle, "SpartanSoldier", SpartanBossShieldOnBack,
+                              SpartanBossWalk, SpartanBossSummon},
+                    .strike = spartan_boss_enemy});
 
     // The slime. Fire and poison act only once on each.
     rows.push_back({.kind = EnemyType::SlimyBoss,

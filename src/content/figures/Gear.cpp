@@ -61,3 +61,8 @@ Model Gear::Horn(float length, float radius, int sides) {
                 sides)
         .Paint(Palette::OldIvory, Palette::White);
 }
+
+Model Gear::Cape(Vec3 size) {
+    const Model bell = Lathe({{0.5f, 0}, {0.95f, -1}, {1, -1}, {0.82f, -0.35f}, {0.55f, 0}}, 12);
+    return bell.Without([](Vec3 point) { return point.z > 0; }).Scale(size);
+}

@@ -13,5 +13,7 @@ Model Torch(float length);
 Model RoundShield(float radius, std::uint32_t faceColor, std::uint32_t rimColor, int sides = 8);
 /// Grows along +X from the origin and curls upward.
 Model Horn(float length, float radius, int sides = 5);
+/// Hangs from the origin round the wearer's back, unpainted. `size` is its hem's half-width, drop and reach.
+Model Cape(Vec3 size);
 
 }  // namespace Gear

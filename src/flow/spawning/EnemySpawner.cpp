@@ -15,15 +15,11 @@
 
 using namespace Varnook;
 
-namespace {
-
-void CreateEnemy(EnemyType type, Vec3 position) {
+void EnemySpawner::CreateEnemy(EnemyType type, Vec3 position) {
     const GameManager& game = GameManager::Instance();
     const Quat facingBase = FromEuler({0, 180, 0});
     game.PrefabManager().GetEnemy(type, position, facingBase).Init(game.MaterialManager().enemyColor);
 }
-
-}  // namespace
 
 void EnemySpawner::OnFirstFrame() {
     ActionManager::IsSpawningFinish = [this] { return spawnDatas.empty(); };

@@ -17,6 +17,9 @@ public:
         float spawnTime;  ///< Seconds from the wave's start.
     };
 
+    /// Creates an enemy outside the schedule: facing the base, and in the wave's colour.
+    static void CreateEnemy(EnemyType type, Vec3 position);
+
     void OnFirstFrame() override;
     void OnFixedUpdate() override;
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The goblin boss, his ragdoll, "Barrel" and "ShatteredBarrel".
+void RegisterGoblinBoss();

@@ -1,0 +1,57 @@
+#include "enemies/goblin/GoblinBoss.h"
+
+#include "enemies/goblin/Barrel.h"
+#include "framework/hub/ActionManager.h"
+#include "platform/core/Random.h"
+
+namespace {
+
+constexpr float ShortestJump = 7;
+constexpr float LongestJump = 10;
+
+}  // namespace
+
+void GoblinBoss::BindClipEvents(EnemyAnimatorController& clips) {
+    clips.Bind("GoblinBaseAttack", [this] { JumpBack(); });
+}
+
+void GoblinBoss::OnFirstFrame() {
+    BossEnemyBase::OnFirstFrame();
+    StartAttackCycle(ThrowBarrels());
+}
+
+Sequence GoblinBoss::ThrowBarrels() {
+    while (true) {
+        co_await Seconds(attackRate);
+        if (health <= 0 || HasLeftField()) co_return;
+        Barrel::FromPool(barrels, barrelPrefab).ActivateSkill(modelBounceAmount, modelDoTime);
+    }
+}
+
+void GoblinBoss::SurviveSpear(SpearTipController& spear) {
+    BossEnemyBase::SurviveSpear(spear);
+    ShowHitDebris();
+}
+
+void GoblinBoss::EffectInteractedSkill(SkillType skillType, const Transform* origin) {
+    BossEnemyBase::EffectInteractedSkill(skillType, origin);
+    if (!HasLeftField()) return;
+    for (const auto& barrel : barrels) {
+        if (barrel && !barrel->IsAvailable()) barrel->KingIsDeath();
+    }
+}
+
+void GoblinBoss::OnBaseInteract() {
+    BossEnemyBase::OnBaseInteract();
+    BeginBaseAttack(AnimationType::GoblinBaseAttack);
+}
+
+void GoblinBoss::JumpBack() {
+    ActionManager::OnEnemyHitBase.Raise(EventMessageType::goblin_boss_enemy, baseDamageValue);
+    JumpBackBy(Random::Range(ShortestJump, LongestJump), [this] {
+        SetDestinationPointToClosest();
+        StartAttackCycle(ThrowBarrels());
+        SetAnimation(AnimationType::GoblinRun, 1);
+        SetSpeed(DefaultSpeed);
+    });
+}
