@@ -35,7 +35,8 @@ constexpr float GoblinJumpSeconds = 0.9f;
 Barrel& Barrel::FromPool(std::vector<Ref<Barrel>>& barrels, const Template& prefab,
                          const Ref<Transform>& parent) {
     std::erase_if(barrels, [](const auto& barrel) { return !barrel; });
-    const auto resting = std::ranges::find_if(barrels, [](const auto& barrel) { return barrel->IsAvailable(); });
+    const auto resting =
+        std::ranges::find_if(barrels, [](const auto& barrel) { return barrel->IsAvailable(); });
     if (resting != barrels.end()) return **resting;
     return *barrels.emplace_back(Instantiate(prefab, {.parent = parent}).GetComponent<Barrel>());
 }

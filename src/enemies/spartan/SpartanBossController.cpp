@@ -175,8 +175,8 @@ void SpartanBossController::CrackShield(Vec3 hitPosition) {
 void SpartanBossController::GetCrackedShield(int place) const {
     const Transform& shield = shields[place].shieldGO->GetTransform();
     Transform& holder = *shield.Parent();
-    SceneObject& wing =
-        GameManager::Instance().PrefabManager().GetShieldWing(place - FirstSide, shield.LocalPosition(), holder);
+    SceneObject& wing = GameManager::Instance().PrefabManager().GetShieldWing(place - FirstSide,
+                                                                              shield.LocalPosition(), holder);
     wing.GetTransform().SetParent(nullptr);
 
     const Vec3 landing = holder.TransformPoint({shields[place].positions.y * WingReachFactor, -WingDrop, 0});

@@ -1,7 +1,6 @@
-#include "enemies/goblin/GoblinBoss.h"
-
 #include "enemies/goblin/Barrel.h"
 #include "enemies/goblin/BarrelController.h"
+#include "enemies/goblin/GoblinBoss.h"
 #include "enemies/ordinary/GoblinUnit.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/input/InputQueue.h"
@@ -53,8 +52,9 @@ TEST_F(GoblinBossTest, TheSpearBouncesOffABarrelAndLetsGoblinsOutWithinTheField)
 
     const auto goblins = Scene::FindAll<GoblinUnit>();
     ASSERT_EQ(goblins.size(), 20u);
-    ASSERT_TRUE(RunUntil(
-        [&] { return goblins[0]->AnimatorController()->ActiveAnimationType() == AnimationType::GoblinUnitWalk; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return goblins[0]->AnimatorController()->ActiveAnimationType() == AnimationType::GoblinUnitWalk;
+    }));
     for (const auto& goblin : goblins) {
         EXPECT_GE(goblin->Position().z, 5);
         EXPECT_LE(std::abs(goblin->Position().x), barrel->mapClamp.y + 1e-3f);

@@ -27,7 +27,9 @@ protected:
         RunSeconds(0.25f);
     }
 
-    bool Plays(AnimationType state) const { return spartan->AnimatorController()->ActiveAnimationType() == state; }
+    bool Plays(AnimationType state) const {
+        return spartan->AnimatorController()->ActiveAnimationType() == state;
+    }
 
     std::vector<int> ShownShields() const {
         std::vector<int> places;
@@ -129,7 +131,8 @@ TEST_F(SpartanBossTest, EachTakesTheFirstGateButNeverTheLast) {
 
 TEST_F(SpartanBossTest, CaughtByTheBaseAtAnyPointOfADrillHeKicksJumpsBackAndWalksOn) {
     using enum AnimationType;
-    for (const AnimationType phase : {SpartanBossWalk, SpartanBossSummon, SpartanShieldIdle, SpartanBossShieldOnBack}) {
+    for (const AnimationType phase :
+         {SpartanBossWalk, SpartanBossSummon, SpartanShieldIdle, SpartanBossShieldOnBack}) {
         EnterAt(4);
         spartan->spawnSoldierCount = 0;
         RunSeconds(0.6f);  // He is turning toward the base.

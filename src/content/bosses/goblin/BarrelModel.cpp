@@ -21,7 +21,8 @@ Model Hoop() {
 Model Peephole() {
     const Model eye = Model{Ellipsoid({0.11f, 0.11f, 0.05f}, 6, 3).Paint(0xFFE94A),
                             Ellipsoid({0.05f, 0.05f, 0.04f}, 4, 2).At({0, 0, 0.035f}).Paint(Palette::Ink)};
-    return Model{RoundedBox({0.56f, 0.32f, 0.14f}, 0.06f).Paint(Palette::Ink), eye.At({0.125f, 0, 0.07f}).Paired()}
+    return Model{RoundedBox({0.56f, 0.32f, 0.14f}, 0.06f).Paint(Palette::Ink),
+                 eye.At({0.125f, 0, 0.07f}).Paired()}
         .Turn({0, 0, 90})
         .At({0, 0, Radius - 0.06f});
 }
@@ -38,7 +39,9 @@ Model Cask() {
                               {Radius, BellyHalfLength},
                               {EndRadius, HalfLength}},
                              Staves);
-    const auto everySecond = [](Vec3 point) { return std::sin(std::atan2(point.x, point.z) * Staves / 2) > 0; };
+    const auto everySecond = [](Vec3 point) {
+        return std::cos(std::atan2(point.x, point.z) * Staves / 2) > 0;
+    };
     const Model end{Hoop(), Disc(EndRadius, Staves).At({0, HalfLength, 0}).Paint(Palette::DarkWood)};
     return {wall.Paint(PaleStave).PaintWhere(DarkStave, everySecond), end, end.Turn({0, 0, 180})};
 }

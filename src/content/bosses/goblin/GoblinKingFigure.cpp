@@ -45,22 +45,28 @@ Model EarTrim() {
 }
 
 Model Nose(const Head& head) {
-    return head.Wear(
-        Tube({{{0, 0.14f, 0.85f}, 0.16f}, {{0, 0.2f, 1.2f}, 0.19f}, {{0, 0.18f, 1.42f}, 0.12f}, {{0, 0.1f, 1.52f}, 0}},
-             6));
+    return head.Wear(Tube({{{0, 0.14f, 0.85f}, 0.16f},
+                           {{0, 0.2f, 1.2f}, 0.19f},
+                           {{0, 0.18f, 1.42f}, 0.12f},
+                           {{0, 0.1f, 1.52f}, 0}},
+                          6));
 }
 
 Model Tusk(const Head& head) {
-    return head.Wear(Cone(0.09f, 0.36f, 5).Turn({18, 0, -16}).At({0.45f, -0.2f, 0.86f})).Paint(Palette::Ivory);
+    return head.Wear(Cone(0.09f, 0.36f, 5).Turn({18, 0, -16}).At({0.45f, -0.2f, 0.86f}))
+        .Paint(Palette::Ivory);
 }
 
 Model Crown() {
-    const Model band = Lathe({{0.4f, -0.08f}, {0.46f, 0.26f}, {0.38f, 0.26f}}, 10).Paint(Palette::Bronze, Palette::Gold);
-    const Model point = Model{Cone(0.19f, 0.48f, 4).Scale({1, 1, 0.45f}), Sphere(0.075f, 5, 3).At({0, 0.48f, 0})}
-                            .Turn({14, 0, 0})
-                            .At({0, 0.22f, 0.41f})
-                            .Paint(Palette::Gold);
-    const Model ruby = Ellipsoid({0.12f, 0.15f, 0.08f}, 4, 2).Faceted().At({0, 0.13f, 0.45f}).Paint(Palette::Crimson);
+    const Model band =
+        Lathe({{0.4f, -0.08f}, {0.46f, 0.26f}, {0.38f, 0.26f}}, 10).Paint(Palette::Bronze, Palette::Gold);
+    const Model point =
+        Model{Cone(0.19f, 0.48f, 4).Scale({1, 1, 0.45f}), Sphere(0.075f, 5, 3).At({0, 0.48f, 0})}
+            .Turn({14, 0, 0})
+            .At({0, 0.22f, 0.41f})
+            .Paint(Palette::Gold);
+    const Model ruby =
+        Ellipsoid({0.12f, 0.15f, 0.08f}, 4, 2).Faceted().At({0, 0.13f, 0.45f}).Paint(Palette::Crimson);
     return Model{band, point.Ring(5), ruby, Dome(0.38f, 8, 2).At({0, 0.2f, 0}).Paint(Velvet, BrightVelvet)}
         .Turn({-20, 0, 8})
         .At(CrownSeat())
@@ -69,16 +75,19 @@ Model Crown() {
 
 Model Cask() {
     const Vec3 fit = King.torso / Vec3(BarrelModel::Radius, BarrelModel::HalfLength, BarrelModel::Radius);
-    const Model tap = Model{Cylinder(0.08f, 0.3f, 6).Turn({90, 0, 0}), Cylinder(0.07f, 0.2f, 6).At({0, -0.08f, 0.14f}),
-                            Box({0.26f, 0.07f, 0.07f}).At({0, 0.13f, 0.08f})}
-                          .At({0, -0.08f, King.torso.z + 0.05f})
-                          .Paint(Palette::Gold);
+    const Model tap =
+        Model{Cylinder(0.08f, 0.3f, 6).Turn({90, 0, 0}), Cylinder(0.07f, 0.2f, 6).At({0, -0.08f, 0.14f}),
+              Box({0.26f, 0.07f, 0.07f}).At({0, 0.13f, 0.08f})}
+            .At({0, -0.08f, King.torso.z + 0.05f})
+            .Paint(Palette::Gold);
     return Model{BarrelModel::Cask().Scale(fit), tap}.At(King.Center()).On("Body");
 }
 
 Model Collar() {
     const Model tail = Ellipsoid({0.045f, 0.05f, 0.08f}, 4, 2).At({0, 0.09f, 0.68f}).Paint(Palette::Ink);
-    return Model{Torus(0.56f, 0.18f, 10, 5), tail.Ring(9)}.At(King.Neck() + Vec3(0, 0.05f, -0.08f)).On("Body");
+    return Model{Torus(0.56f, 0.18f, 10, 5), tail.Ring(9)}
+        .At(King.Neck() + Vec3(0, 0.05f, -0.08f))
+        .On("Body");
 }
 
 Model Mallet() {
@@ -110,13 +119,14 @@ AnimationClip Smash() {
     constexpr float Recoil = 0.62f;
     constexpr KeyEase Hard = KeyEase::Accelerate;
     const auto swing = [](Vec3 raised, Vec3 blow, Vec3 leaping) {
-        return AnimationClip::Keys{{0, {}},         {Raised, raised}, {Held, raised * 1.1f}, {Blow, blow, Hard},
-                                   {Recoil, blow}, {0.8f, leaping},  {1, {}}};
+        return AnimationClip::Keys{
+            {0, {}},         {Raised, raised}, {Held, raised * 1.1f}, {Blow, blow, Hard}, {Recoil, blow},
+            {0.8f, leaping}, {1, {}}};
     };
     return WithFinery(AnimationClip::Once(1.55f)
-                          .Rotate("ArmR", swing({-70, 0, 45}, {50, -50, 0}, {0, 0, 35}))
+                          .Rotate("ArmR", swing({-40, 0, 5}, {50, -50, 0}, {0, 0, 35}))
                           .Rotate("ArmL", swing({-40, 0, -45}, {40, 0, 0}, {0, 0, -60}))
-                          .Rotate("Body", swing({-20, 25, 0}, {26, -20, 0}, {-18, 0, 0}))
+                          .Rotate("Body", swing({-18, 15, 12}, {26, -20, 0}, {-18, 0, 0}))
                           .Move("Body", swing({0, 0.25f, -0.2f}, {0, 0, 0.25f}, {}))
                           .Rotate("Head", swing({0, -20, 0}, {-24, 15, 0}, {5, 0, 0}))
                           .Rotate("LegL", swing({-35, 0, 0}, {-40, 0, 0}, {-65, 0, -15}))

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float HealthBarHeight = 4.1f;
+constexpr float HealthBarHeight = 4.3f;
 
 JsonNode BarrelTuning() {
     return EnemyTuning(EnemyType::GoblinBoss)["barrel"];
@@ -31,7 +31,8 @@ void BuildBarrel(SceneObject& root) {
     SceneObject& body = root.AddChild("Body");
     body.GetTransform().SetLocalEulerAngles({0, 0, 90});
     body.AddComponent<MeshRenderer>(mesh, Material::Create("Barrel"));
-    root.AddComponent<BoxCollider>(2.f * Vec3(BarrelModel::HalfLength, BarrelModel::Radius, BarrelModel::Radius));
+    root.AddComponent<BoxCollider>(2.f *
+                                   Vec3(BarrelModel::HalfLength, BarrelModel::Radius, BarrelModel::Radius));
 
     const JsonNode tuning = BarrelTuning();
     auto& barrel = root.AddComponent<Barrel>();

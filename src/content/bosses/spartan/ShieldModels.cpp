@@ -16,7 +16,7 @@ Model ShieldModels::Round() {
 Model ShieldModels::Wing() {
     constexpr int Feathers = 5;
     constexpr Vec3 Quill{-0.62f, -0.15f, 0};
-    const std::vector<Vec2> outline{{0, -0.1f}, {1.1f, -0.22f}, {1.42f, 0}, {1.1f, 0.22f}, {0, 0.1f}};
+    const std::vector<Vec2> outline{{0, -0.1f}, {1.1f, -0.26f}, {1.42f, 0}, {1.1f, 0.26f}, {0, 0.1f}};
     Model wing;
     for (int i = 0; i < Feathers; ++i) {
         const float share = static_cast<float>(i) / (Feathers - 1);
@@ -25,6 +25,6 @@ Model ShieldModels::Wing() {
                      .Turn({0, 0, Lerp(-30.f, 48.f, share)})
                      .At(Quill + Axis::Forward * (0.015f * i)));
     }
-    const Model hub = Cylinder(0.62f, 0.1f, 10).Turn({90, 0, 0}).At(Quill + Vec3(0.1f, 0.1f, 0.06f));
-    return wing.Add(hub.Paint(Palette::Bronze));
+    const Model hub = Cylinder(0.42f, 0.1f, 10).Turn({90, 0, 0}).At(Quill + Vec3(0.1f, 0.1f, 0.06f));
+    return wing.Add(hub.Paint(Palette::Gold));
 }

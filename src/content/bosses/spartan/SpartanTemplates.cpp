@@ -13,16 +13,16 @@ namespace {
 using enum SpartanBossController::ShieldPlace;
 using enum SpartanBossController::HitShape;
 
-constexpr float HealthBarHeight = 4.5f;
+constexpr float HealthBarHeight = 4.1f;
 constexpr float WingOpenX = 1.1f;
 constexpr float WingSetBack = 0.16f;
 constexpr float WallHeight = 3;
 
 MeshRenderer& ShowShield(SceneObject& object, int place) {
     // Turned to face −Z, as their holder is.
-    static const std::array<MeshPtr, ShieldCount> meshes{ShieldModels::Round().Turn({0, 180, 0}).ToMesh(),
-                                                         ShieldModels::Wing().Turn({0, 180, 0}).ToMesh(),
-                                                         ShieldModels::Wing().Mirrored().Turn({0, 180, 0}).ToMesh()};
+    static const std::array<MeshPtr, ShieldCount> meshes{
+        ShieldModels::Round().Turn({0, 180, 0}).ToMesh(), ShieldModels::Wing().Turn({0, 180, 0}).ToMesh(),
+        ShieldModels::Wing().Mirrored().Turn({0, 180, 0}).ToMesh()};
     return object.AddComponent<MeshRenderer>(meshes.at(place), Material::Create("Shield"));
 }
 
