@@ -125,7 +125,7 @@ void AdvertisementManager::OnShowFailed(AdFormat format) {
 }
 
 void AdvertisementManager::InterstitialCallBack() {
-    Time::SetScale(1);
+    if (GameManager::GameState() != GameState::GameStopped) Time::SetScale(1);
     AnalyticsManager::Instance().AdvertisementEvent(AdvertisementEventStatus::int_ad_completed);
     interCounter = 0;
     CompleteInterstitial();

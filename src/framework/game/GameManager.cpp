@@ -1,5 +1,7 @@
 #include "framework/game/GameManager.h"
 
+#include <utility>
+
 #include "foundation/log/Log.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/game/VarnUtil.h"
@@ -84,8 +86,21 @@ GameState GameManager::GameState() {
 
 void GameManager::SetGameState(::GameState state) {
     if (state == gameState) return;
+    if (instance && instance->stateAfterPause) {
+        instance->stateAfterPause = state;
+        return;
+    }
     ActionManager::OnGameStateChanged.Raise(state);
     gameState = state;
+}
+
+void GameManager::Pause() {
+    SetGameState(GameState::GameStopped);
+    if (!stateAfterPause) stateAfterPause = GameState::GameContinue;
+}
+
+void GameManager::Resume() {
+    if (const auto state = std::exchange(stateAfterPause, std::nullopt)) SetGameState(*state);
 }
 
 void GameManager::Initialize() {
@@ -108,12 +123,14 @@ void GameManager::Game_Win() {
     isGameFinish = true;
     if (!IsFinalWave()) return SetGameState(GameState::WaveCompleted);
 
+    isChapterOver = true;
     ActionManager::OnChapterFinish.Raise();
     SetGameState(GameState::ChapterCompleted);
 }
 
 void GameManager::Game_Fail() {
     isGameFinish = true;
+    isChapterOver = true;
     SetGameState(GameState::GameFailed);
 }
 

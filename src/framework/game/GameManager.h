@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "foundation/ClassTooltip.h"
 #include "framework/types/EventMessageType.h"
@@ -40,11 +41,18 @@ public:
     static ::GameState GameState();
     /// Raises `OnGameStateChanged` before it stores the state. The present state is ignored.
     static void SetGameState(::GameState state);
+    /// Stops the game for a panel. The maps change on real time, and a state set meanwhile would start
+    /// time behind the panel: it waits for `Resume`.
+    void Pause();
+    /// Goes on in the state that waited, or else in `GameContinue`.
+    void Resume();
 
     /// The start button was tapped in this scene.
     bool IsGameStarted() const { return isGameStarted; }
     /// A wave is being played.
     bool ExecuteGame() const { return isGameStarted && !isGameFinish; }
+    /// The chapter is won or finally lost; only a reload follows.
+    bool IsChapterOver() const { return isChapterOver; }
 
     /// The game manager's own handler of `GameStart`.
     void Initialize();
@@ -95,4 +103,6 @@ private:
     std::unique_ptr<Managers> managers;
     bool isGameStarted = false;
     bool isGameFinish = false;
+    bool isChapterOver = false;
+    std::optional<::GameState> stateAfterPause;  ///< Set while paused.
 };

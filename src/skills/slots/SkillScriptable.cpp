@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/game/GameManager.h"
 #include "framework/managers/AssetReaders.h"
 #include "platform/storage/Assets.h"
+#include "skills/slots/SkillBar.h"
+#include "skills/slots/SkillBaseController.h"
+#include "skills/slots/SkillCoroutineHelper.h"
 
 namespace {
 
@@ -40,6 +44,24 @@ std::vector<SkillScriptable> SkillScriptable::LoadAll() {
     std::ranges::sort(definitions, {},
                       [](const SkillScriptable& skill) { return skill.skillData.skillType; });
     return definitions;
+}
+
+void SkillScriptable::Init(const SkillDataPtr& data, SkillBar& skillBar, bool activateImmediately) const {
+    SkillCoroutineHelper::Instance();
+    skillBar.SetIcon(skillIcon, data);
+    const auto setUp = [prefab = skillPrefab, slot = Ref<SkillBar>(skillBar), activateImmediately] {
+        SkillBaseController& behaviour = *Instantiate(prefab).GetComponent<SkillBaseController>();
+        slot->Initialize(behaviour, activateImmediately);
+        behaviour.Initilialize();
+        if (activateImmediately) behaviour.OnTaken();
+    };
+
+    GameManager& game = GameManager::Instance();
+    if (game.IsGameStarted()) {
+        setUp();
+    } else {
+        game.GameStart.Attach(&skillBar, setUp);
+    }
 }
 
 void SkillScriptable::PurchaseOrUpgrade(::SkillData& record) const {
