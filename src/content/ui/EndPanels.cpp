@@ -2,6 +2,7 @@
 
 #include "content/ui/kit/Motions.h"
 #include "content/ui/kit/Widgets.h"
+#include "content/ui/progress/ChapterReward.h"
 #include "flow/panels/GameEndButtonController.h"
 #include "flow/panels/GameEndPanel.h"
 
@@ -13,6 +14,7 @@ using ButtonType = GameEndButtonController::ButtonType;
 using PanelType = GameEndPanel::PanelType;
 
 constexpr float TitleY = 340;
+constexpr float CountersHeight = 400;
 
 /// The backdrop, and under the title a card with an emblem and the counters. Returns the card.
 SceneObject& BuildSummary(GameEndPanel& end, PanelType type, std::string name, float height,
@@ -45,8 +47,9 @@ void BuildLeaveButton(SceneObject& card, ButtonType type, std::string name, std:
 }
 
 void BuildWinPanel(GameEndPanel& end) {
-    SceneObject& card = BuildSummary(end, PanelType::GameWin, "WinPanel", 700, "icons/trophy", Palette::Gold);
-    BuildLeaveButton(card, ButtonType::NextButton, "NextButton", "NEXT", {});
+    SceneObject& card = BuildSummary(end, PanelType::GameWin, "WinPanel",
+                                     CountersHeight + ChapterRewardHeight, "icons/trophy", Palette::Gold);
+    BuildChapterReward(card);
 }
 
 void BuildFailPanel(GameEndPanel& end) {

@@ -22,17 +22,6 @@ void BuildChapterHeader(SceneObject& hud) {
     AddIcon(header, "icons/skull", At({180, -28}, Vec2(82)));
 }
 
-/// Returns the coin, where money arrives.
-Transform& BuildMoneyCounter(SceneObject& hud, CanvasManager& manager) {
-    SceneObject& counter = AddFrame(hud, At(Anchor::TopRight, {-144, TopRowY}, {240, 84})).Object();
-    counter.name = "MoneyCounter";
-    AddLabel(counter, {}, 54, Stretch({42, 12}, {20, 1}));
-    Transform& coin = AddIcon(counter, "icons/coin", At(Anchor::Left, {4, 0}, Vec2(104))).GetTransform();
-    counter.AddComponent<MoneyUIController>().moneyPoint = coin;
-    manager.moneyArea = counter;
-    return coin;
-}
-
 void BuildFlights(SceneObject& hud, Transform& coin, SceneObject& experienceArea) {
     auto& flights = AddGroup(hud, "MoneyFlights").AddComponent<MoneyFlyManager>();
     flights.experienceOrb = {ExperienceOrb};
@@ -60,11 +49,21 @@ Hud BuildHud(SceneObject& canvas, CanvasManager& manager) {
     Button& settings = AddIconButton(hud, "SettingsButton", "icons/gear", Palette::Blue,
                                      At(Anchor::TopLeft, {88, TopRowY}, Vec2(124)));
     BuildChapterHeader(hud);
-    Transform& coin = BuildMoneyCounter(hud, manager);
+    Transform& coin = BuildMoneyCounter(hud);
+    manager.moneyArea = coin.Parent()->Object();
     SceneObject& experienceArea = AddGroup(hud, "ExperienceArea", At(Anchor::Top, {0, -196}, {860, 48}));
     BuildFlights(hud, coin, experienceArea);
     manager.bannerArea = BuildBannerArea(hud);
     return {settings, experienceArea};
+}
+
+Transform& BuildMoneyCounter(SceneObject& parent) {
+    SceneObject& counter = AddFrame(parent, At(Anchor::TopRight, {-144, TopRowY}, {240, 84})).Object();
+    counter.name = "MoneyCounter";
+    AddLabel(counter, {}, 54, Stretch({42, 12}, {20, 1}));
+    Transform& coin = AddIcon(counter, "icons/coin", At(Anchor::Left, {4, 0}, Vec2(104))).GetTransform();
+    counter.AddComponent<MoneyUIController>().moneyPoint = coin;
+    return coin;
 }
 
 Box SkillSlotsBox() {

@@ -15,6 +15,9 @@ struct Hud {
 /// The top row, the money flights and the strip kept for the banner advertisement.
 Hud BuildHud(SceneObject& canvas, CanvasManager& manager);
 
+/// In the top right corner of `parent`. Returns the coin, where money arrives; its parent is the counter.
+Transform& BuildMoneyCounter(SceneObject& parent);
+
 /// A column down the left edge, between the experience bar and the base.
 Ui::Box SkillSlotsBox();
 

@@ -9,6 +9,9 @@
 #include "content/ui/StartScreen.h"
 #include "content/ui/UpgradeCards.h"
 #include "content/ui/kit/Layout.h"
+#include "content/ui/progress/ChapterReward.h"
+#include "content/ui/progress/PickupPanels.h"
+#include "content/ui/progress/SkillInterface.h"
 #include "framework/hud/CanvasManager.h"
 #include "framework/scene/ObjectManager.h"
 #include "platform/render/Camera.h"
@@ -48,6 +51,7 @@ SceneObject& BuildCanvas(Camera& camera) {
 
 void RegisterInterface() {
     RegisterExperienceOrb();
+    RegisterRewardCoin();
 }
 
 void BuildInterface() {
@@ -57,12 +61,14 @@ void BuildInterface() {
     // From back to front, which is also the order in which the components start.
     BuildStartScreen(canvas);
     const Hud hud = BuildHud(canvas, manager);
-    Ui::AddGroup(canvas, "SkillSlots", SkillSlotsBox());
+    SceneObject& skillSlots = Ui::AddGroup(canvas, "SkillSlots", SkillSlotsBox());
     BuildUpgradeCards(canvas);
     BuildBanners(canvas);
 
     // The panels that pause the game: each backdrop covers all of the above.
-    Ui::AddGroup(canvas, "RewardPanels");
+    SceneObject& rewardPanels = Ui::AddGroup(canvas, "RewardPanels");
+    BuildSkillInterface(hud.experienceArea, skillSlots, rewardPanels);
+    BuildPickupPanels(rewardPanels);
     BuildReviveOffer(canvas);
     BuildEndPanels(canvas);
     BuildSettingsPanel(canvas, hud.settingsButton);

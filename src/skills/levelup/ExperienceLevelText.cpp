@@ -6,6 +6,6 @@
 #include "platform/ui/Text.h"
 
 void ExperienceLevelText::OnEnable() {
-    GetComponent<Text>()->text =
-        fmt::format("LEVEL UP!\n<size=180><color=#ffcc00>{}</color></size>", ActionManager::ExperienceLevel());
+    GetComponent<Text>()->text = fmt::format("LEVEL UP!\n<size=180><color=#ffcc00>{}</color></size>",
+                                             ActionManager::ExperienceLevel());
 }

@@ -1,9 +1,9 @@
 #include "skills/levelup/SkillBoxButton.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cctype>
+
+#include <fmt/core.h>
 
 #include "foundation/enums/EnumExt.h"
 #include "framework/analytics/AnalyticsManager.h"
@@ -20,7 +20,8 @@ namespace {
 std::string Describe(const SkillScriptable& definition, const SkillData& skill) {
     if (skill.skillType != SkillType::CoolDown) return definition.SkillBoxText();
     const int offeredLevel = skill.skillLevel + (skill.isPurchased ? 1 : 0);
-    return fmt::format("{}-{:.1f}%", definition.SkillBoxText(), definition.UpgradeValues().value * offeredLevel);
+    return fmt::format("{}-{:.1f}%", definition.SkillBoxText(),
+                       definition.UpgradeValues().value * offeredLevel);
 }
 
 std::string AnalyticsName(SkillType type) {
@@ -53,7 +54,8 @@ void SkillBoxButton::SetButton(const SkillScriptable& skillScriptable, SkillData
 
 void SkillBoxButton::Choose() {
     SkillData& skill = *currentSkillData;
-    const auto process = skill.isPurchased ? EventMessageType::skill_upgrade : EventMessageType::skill_purchase;
+    const auto process =
+        skill.isPurchased ? EventMessageType::skill_upgrade : EventMessageType::skill_purchase;
     ActionManager::GetSkillScriptable(skill.skillType)->PurchaseOrUpgrade(skill);
     AnalyticsManager::Instance().SkillEvent(process, AnalyticsName(skill.skillType), skill.skillLevel,
                                             EventMessageType::experience_level_up);

@@ -70,8 +70,8 @@ void SkillPanelController::WriteData() {
 }
 
 const SkillScriptable* SkillPanelController::GetSkillScriptable(SkillType type) const {
-    const auto found = std::ranges::find(defaultSkillDatas, type,
-                                         [](const SkillScriptable& skill) { return skill.SkillData().skillType; });
+    const auto found = std::ranges::find(
+        defaultSkillDatas, type, [](const SkillScriptable& skill) { return skill.SkillData().skillType; });
     return found == defaultSkillDatas.end() ? nullptr : &*found;
 }
 

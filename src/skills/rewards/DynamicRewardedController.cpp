@@ -1,9 +1,9 @@
 #include "skills/rewards/DynamicRewardedController.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
+
+#include <fmt/core.h>
 
 #include "flow/panels/AfterInterstitial.h"
 #include "foundation/numbers/FloatExt.h"
@@ -107,7 +107,8 @@ void DynamicRewardedController::OnRewardedComplete() {
     if (stage != Stage::Frozen) return;
     stage = Stage::Leaving;
     ActionManager::TotalEarnedMoney = [reward = rewardMoney] { return reward; };
-    MoneyParticle::Instance()->MoneyFly(true, EventMessageType::money, EventMessageType::dynamic_reward_button);
+    MoneyParticle::Instance()->MoneyFly(true, EventMessageType::money,
+                                        EventMessageType::dynamic_reward_button);
 }
 
 void DynamicRewardedController::GetButton() {
@@ -121,8 +122,8 @@ void DynamicRewardedController::GetButton() {
 
     const auto advance = [] { GameManager::Instance().NextLevel(); };
     if (RemoteManager::Instance().InterOnGameEnd()) {
-        AfterInterstitial(EventMessageType::chapter_end_nothanks_button, EventMessageType::dynamic_reward_panel,
-                          advance);
+        AfterInterstitial(EventMessageType::chapter_end_nothanks_button,
+                          EventMessageType::dynamic_reward_panel, advance);
     } else {
         advance();
     }

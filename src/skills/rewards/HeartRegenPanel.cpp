@@ -22,6 +22,7 @@ void HeartRegenPanel::OnFreeButton() {
 }
 
 void HeartRegenPanel::OnAdButton() {
-    ShowAdvertisement(EventMessageType::heart_panel_full_health_rw_button, EventMessageType::heart_regen_panel,
+    ShowAdvertisement(EventMessageType::heart_panel_full_health_rw_button,
+                      EventMessageType::heart_regen_panel,
                       [] { BaseController::Instance()->CollectableHeartRegen(BaseController::FullRegen); });
 }

@@ -33,8 +33,8 @@ void MoneyParticle::OnEnable() {
 void MoneyParticle::MoneyFly(bool isWin, EventMessageType type, EventMessageType source) {
     if (std::exchange(started, true)) return;
     unpaid = ActionManager::TotalEarnedMoney();
-    AnalyticsManager::Instance().TransactionEvent(type, *unpaid,
-                                                  static_cast<int>(PrefManager::GetMoney()) + *unpaid, source);
+    AnalyticsManager::Instance().TransactionEvent(
+        type, *unpaid, static_cast<int>(PrefManager::GetMoney()) + *unpaid, source);
     StartSequence(Shower(isWin));
 }
 
@@ -58,7 +58,8 @@ Sequence MoneyParticle::Shower(bool isWin) {
 void MoneyParticle::LaunchCoin(int index) {
     const Vec3 start = StartPos->Position();
     const Vec3 target = TargetPos->Position();
-    const Ref<SceneObject> coin = Instantiate(Money, {.parent = moneyParentObject->GetTransform(), .position = start});
+    const Ref<SceneObject> coin =
+        Instantiate(Money, {.parent = moneyParentObject->GetTransform(), .position = start});
     coin->name = std::to_string(index);
 
     Transform& body = coin->GetTransform();

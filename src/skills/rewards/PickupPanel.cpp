@@ -32,7 +32,10 @@ Sequence PickupPanel::OfferWhenTimeRuns() {
 Tween PickupPanel::Open() {
     GameManager::Instance().Pause();
     SetShown(true);
-    return Tween::Scale(panelGO->GetTransform(), panelScale, OpeningSeconds).From(0).Eased(Ease::OutBack).Unscaled();
+    return Tween::Scale(panelGO->GetTransform(), panelScale, OpeningSeconds)
+        .From(0)
+        .Eased(Ease::OutBack)
+        .Unscaled();
 }
 
 void PickupPanel::Close() {

@@ -88,6 +88,7 @@ TEST_F(WaveFlowPanelsTest, AWonChapterCountsUpAndNextGoesOn) {
     EXPECT_EQ(GameEndPanel::Instance()->killInfoTexts.front()->text,
               "KILLED <color=#0d76FF>12</color>\nMONEY <color=#0d76FF>$340</color>");
 
+    RunSeconds(1.5f);  // The plain claim comes late.
     Tap("NextButton");
     EXPECT_EQ(PrefManager::GetLevel(), 2);
     EXPECT_TRUE(Shows("PlayButton"));

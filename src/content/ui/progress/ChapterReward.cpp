@@ -66,8 +66,8 @@ void BuildShower(SceneObject& panel, Transform& start) {
 }  // namespace
 
 void BuildChapterReward(SceneObject& card) {
-    SceneObject& root =
-        AddGroup(card, "ChapterReward", At(Anchor::Bottom, {0, ChapterRewardHeight / 2}, {800, ChapterRewardHeight}));
+    SceneObject& root = AddGroup(
+        card, "ChapterReward", At(Anchor::Bottom, {0, ChapterRewardHeight / 2}, {800, ChapterRewardHeight}));
     auto& reward = root.AddComponent<DynamicRewardedController>();
     SceneObject& offer = AddGroup(root, "Offer");
     BuildGauge(offer, reward);

@@ -66,7 +66,8 @@ void BuildHeartPanel(SceneObject& panels) {
     AddNote(dialog, "Repair your base", 54, At({0, 300}, {780, 70}));
     heart.standardRegenText = BuildHeart(dialog, -214, 240, false);
     heart.getFullRegenText = BuildHeart(dialog, 214, 330, true);
-    heart.freeButton = AddTextButton(dialog, "HeartFreeButton", {}, Palette::Green, At({-214, -286}, {400, 176}));
+    heart.freeButton =
+        AddTextButton(dialog, "HeartFreeButton", {}, Palette::Green, At({-214, -286}, {400, 176}));
     heart.getStandardRegenText = heart.freeButton->GetComponentInChildren<Text>();
     heart.adButton = AddAdButton(dialog, "HeartFullButton", "FULL", At({214, -286}, {400, 176}));
 }

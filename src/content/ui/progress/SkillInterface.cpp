@@ -30,7 +30,8 @@ ExperienceController& BuildExperienceBar(SceneObject& area) {
 }
 
 SkillBar& BuildSlot(SceneObject& column, int index) {
-    const Box box = At(Anchor::Top, {0, -SlotSize / 2 - SlotPitch * static_cast<float>(index)}, Vec2(SlotSize));
+    const Box box =
+        At(Anchor::Top, {0, -SlotSize / 2 - SlotPitch * static_cast<float>(index)}, Vec2(SlotSize));
     SceneObject& icon = AddImage(column, "skills/empty_slot", box).Object();
     icon.name = "SkillSlot" + std::to_string(index);
     auto& slot = icon.AddComponent<SkillBar>();
