@@ -4,6 +4,9 @@
 #include "content/bosses/bottle/BottleBossTemplates.h"
 #include "content/bosses/goblin/GoblinTemplates.h"
 #include "content/bosses/golem/GolemTemplates.h"
+#include "content/bosses/mole/MoleTemplates.h"
+#include "content/bosses/pangolier/PangolierTemplates.h"
+#include "content/bosses/worm/WormTemplates.h"
 #include "content/bosses/pieced/PiecedBossTemplates.h"
 #include "content/bosses/slime/SlimeTemplate.h"
 #include "content/bosses/spartan/SpartanTemplates.h"
@@ -31,6 +34,9 @@ void RegisterContent() {
     RegisterBottleBoss();
     RegisterGoblinBoss();
     RegisterSpartanBoss();
+    RegisterWormBoss();
+    RegisterPangolierBoss();
+    RegisterMoleBoss();
     RegisterWorld();
     RegisterStandingSkills();
     RegisterInterface();

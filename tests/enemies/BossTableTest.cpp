@@ -32,6 +32,7 @@ struct Boss {
     AtBase atBase = AtBase::StrikesAndReturns;
     EventMessageType strike;
     std::vector<SkillType> survives;  ///< The damaging skills that cannot kill it.
+    std::optional<AnimationType> hidesIn;  ///< Blows are held back while it plays this.
 };
 
 std::vector<Boss> Bosses() {
@@ -83,6 +84,17 @@ std::vector<Boss> Bosses() {
                     .survives = {SkillType::Fire, SkillType::Posion}});
 
     // The worm, the pangolier and the mole.
+    rows.push_back({.kind = EnemyType::WormBoss,
+                    .cycle = {WormBossEggAttack, "WormEgg", WormBossWalk, "WormUnit", WormBossEggAttack},
+                    .strike = worm_boss_enemy});
+    rows.push_back({.kind = EnemyType::PangolierBoss,
+                    .cycle = {PangolierJump, "Ball", PangolierRoll, pangolier_boss_enemy, PangolierWalk, PangolierJump},
+                    .strike = pangolier_boss_enemy});
+    rows.push_back({.kind = EnemyType::MoleBoss,
+                    .cycle = {MoleHeadUp, MoleSniff, MoleThrow, "Dynamite", dynamite, MoleIdle, MoleHeadUp},
+                    .atBase = AtBase::PassesBy,
+                    .strike = mole_boss_enemy,
+                    .hidesIn = MoleIdle});
 
     return rows;
 }
@@ -253,7 +265,8 @@ TEST_P(BossKillTest, EndsTheWaveAndLeavesNothing) {
     LetWaveEnd();
 
     for (int blow = 0; blow < MostBlows && wins == 0; ++blow) {
-        std::visit([&](auto by) { Attack(by, boss); }, cause);
+        const bool hides = row.hidesIn && Shows(*row.hidesIn, boss);
+        if (!hides) std::visit([&](auto by) { Attack(by, boss); }, cause);
         RunSeconds(SecondsBetweenBlows);
     }
 

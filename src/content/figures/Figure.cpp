@@ -24,7 +24,7 @@ Figure::Figure(const FigureDesign& design)
       deadMesh(design.deadFace.vertices.empty() ? mesh : MeshWith(design, design.deadFace)),
       skinColor(design.skinColor),
       animations(design.states.empty() ? nullptr : AnimationSet::Create(design.states)),
-      ragdollLimbs(design.ragdollLimbs) {}
+      ragdollLimbs(design.ragdollLimbs), skinObject(design.skinObject) {}
 
 const Figure& SharedFigure(FigureDesign (*design)()) {
     static std::unordered_map<FigureDesign (*)(), const Figure> figures;
@@ -71,6 +71,7 @@ SkinnedMeshRenderer& Rig::Skin(SceneObject& object, MeshPtr mesh, Color skinColo
 FigureParts AddFigure(SceneObject& parent, const Figure& figure) {
     SceneObject& model = parent.AddChild("Model");
     const Rig rig(model, figure.skeleton);
-    auto& renderer = rig.Skin(model, figure.mesh, figure.skinColor);
+    SceneObject& skin = figure.skinObject.empty() ? model : model.AddChild(figure.skinObject);
+    auto& renderer = rig.Skin(skin, figure.mesh, figure.skinColor);
     return {rig, renderer, figure.animations ? &model.AddComponent<Animator>(figure.animations) : nullptr};
 }

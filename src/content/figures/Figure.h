@@ -24,6 +24,8 @@ struct FigureDesign {
     std::vector<AnimationState> states;  ///< The first plays from the start.
     /// The bones that flop, besides the first. About five: each is a physics body.
     std::vector<std::string> ragdollLimbs;
+    /// Names a child to hold the renderer, for a body that is hidden while its clips play on.
+    std::string skinObject;
 };
 
 /// A design made ready to draw. Get it from `SharedFigure`.
@@ -36,6 +38,7 @@ struct Figure {
     Color skinColor;
     std::shared_ptr<const AnimationSet> animations;  ///< Null without states.
     std::vector<std::string> ragdollLimbs;
+    std::string skinObject;
 };
 
 /// Makes the design's figure once per process, so that all copies share its meshes and clips.

@@ -5,6 +5,7 @@
 #include "enemies/wizard/Stone.h"
 #include "enemies/wizard/StoneParts.h"
 #include "flow/map/MapMarkers.h"
+#include "enemies/mole/DynamiteController.h"
 #include "flow/pickups/CollectableItem.h"
 #include "framework/managers/AssetReaders.h"
 #include "platform/core/Errors.h"
@@ -151,6 +152,10 @@ SceneObject& PrefabManager::GetShieldWing(int index, Vec3 localPos, const Ref<Tr
 
 FeverSpear& PrefabManager::GetFeverSpear(const Ref<Transform>& parent, Vec3 localPos) const {
     return PartOf<FeverSpear>(CreateUnder(feverSpearPrefab, parent, localPos));
+}
+
+DynamiteController& PrefabManager::GetDynamite(Vec3 pos, Quat rotation) const {
+    return PartOf<DynamiteController>(Instantiate(moleDynamite, {.position = pos, .rotation = rotation}));
 }
 
 SceneObject& PrefabManager::GetMinion() const {

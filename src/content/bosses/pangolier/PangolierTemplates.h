@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the pangolier and its ragdoll.
+void RegisterPangolierBoss();

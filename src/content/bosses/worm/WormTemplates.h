@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the worm boss, its ragdoll, its egg and the egg's broken shell.
+void RegisterWormBoss();

@@ -1,0 +1,72 @@
+#include "enemies/pangolier/PangolierController.h"
+#include "platform/render/effects/ParticleSystem.h"
+#include "support/BossTest.h"
+
+namespace {
+
+class PangolierTest : public BossTest {
+protected:
+    void EnterAndCurlUp(float z) {
+        boss = Enter(EnemyType::PangolierBoss, 0, z).As<PangolierController>();
+        boss->speed = 0;
+        ASSERT_TRUE(RunUntil([this] { return IsBall(); }));
+    }
+
+    bool IsBall() const { return boss->pangoMeshes[1]->IsActive() && !boss->pangoMeshes[0]->IsActive(); }
+    bool IsWalking() const { return !IsBall() && boss->speed > 0; }
+
+    Ref<PangolierController> boss;
+};
+
+TEST_F(PangolierTest, ItsDashReachesTheBaseFromBeyondTheGatesAndBouncesTenBack) {
+    EnterAndCurlUp(28);
+    EXPECT_GT(boss->smokeParticle->emission.rateOverDistance, 0);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(boss->Position().z, 28) << "It spins up on the spot";
+
+    ASSERT_TRUE(RunUntil([this] { return !strikes.empty(); }));
+    const float contactZ = boss->Position().z;
+    ASSERT_TRUE(RunUntil([this] { return IsWalking(); }, 1));
+    EXPECT_NEAR(boss->Position().z, contactZ + 10, 0.2f);
+    EXPECT_EQ(boss->smokeParticle->emission.rateOverDistance, 0);
+    EXPECT_EQ(StrikesBy(EventMessageType::pangolier_boss_enemy), 1);
+}
+
+TEST_F(PangolierTest, ASpearBouncesItNoFartherThanSixteenAndOnlyDuringTheRoll) {
+    EnterAndCurlUp(9);
+    const int health = boss->health;
+    ThrowAt(0);
+    ASSERT_TRUE(RunUntil([this] { return IsWalking(); }, 1));
+    EXPECT_NEAR(boss->Position().z, 16, 0.5f);
+
+    boss->speed = 0;
+    boss->GetTransform().SetPosition({0, 0.5f, 8});
+    ThrowAt(0);
+    EXPECT_FLOAT_EQ(boss->Position().z, 8);
+    EXPECT_EQ(boss->health, health - 2);
+    EXPECT_THAT(strikes, testing::IsEmpty());
+}
+
+TEST_F(PangolierTest, NeitherASkillNorAThawBreaksOffTheRoll) {
+    EnterAndCurlUp(9);
+    const int health = boss->health;
+    Apply(SkillType::MaceHead, *boss);
+    Apply(SkillType::Freeze, *boss);
+    boss->FinishSkill(SkillType::Freeze);
+
+    EXPECT_EQ(boss->health, health - 1);
+    EXPECT_EQ(boss->speed, 0);
+    EXPECT_TRUE(RunUntil([this] { return !strikes.empty(); }, 4));
+}
+
+TEST_F(PangolierTest, FrozenItStandsAfterABounceUntilItThaws) {
+    EnterAndCurlUp(9);
+    Apply(SkillType::Freeze, *boss);
+    ThrowAt(0);
+    ASSERT_TRUE(RunUntil([this] { return !IsBall(); }, 1));
+    EXPECT_EQ(boss->speed, 0);
+    boss->FinishSkill(SkillType::Freeze);
+    EXPECT_TRUE(IsWalking());
+}
+
+}  // namespace
