@@ -31,7 +31,7 @@ struct Boss {
     std::vector<Sign> cycle;  ///< In order.
     AtBase atBase = AtBase::StrikesAndReturns;
     EventMessageType strike;
-    std::vector<SkillType> survives;  ///< The damaging skills that cannot kill it.
+    std::vector<SkillType> survives;       ///< The damaging skills that cannot kill it.
     std::optional<AnimationType> hidesIn;  ///< Blows are held back while it plays this.
 };
 
@@ -87,9 +87,10 @@ std::vector<Boss> Bosses() {
     rows.push_back({.kind = EnemyType::WormBoss,
                     .cycle = {WormBossEggAttack, "WormEgg", WormBossWalk, "WormUnit", WormBossEggAttack},
                     .strike = worm_boss_enemy});
-    rows.push_back({.kind = EnemyType::PangolierBoss,
-                    .cycle = {PangolierJump, "Ball", PangolierRoll, pangolier_boss_enemy, PangolierWalk, PangolierJump},
-                    .strike = pangolier_boss_enemy});
+    rows.push_back(
+        {.kind = EnemyType::PangolierBoss,
+         .cycle = {PangolierJump, "Ball", PangolierRoll, pangolier_boss_enemy, PangolierWalk, PangolierJump},
+         .strike = pangolier_boss_enemy});
     rows.push_back({.kind = EnemyType::MoleBoss,
                     .cycle = {MoleHeadUp, MoleSniff, MoleThrow, "Dynamite", dynamite, MoleIdle, MoleHeadUp},
                     .atBase = AtBase::PassesBy,

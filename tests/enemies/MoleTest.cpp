@@ -15,7 +15,9 @@ protected:
         mole->speed = 0;
     }
 
-    void AwaitSurfacing() { ASSERT_TRUE(RunUntil([this] { return !mole->IsUnderGround(); })); }
+    void AwaitSurfacing() {
+        ASSERT_TRUE(RunUntil([this] { return !mole->IsUnderGround(); }));
+    }
 
     static Ref<DynamiteController> RollStick(float z) {
         auto& stick = GameManager::Instance().PrefabManager().GetDynamite({0, 0.7f, z}, {});

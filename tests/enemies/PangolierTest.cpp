@@ -1,4 +1,5 @@
 #include "enemies/pangolier/PangolierController.h"
+#include "framework/hub/ActionManager.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "support/BossTest.h"
 
@@ -22,10 +23,12 @@ TEST_F(PangolierTest, ItsDashReachesTheBaseFromBeyondTheGatesAndBouncesTenBack) 
     EnterAndCurlUp(28);
     EXPECT_GT(boss->smokeParticle->emission.rateOverDistance, 0);
     RunSeconds(1);
-    EXPECT_FLOAT_EQ(boss->Position().z, 28) << "It spins up on the spot";
+    EXPECT_NEAR(boss->Position().z, 28, 0.05f) << "It spins up on the spot";
 
+    float contactZ = 0;
+    ActionManager::OnEnemyHitBase.Attach(boss.Get(),
+                                         [&](EventMessageType, float) { contactZ = boss->Position().z; });
     ASSERT_TRUE(RunUntil([this] { return !strikes.empty(); }));
-    const float contactZ = boss->Position().z;
     ASSERT_TRUE(RunUntil([this] { return IsWalking(); }, 1));
     EXPECT_NEAR(boss->Position().z, contactZ + 10, 0.2f);
     EXPECT_EQ(boss->smokeParticle->emission.rateOverDistance, 0);

@@ -15,7 +15,9 @@ protected:
         return Scene::FindFirst<WormEgg>();
     }
 
-    bool Plays(AnimationType state) const { return worm->AnimatorController()->ActiveAnimationType() == state; }
+    bool Plays(AnimationType state) const {
+        return worm->AnimatorController()->ActiveAnimationType() == state;
+    }
     static int UnitCount() { return std::ssize(Scene::FindAll<EnemyWormUnit>()); }
 
     Ref<EnemyWormBoss> worm;

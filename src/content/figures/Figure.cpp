@@ -24,7 +24,8 @@ Figure::Figure(const FigureDesign& design)
       deadMesh(design.deadFace.vertices.empty() ? mesh : MeshWith(design, design.deadFace)),
       skinColor(design.skinColor),
       animations(design.states.empty() ? nullptr : AnimationSet::Create(design.states)),
-      ragdollLimbs(design.ragdollLimbs), skinObject(design.skinObject) {}
+      ragdollLimbs(design.ragdollLimbs),
+      skinObject(design.skinObject) {}
 
 const Figure& SharedFigure(FigureDesign (*design)()) {
     static std::unordered_map<FigureDesign (*)(), const Figure> figures;

@@ -19,7 +19,9 @@ constexpr float ExplosionSeconds = 3;
 
 void DynamiteController::Roll(Vec3 firstDropPos) {
     Activate();
-    Tween::LocalRotate(mesh, Spin, SpinSeconds, RotateMode::LocalAxisAdd).Eased(Ease::Linear).Loops(Tween::Forever);
+    Tween::LocalRotate(mesh, Spin, SpinSeconds, RotateMode::LocalAxisAdd)
+        .Eased(Ease::Linear)
+        .Loops(Tween::Forever);
     Tween::Jump(GetTransform(), firstDropPos, HopHeight, Hops, HopSeconds).OnComplete([this] {
         Tween::MoveZ(GetTransform(), -RollDistance, RollSeconds).Relative().Eased(Ease::Linear);
     });

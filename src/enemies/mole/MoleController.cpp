@@ -113,7 +113,10 @@ Transform& MoleController::LeaveMound() {
 
 void MoleController::OnSkewered() {
     Transform& mound = LeaveMound();
-    Tween::MoveY(mound, -SettleDepth, SettleSeconds).Relative().Delay(SettleDelay).OnComplete(Destroying(mound));
+    Tween::MoveY(mound, -SettleDepth, SettleSeconds)
+        .Relative()
+        .Delay(SettleDelay)
+        .OnComplete(Destroying(mound));
 }
 
 void MoleController::Die(bool burnParticle) {

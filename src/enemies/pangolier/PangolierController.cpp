@@ -46,11 +46,15 @@ void PangolierController::OnRollAnimLoopComplete() {
     if (isRolling || !skillPerforming || ++rollAnimCounter < rollAnimLoopLimit) return;
     rollAnimCounter = 0;
     isRolling = true;
-    Tween::MoveZ(GetTransform(), -DashDistance, DashSeconds).Relative().Eased(Ease::InSine).Id(SkillTweenId());
+    Tween::MoveZ(GetTransform(), -DashDistance, DashSeconds)
+        .Relative()
+        .Eased(Ease::InSine)
+        .Id(SkillTweenId());
 }
 
 void PangolierController::ChangeActiveMesh(PangolierState activeState) {
-    for (int i = 0; i < std::ssize(pangoMeshes); ++i) pangoMeshes[i]->SetActive(PangolierState{i} == activeState);
+    for (int i = 0; i < std::ssize(pangoMeshes); ++i)
+        pangoMeshes[i]->SetActive(PangolierState{i} == activeState);
     smokeParticle->emission.rateOverDistance = activeState == PangolierState::Rolled ? SmokePerUnitRolled : 0;
 }
 

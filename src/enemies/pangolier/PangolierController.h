@@ -21,8 +21,8 @@ public:
 
     void OnFirstFrame() override;
 
-    Vec2 skillCooldownRange;                    ///< The least and most seconds from a bounce to the next roll.
-    int rollAnimLoopLimit = 2;                  ///< Turns on the spot before the dash.
+    Vec2 skillCooldownRange;    ///< The least and most seconds from a bounce to the next roll.
+    int rollAnimLoopLimit = 2;  ///< Turns on the spot before the dash.
     std::vector<Ref<SceneObject>> pangoMeshes;  ///< By `PangolierState`.
     Ref<ParticleSystem> smokeParticle;
     float skillCooldown = 0;  ///< Seconds to the next roll. The template's value is for the first.

@@ -48,7 +48,8 @@ Sequence EnemyWormBoss::LayEggs() {
 }
 
 void EnemyWormBoss::ThrowEgg() {
-    const Ref<WormEgg> egg = Instantiate(eggPrefab, {.position = eggPoint->Position()}).GetComponent<WormEgg>();
+    const Ref<WormEgg> egg =
+        Instantiate(eggPrefab, {.position = eggPoint->Position()}).GetComponent<WormEgg>();
     myChilds.push_back(egg);
 
     // The flight belongs to the egg, and so goes on if the worm dies.

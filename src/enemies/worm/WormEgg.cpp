@@ -24,7 +24,8 @@ constexpr Debris::Fade ShellFade{.seconds = 1.25f, .ease = Ease::InSine};
 void Fling(SceneObject& shell) {
     Rigidbody& body = Debris::Loosen(shell);
     body.AddImpulse({Random::Range(float{-ShellScatter}, float{ShellScatter}),
-                     Random::Range(LeastShellLift, MostShellLift), Random::Range(-ShellScatter, ShellScatter)});
+                     Random::Range(LeastShellLift, MostShellLift),
+                     Random::Range(-ShellScatter, ShellScatter)});
     body.SetAngularVelocity(
         {Random::Range(-MostShellSpin, MostShellSpin), Random::Range(-MostShellSpin, MostShellSpin), 0});
     Debris::FadeAndDestroy(shell, ShellFade);
@@ -55,7 +56,9 @@ void WormEgg::HatchUnit() const {
     const Vec3 target = Landing::Around(here, eggRadius, hatchArea);
     const auto unit = Instantiate(wormUnitPrefab, {.position = here}).GetComponent<EnemyWormUnit>();
     unit->Init(nullptr);
-    Tween::Jump(unit->GetTransform(), target, HopHeight, 1, HopSeconds).OnComplete([unit] { unit->EggInit(); });
+    Tween::Jump(unit->GetTransform(), target, HopHeight, 1, HopSeconds).OnComplete([unit] {
+        unit->EggInit();
+    });
 }
 
 void WormEgg::OnRevive() {
@@ -65,8 +68,8 @@ void WormEgg::OnRevive() {
 
 void WormEgg::DestroyShell() {
     if (mother) mother->RemoveMe(this);
-    SceneObject& broken =
-        Instantiate(brokenEgg, {.position = GetTransform().Position(), .rotation = GetTransform().Rotation()});
+    SceneObject& broken = Instantiate(
+        brokenEgg, {.position = GetTransform().Position(), .rotation = GetTransform().Rotation()});
     const std::vector<Ref<Transform>> shells = broken.GetTransform().Children();
     for (const auto& shell : shells) Fling(shell->Object());
     Destroy(broken);

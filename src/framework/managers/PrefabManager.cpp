@@ -2,10 +2,10 @@
 
 #include "enemies/core/EnemyBaseController.h"
 #include "enemies/core/RagdollEnemy.h"
+#include "enemies/mole/DynamiteController.h"
 #include "enemies/wizard/Stone.h"
 #include "enemies/wizard/StoneParts.h"
 #include "flow/map/MapMarkers.h"
-#include "enemies/mole/DynamiteController.h"
 #include "flow/pickups/CollectableItem.h"
 #include "framework/managers/AssetReaders.h"
 #include "platform/core/Errors.h"

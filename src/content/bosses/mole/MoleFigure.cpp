@@ -8,7 +8,7 @@ using enum KeyEase;
 
 namespace {
 
-constexpr std::uint32_t Fur = 0x6F5AA8;
+constexpr std::uint32_t Fur = 0x5C6FB0;
 constexpr std::uint32_t Muzzle = 0xE9CDE0;
 constexpr std::uint32_t Pink = 0xFF8FAE;
 constexpr std::uint32_t Vest = 0xFF7A1A;
@@ -31,15 +31,18 @@ Model HardHat() {
                              Dome(0.19f, 8, 2).At({0, 0.1f, 0}).Paint(0xE6FDFF)}
                            .Turn({80, 0, 0})
                            .At({0, 0.36f, 0.72f});
-    const Model shell = Lathe({{0, 0}, {1.02f, 0}, {1.02f, 0.07f}, {0.84f, 0.12f}, {0.74f, 0.42f}, {0.42f, 0.66f}, {0, 0.72f}}, 12);
+    const Model shell = Lathe(
+        {{0, 0}, {1.02f, 0}, {1.02f, 0.07f}, {0.84f, 0.12f}, {0.74f, 0.42f}, {0.42f, 0.66f}, {0, 0.72f}}, 12);
     return Model{shell.Paint(0xF5A800, 0xFFE14A), lamp}.At({0, 0.62f, 0}).Turn({-24, 0, 0});
 }
 
 Model Snout() {
-    const Model tooth = Box({0.17f, 0.3f, 0.06f}).Turn({-22, 0, 0}).At({0.1f, -0.5f, 1.22f}).Paint(Palette::White);
+    const Model tooth =
+        Box({0.17f, 0.3f, 0.06f}).Turn({-22, 0, 0}).At({0.1f, -0.5f, 1.22f}).Paint(Palette::White);
     Model snout{Ellipsoid({0.5f, 0.32f, 0.56f}, 8, 5).At({0, -0.16f, 0.82f}).Paint(Muzzle), tooth.Paired()};
     for (const float lift : {-0.16f, 0.1f}) {
-        snout.AddPair(Tube({{{0.35f, -0.14f, 1.12f}, 0.035f}, {{1.15f, lift - 0.1f, 1.15f}, 0}}, 3).Paint(Palette::White));
+        snout.AddPair(Tube({{{0.35f, -0.14f, 1.12f}, 0.035f}, {{1.15f, lift - 0.1f, 1.15f}, 0}}, 3)
+                          .Paint(Palette::White));
     }
     return snout;
 }
@@ -53,8 +56,10 @@ Model Paw() {
 }
 
 Model SafetyVest() {
-    return {Build.Belt(-0.5f, -0.05f, 1, 10).Paint(Vest), Build.Belt(-0.05f, 0.2f, 1, 10).Paint(0xF4FFD0),
-            Build.Belt(0.2f, 0.6f, 1, 10).Paint(Vest)};
+    const Model bands{Build.Belt(-0.5f, -0.05f, 1, 10).Paint(Vest),
+                      Build.Belt(-0.05f, 0.2f, 1, 10).Paint(0xF4FFD0),
+                      Build.Belt(0.2f, 0.6f, 1, 10).Paint(Vest)};
+    return bands.Scale({1.04f, 1, 1.04f});
 }
 
 AnimationClip EmptyHanded(AnimationClip clip) {
@@ -72,8 +77,12 @@ AnimationClip Dive() {
 
 AnimationClip PopUp() {
     return EmptyHanded(AnimationClip::Once(0.7f))
-        .Move("Body", {{0.1f, OutOfSight}, {0.5f, {0, 0.45f, 0}, Decelerate}, {0.75f, {0, -0.1f, 0}}, {1, {}}})
-        .Scale("Body", {{0.3f, {0.8f, 1, 0.8f}}, {0.5f, {0.95f, 1.08f, 0.95f}}, {0.75f, {1.1f, 0.9f, 1.1f}}, {1, Vec3(1)}})
+        .Move("Body",
+              {{0.1f, OutOfSight}, {0.5f, {0, 0.45f, 0}, Decelerate}, {0.75f, {0, -0.1f, 0}}, {1, {}}})
+        .Scale("Body", {{0.3f, {0.8f, 1, 0.8f}},
+                        {0.5f, {0.95f, 1.08f, 0.95f}},
+                        {0.75f, {1.1f, 0.9f, 1.1f}},
+                        {1, Vec3(1)}})
         .Rotate("ArmR", {{0.45f, {0, 0, 110}}, {0.9f, {}}})
         .Mirror("ArmR", "ArmL")
         .Event(0.98f, "MoleUpOnGround");
@@ -97,10 +106,21 @@ AnimationClip Throw() {
     constexpr float Drawn = 0.6f;
     constexpr float Release = 0.74f;
     return AnimationClip::Once(1.1f)
-        .Scale("HeldStick", {{0.08f, Vec3(0)}, {0.22f, Vec3(1)}, {Release - 0.02f, Vec3(1)}, {Release, Vec3(0)}})
-        .Rotate("ArmR", {{0, {}}, {0.12f, {10, 0, -25}}, {Raised, {0, 0, 92}}, {Drawn, {0, 25, 98}}, {Release, {0, -80, 35}, Accelerate}, {1, {}}})
+        .Scale("HeldStick",
+               {{0.08f, Vec3(0)}, {0.22f, Vec3(1)}, {Release - 0.02f, Vec3(1)}, {Release, Vec3(0)}})
+        .Rotate("ArmR", {{0, {}},
+                         {0.12f, {10, 0, -25}},
+                         {Raised, {0, 0, 92}},
+                         {Drawn, {0, 25, 98}},
+                         {Release, {0, -80, 35}, Accelerate},
+                         {1, {}}})
         .Move("ArmR", {{0.12f, {}}, {Raised, {0.15f, 0.2f, 0}}, {Drawn, {0.15f, 0.2f, 0}}, {1, {}}})
-        .Rotate("Body", {{0, {}}, {0.12f, {6, 0, -10}}, {Raised, {-6, 10, 10}}, {Drawn, {-14, 24, 12}}, {Release, {16, -24, 0}, Accelerate}, {1, {}}})
+        .Rotate("Body", {{0, {}},
+                         {0.12f, {6, 0, -10}},
+                         {Raised, {-6, 10, 10}},
+                         {Drawn, {-14, 24, 12}},
+                         {Release, {16, -24, 0}, Accelerate},
+                         {1, {}}})
         .Rotate("Head", {{0, {}}, {Drawn, {0, -20, 0}}, {Release, {-12, 18, 0}}, {1, {}}})
         .Event(Release, "MoleThrowObject")
         .Event(0.98f, "ObjectThrowed");
@@ -128,9 +148,10 @@ Model MoleFigure::Mound() {
 }
 
 Model MoleFigure::Dynamite() {
-    const Model stick = Cylinder(0.16f, 1, 6).Paint(Palette::Crimson).PaintWhere(Palette::Ivory, [](Vec3 point) {
-        return std::abs(point.y) > 0.49f;
-    });
+    const Model stick =
+        Cylinder(0.16f, 1, 6).Paint(Palette::Crimson).PaintWhere(Palette::Ivory, [](Vec3 point) {
+            return std::abs(point.y) > 0.49f;
+        });
     return {stick.At({0.15f, 0, 0}).Ring(3), Cylinder(0.31f, 0.2f).Paint(Palette::Gold),
             Tube({{{0, 0.45f, 0}, 0.04f}, {{0, 0.68f, 0}, 0.04f}, {FuseTip, 0.04f}}, 3).Paint(Palette::Ink),
             Sphere(0.1f, 5, 3).At(FuseTip).Paint(0xFFF07A)};
@@ -150,6 +171,7 @@ FigureDesign MoleFigure::Design() {
     design.face = head.Wrap({Face::Eyes(eyes), Face::Brows(eyes, 20)});
     design.deadFace = head.Wrap(Face::DeadEyes(eyes, Palette::White));
     design.states = {StateFor(AnimationType::MoleIdle, Dive()), StateFor(AnimationType::MoleHeadUp, PopUp()),
-                     StateFor(AnimationType::MoleSniff, Sniff()), StateFor(AnimationType::MoleThrow, Throw())};
+                     StateFor(AnimationType::MoleSniff, Sniff()),
+                     StateFor(AnimationType::MoleThrow, Throw())};
     return design;
 }

@@ -40,9 +40,15 @@ void BuildDynamite(SceneObject& root) {
 /// Closed, heaving, and kicking up earth wherever it goes.
 SkinnedMeshRenderer& AddMound(SceneObject& root) {
     static const MeshPtr mesh = MoleFigure::Mound().ToMesh();
-    static const auto heave = AnimationSet::Create({{"Heave", AnimationClip::Loop(0.45f).Pulse("", {-0.015f, 0.07f, -0.015f})}});
+    static const auto heave =
+        AnimationSet::Create({{"Heave", AnimationClip::Loop(0.45f).Pulse("", {-0.015f, 0.07f, -0.015f})}});
     ParticleKit::AddSmoke(root.AddChild("Earth", {0, 0.2f, -0.6f}),
-                          {.rate = 0, .size = 0.6f, .radius = 0.7f, .height = 0.6f, .seconds = 0.8f, .colors = {ParticleColors::Earth, ParticleColors::Dust}})
+                          {.rate = 0,
+                           .size = 0.6f,
+                           .radius = 0.7f,
+                           .height = 0.6f,
+                           .seconds = 0.8f,
+                           .colors = {ParticleColors::Earth, ParticleColors::Dust}})
         .emission.rateOverDistance = 10;
 
     SceneObject& mound = root.AddChild("Mound");

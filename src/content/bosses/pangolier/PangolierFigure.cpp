@@ -18,7 +18,7 @@ constexpr Humanoid Build{.legLength = 0.5f,
                          .legRadius = 0.2f,
                          .torso = {0.72f, 0.72f, 0.62f},
                          .chest = 0.8f,
-                         .headRadii = {0.62f, 0.55f, 0.58f},
+                         .headRadii = {0.72f, 0.62f, 0.64f},
                          .stoop = 0.4f,
                          .armLength = 0.62f,
                          .armRadius = 0.15f};
@@ -26,7 +26,10 @@ constexpr Vec3 TailRoot{0, 0.65f, -0.6f};
 
 /// One scale, with its point up and its flat side toward +Z.
 Model Plate(float size, std::uint32_t root = Rust, std::uint32_t tip = Amber) {
-    return Lathe({{0, -0.7f}, {0.75f, 0.25f}, {0, 1.25f}}, 4).Scale(Vec3(1, 1, 0.4f) * size).Paint(root, tip).Faceted();
+    return Lathe({{0, -0.7f}, {0.75f, 0.25f}, {0, 1.25f}}, 4)
+        .Scale(Vec3(1, 1, 0.4f) * size)
+        .Paint(root, tip)
+        .Faceted();
 }
 
 /// Carries a part to that place, in degrees, on a sphere of radius 1, with its +Z pointing outward.
@@ -59,36 +62,44 @@ Model Carapace() {
 
 /// A ridge of scales from the brow to the nape, and a hood of them behind.
 Model Crest() {
-    Model crest{Coat({40, 10}, 95, 0.42f)};
+    Model crest{Dome(1.06f, 10, 3).Turn({-62, 0, 0}).Paint(Rust), Coat({40, 10}, 95, 0.42f)};
     for (const float latitude : {62.f, 86.f, 112.f}) {
         for (const float roll : {-30.f, 0.f, 30.f}) {
-            crest.Add(OnSphere(Plate(roll == 0 ? 0.55f : 0.42f).Turn({42, 0, 0}), latitude, 0).Turn({0, 0, roll}));
+            crest.Add(
+                OnSphere(Plate(roll == 0 ? 0.55f : 0.42f).Turn({42, 0, 0}), latitude, 0).Turn({0, 0, roll}));
         }
     }
     return crest;
 }
 
 Model Snout() {
-    return {Tube({{{0, -0.16f, 0.6f}, 0.46f}, {{0, -0.28f, 1.2f}, 0.28f}, {{0, -0.36f, 1.7f}, 0.16f}}, 8).Paint(Hide),
+    return {Tube({{{0, -0.16f, 0.6f}, 0.46f}, {{0, -0.28f, 1.2f}, 0.28f}, {{0, -0.36f, 1.7f}, 0.16f}}, 8)
+                .Paint(Hide),
             Sphere(0.22f, 7, 4).At({0, -0.34f, 1.74f}).Paint(0x4A2238)};
 }
 
 Model Goggles(const Head& head, const Face::EyeStyle& eyes) {
-    const Model rim = Torus(eyes.size * 1.12f, 0.07f, 10, 4).Turn({90, 0, 0}).At({eyes.spacing, 0.08f, 0.06f});
+    const Model rim =
+        Torus(eyes.size * 1.12f, 0.07f, 10, 4).Turn({90, 0, 0}).At({eyes.spacing, 0.08f, 0.06f});
     return head.Wrap(rim.Paint(Racing).Paired());
 }
 
 Model Scarf() {
-    const Model end = Extrusion({{0, 0.1f}, {0.9f, 0.42f}, {0.72f, 0.16f}, {0.98f, -0.02f}, {0, -0.1f}}, 0.08f);
-    return Model{Torus(0.5f, 0.15f, 10, 4).Turn({18, 0, 0}), end.Turn({35, -10, 12}).At({0.45f, 0.08f, 0.15f})}
+    const Model end =
+        Extrusion({{0, 0.1f}, {0.9f, 0.42f}, {0.72f, 0.16f}, {0.98f, -0.02f}, {0, -0.1f}}, 0.08f);
+    return Model{Torus(0.5f, 0.15f, 10, 4).Turn({18, 0, 0}),
+                 end.Turn({35, -10, 12}).At({0.45f, 0.08f, 0.15f})}
         .Paint(Racing)
         .At(Build.Neck() + Vec3(0, -0.02f, 0.04f))
         .On("Body");
 }
 
 Model Tail() {
-    const std::vector<TubePoint> path{{{0, 0, 0.1f}, 0.45f}, {{0, -0.25f, -0.55f}, 0.38f}, {{0, -0.25f, -1.1f}, 0.28f},
-                                      {{0, 0.05f, -1.55f}, 0.18f}, {{0, 0.5f, -1.7f}, 0}};
+    const std::vector<TubePoint> path{{{0, 0, 0.1f}, 0.45f},
+                                      {{0, -0.25f, -0.55f}, 0.38f},
+                                      {{0, -0.25f, -1.1f}, 0.28f},
+                                      {{0, 0.05f, -1.55f}, 0.18f},
+                                      {{0, 0.5f, -1.7f}, 0}};
     Model tail = Tube(path, 6).Paint(Rust);
     for (const auto& [position, radius] : std::span(path).subspan(1, 3)) {
         const Model plate = Plate(radius + 0.08f).Turn({-60, 0, 0}).At(Axis::Up * radius);
@@ -100,14 +111,18 @@ Model Tail() {
 Model Claws() {
     Model claws;
     for (const float side : {-0.13f, 0.f, 0.13f}) {
-        claws.Add(Cone(0.07f, 0.34f, 4).Toward({0.2f + side, -0.5f, 1}).At(Build.Hand() + Vec3(side, -0.04f, 0.12f)));
+        claws.Add(Cone(0.07f, 0.34f, 4)
+                      .Toward({0.2f + side, -0.5f, 1})
+                      .At(Build.Hand() + Vec3(side, -0.04f, 0.12f)));
     }
     return claws.Paint(Palette::White).On("ArmR");
 }
 
 /// The ball shows only on the bounce here, and so spins backward.
 AnimationClip Waddle() {
-    return StockClips::Walk(Build, {.seconds = 0.8f, .stride = 36, .armSwing = 26, .lean = 3, .waddle = 8, .bounce = 0.035f})
+    return StockClips::Walk(
+               Build,
+               {.seconds = 0.8f, .stride = 36, .armSwing = 26, .lean = 3, .waddle = 8, .bounce = 0.035f})
         .Swing("Tail", {0, 28, 0}, 1, 0.2f)
         .Spin("Ball", {-1080, 0, 0});
 }
@@ -119,7 +134,10 @@ AnimationClip CurlUp() {
     constexpr float Apex = 1.5f;
     return AnimationClip::Once(1.1f)
         .Move("Body", {{0, {}}, {Crouched, {0, -0.25f, 0}}, {Curled, {0, Apex, 0}, Decelerate}})
-        .Scale("Body", {{0, Vec3(1)}, {Crouched, {1.18f, 0.78f, 1.18f}}, {0.46f, {0.9f, 1.12f, 0.9f}}, {Curled, Vec3(0.9f)}})
+        .Scale("Body", {{0, Vec3(1)},
+                        {Crouched, {1.18f, 0.78f, 1.18f}},
+                        {0.46f, {0.9f, 1.12f, 0.9f}},
+                        {Curled, Vec3(0.9f)}})
         .Rotate("Body", {{0, {}}, {Crouched, {-12, 0, 0}}, {Curled, {130, 0, 0}, Accelerate}})
         .Rotate("Head", {{Crouched, {}}, {Curled, {65, 0, 0}}})
         .Rotate("Tail", {{0, {}}, {Crouched, {35, 0, 0}}, {Curled, {-110, 0, 0}}})
@@ -163,11 +181,18 @@ FigureDesign PangolierFigure::Design() {
     design.ragdollLimbs.push_back("Tail");
     design.skin = {head.Ball(12, 7), Build.Arm(6).Paired(), Build.Leg(6).Paired()};
     design.skinColor = Color::Hex(Hide);
-    design.gear = {Build.Torso(10).Paint(Hide, Belly), Carapace(), head.Wear({Crest(), Snout()}), Goggles(head, eyes),
-                   Scarf(), Tail(), Claws().Paired(), Build.Boot().Paint(Rust).Paired()};
-    design.face = head.Wrap({Face::Eyes(eyes), Face::Brows(eyes, 24, Rust).At({0, -0.06f, 0})});
+    design.gear = {Build.Torso(10).Paint(Hide, Belly),
+                   Carapace(),
+                   head.Wear({Crest(), Snout()}),
+                   Goggles(head, eyes),
+                   Scarf(),
+                   Tail(),
+                   Claws().Paired(),
+                   Build.Boot().Paint(Rust).Paired()};
+    design.face = head.Wrap({Face::Eyes(eyes), Face::Brows(eyes, 24).At({0, -0.05f, 0.06f})});
     design.deadFace = head.Wrap(Face::DeadEyes(eyes));
-    design.states = {StateFor(AnimationType::PangolierWalk, Waddle()), StateFor(AnimationType::PangolierJump, CurlUp()),
+    design.states = {StateFor(AnimationType::PangolierWalk, Waddle()),
+                     StateFor(AnimationType::PangolierJump, CurlUp()),
                      StateFor(AnimationType::PangolierRoll, Roll())};
     design.skinObject = "Skin";
     return design;

@@ -21,7 +21,12 @@ MeshRenderer& AddBall(SceneObject& model) {
 
 ParticleSystem& AddRollDust(SceneObject& root) {
     return ParticleKit::AddSmoke(root.AddChild("Dust", {0, 0.15f, -0.5f}),
-                                 {.rate = 0, .size = 0.55f, .radius = 0.7f, .height = 0.5f, .seconds = 0.45f, .colors = {ParticleColors::Dust}});
+                                 {.rate = 0,
+                                  .size = 0.55f,
+                                  .radius = 0.7f,
+                                  .height = 0.5f,
+                                  .seconds = 0.45f,
+                                  .colors = {ParticleColors::Dust}});
 }
 
 void BuildPangolier(SceneObject& root, const Figure& figure) {

@@ -31,7 +31,10 @@ constexpr Segment Segments[] = {
 constexpr std::size_t UprightSegments = 3;
 
 Model BellyPlate(const Segment& segment) {
-    return Ellipsoid({0.78f, 0.62f, 0.55f}, 8, 4).At({0, 0.05f, 0.55f}).Scale(segment.radius).Paint(0xF5BE78, Cream);
+    return Ellipsoid({0.78f, 0.62f, 0.55f}, 8, 4)
+        .At({0, 0.05f, 0.55f})
+        .Scale(segment.radius)
+        .Paint(0xF5BE78, Cream);
 }
 
 Model StubbyArm(const Segment& segment) {
@@ -86,7 +89,10 @@ Model Frill() {
 
 /// Reaches forward from its hinge, and hooks inward.
 Model Pincer(Vec3 hinge) {
-    return Tube({{{0, 0, -0.1f}, 0.17f}, {{0.12f, -0.08f, 0.3f}, 0.16f}, {{0, -0.12f, 0.58f}, 0.1f}, {{-0.26f, -0.1f, 0.72f}, 0}})
+    return Tube({{{0, 0, -0.1f}, 0.17f},
+                 {{0.12f, -0.08f, 0.3f}, 0.16f},
+                 {{0, -0.12f, 0.58f}, 0.1f},
+                 {{-0.26f, -0.1f, 0.72f}, 0}})
         .Paint(Palette::OldIvory, Palette::Ivory)
         .At(hinge)
         .On("JawR");
@@ -113,9 +119,18 @@ AnimationClip Slither() {
 AnimationClip SlingEgg() {
     constexpr float Release = 0.66f;
     return AnimationClip::Once(0.8f)
-        .Scale("NestEgg", {{0, Vec3(0)}, {0.3f, Vec3(1.15f)}, {0.4f, Vec3(1)}, {Release - 0.02f, Vec3(1)}, {Release, Vec3(0)}})
-        .Scale("Body", {{0, Vec3(1)}, {0.25f, {1.1f, 0.88f, 1.1f}}, {0.55f, {1.08f, 0.9f, 1.08f}}, {0.7f, {0.95f, 1.1f, 0.95f}}, {1, Vec3(1)}})
-        .Rotate("Chest", {{0, {}}, {0.3f, {-6, 20, 14}}, {0.55f, {-10, 25, 16}}, {0.72f, {16, -8, 0}}, {1, {}}})
+        .Scale("NestEgg", {{0, Vec3(0)},
+                           {0.3f, Vec3(1.15f)},
+                           {0.4f, Vec3(1)},
+                           {Release - 0.02f, Vec3(1)},
+                           {Release, Vec3(0)}})
+        .Scale("Body", {{0, Vec3(1)},
+                        {0.25f, {1.1f, 0.88f, 1.1f}},
+                        {0.55f, {1.08f, 0.9f, 1.08f}},
+                        {0.7f, {0.95f, 1.1f, 0.95f}},
+                        {1, Vec3(1)}})
+        .Rotate("Chest",
+                {{0, {}}, {0.3f, {-6, 20, 14}}, {0.55f, {-10, 25, 16}}, {0.72f, {16, -8, 0}}, {1, {}}})
         .Rotate("Head", {{0, {}}, {0.3f, {0, 25, 0}}, {0.55f, {-10, 10, 0}}, {0.72f, {-10, 0, 0}}, {1, {}}})
         .Rotate("Tail", {{0.3f, {}}, {0.55f, {-38, 0, -12}}, {0.7f, {30, 0, 8}, Accelerate}, {1, {}}})
         .Rotate("Whip", {{0.3f, {}}, {0.55f, {-25, 0, 0}}, {0.72f, {30, 0, 0}, Accelerate}, {1, {}}})
@@ -129,7 +144,11 @@ AnimationClip Bite() {
     constexpr float Reared = 0.3f;
     constexpr float Snap = 0.42f;
     const auto lunge = [](float back, float down) -> AnimationClip::Keys {
-        return {{0, {}}, {Reared, {-back, 0, 0}}, {Snap, {down, 0, 0}, Accelerate}, {0.62f, {-back / 2, 0, 0}}, {1, {}}};
+        return {{0, {}},
+                {Reared, {-back, 0, 0}},
+                {Snap, {down, 0, 0}, Accelerate},
+                {0.62f, {-back / 2, 0, 0}},
+                {1, {}}};
     };
     return AnimationClip::Once(1.7f)
         .Rotate("Chest", lunge(24, 42))
@@ -145,7 +164,9 @@ AnimationClip Bite() {
 }  // namespace
 
 Model WormFigure::Egg() {
-    const Model shell = Lathe({{0, 0}, {0.24f, 0.05f}, {0.38f, 0.22f}, {0.41f, 0.42f}, {0.34f, 0.68f}, {0.19f, 0.91f}, {0, 1}}, 10, 90);
+    const Model shell = Lathe(
+        {{0, 0}, {0.24f, 0.05f}, {0.38f, 0.22f}, {0.41f, 0.42f}, {0.34f, 0.68f}, {0.19f, 0.91f}, {0, 1}}, 10,
+        90);
     const Model spot = Ellipsoid({0.13f, 0.13f, 0.04f}, 6, 3).Paint(Violet);
     return Model{shell.Paint(0xFFD9A8, 0xFFFBEF), spot.At({0, 0.4f, 0.39f}).Ring(4),
                  spot.Scale(0.8f).Turn({-32, 0, 0}).At({0, 0.76f, 0.27f}).Ring(3).Turn({0, 45, 0})}
@@ -167,7 +188,8 @@ FigureDesign WormFigure::Design() {
                    StateFor(AnimationType::WormBossEggAttack, SlingEgg()),
                    StateFor(AnimationType::WormBossBaseAttack, Bite())},
         .ragdollLimbs = {"Chest", "Head", "Coil", "Rump", "Tail"}};
-    for (const Segment& segment : Segments) design.skeleton.push_back({segment.bone, segment.parent, segment.center});
+    for (const Segment& segment : Segments)
+        design.skeleton.push_back({segment.bone, segment.parent, segment.center});
     design.skeleton.push_back({"Head", "Neck", {0, 2.2f, 0.1f}});
     design.skeleton.push_back({"JawR", "Head", hinge});
     design.skeleton.push_back({"JawL", "Head", hinge * Vec3(-1, 1, 1)});

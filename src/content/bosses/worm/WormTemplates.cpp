@@ -22,14 +22,26 @@ void ShowEgg(SceneObject& object) {
 /// Squashes as it lands, rocks harder and harder, and swells until it bursts.
 AnimationClip Hatch() {
     return AnimationClip::Once(1.1f)
-        .Scale("", {{0, {1.3f, 0.65f, 1.3f}}, {0.15f, {0.92f, 1.12f, 0.92f}}, {0.26f, Vec3(1)}, {0.78f, Vec3(1)}, {0.95f, Vec3(1.25f)}, {1, Vec3(1.1f)}})
-        .Rotate("", {{0.2f, {}}, {0.32f, {0, 0, 9}}, {0.44f, {0, 0, -13}}, {0.55f, {0, 0, 17}}, {0.65f, {0, 0, -21}}, {0.75f, {0, 0, 24}}, {0.85f, {}}})
+        .Scale("", {{0, {1.3f, 0.65f, 1.3f}},
+                    {0.15f, {0.92f, 1.12f, 0.92f}},
+                    {0.26f, Vec3(1)},
+                    {0.78f, Vec3(1)},
+                    {0.95f, Vec3(1.25f)},
+                    {1, Vec3(1.1f)}})
+        .Rotate("", {{0.2f, {}},
+                     {0.32f, {0, 0, 9}},
+                     {0.44f, {0, 0, -13}},
+                     {0.55f, {0, 0, 17}},
+                     {0.65f, {0, 0, -21}},
+                     {0.75f, {0, 0, 24}},
+                     {0.85f, {}}})
         .Event(0.95f, "BreakTheEgg");
 }
 
 void BuildEgg(SceneObject& root) {
-    static const auto clips = AnimationSet::Create(
-        {{.name = "Whole", .clip = AnimationClip::Loop(1)}, {.name = "Hatch", .clip = Hatch(), .trigger = "EggBreak"}});
+    static const auto clips =
+        AnimationSet::Create({{.name = "Whole", .clip = AnimationClip::Loop(1)},
+                              {.name = "Hatch", .clip = Hatch(), .trigger = "EggBreak"}});
     SceneObject& model = root.AddChild("Model");
     ShowEgg(model);
 
@@ -64,7 +76,8 @@ void BuildBrokenEgg(SceneObject& root) {
     static const std::vector<Shard> shards = CutShell();
     const MaterialPtr shell = Material::Create("Shell");
     shell->doubleSided = true;
-    for (const Shard& shard : shards) root.AddChild("Shell", shard.center).AddComponent<MeshRenderer>(shard.mesh, shell);
+    for (const Shard& shard : shards)
+        root.AddChild("Shell", shard.center).AddComponent<MeshRenderer>(shard.mesh, shell);
 }
 
 void BuildWorm(SceneObject& root, const Figure& figure) {
