@@ -1,6 +1,6 @@
 SOURCES = $(shell find $(wildcard src tests tools benchmarks) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test bench sanitize format check-format packages
+.PHONY: build run test bench sanitize soak format check-format packages
 
 build:
 	cmake --preset release
@@ -22,6 +22,13 @@ sanitize: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize --parallel $$(nproc)
+
+# Every attack at its full count, or only some: make soak ATTACKS="any-disk any-file"
+soak: packages
+	$(MAKE) build
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	tools/soak/run $(ATTACKS)
 
 format:
 	@clang-format -i $(SOURCES)
