@@ -11,6 +11,7 @@ namespace {
 void BuildTitle(SceneObject& screen) {
     SceneObject& title = AddGroup(screen, "Title", At({0.5f, 0.79f}, {}, {960, 320}));
     title.GetTransform().SetLocalEulerAngles({0, 0, 4});
+    title.GetTransform().SetLocalScale(Vec3(0.8f));  // Clear of the skill slots.
     AddImage(title, "ui/title_spear", At({0, -104}, {960, 150}));
     AddLabel(title, "<b><i>TETHER<color=#FFD23A>SPEAR</color></i></b>", 140, At({-10, 20}, {950, 160}));
 }

@@ -67,12 +67,6 @@ void SendWaveEvent(std::string_view name, const char* logLine, Colors color,
     tellPublisher(PrefManager::GetLevel(), WaveFields());
 }
 
-std::string LowerCaseName(SkillType skill) {
-    std::string name = ToString(skill);
-    for (char& letter : name) letter = static_cast<char>(std::tolower(letter));
-    return name;
-}
-
 }  // namespace
 
 void AnalyticsManager::StartService() {
@@ -132,6 +126,12 @@ void AnalyticsManager::ExperienceEvent(int experienceLevel, EventMessageType sou
                NumberedWaveFields());
 }
 
+std::string AnalyticsManager::SkillName(SkillType skill) {
+    std::string name = ToString(skill);
+    for (char& letter : name) letter = static_cast<char>(std::tolower(letter));
+    return name;
+}
+
 void AnalyticsManager::SkillEvent(EventMessageType skillEvent, const std::string& skillName, int skillLevel,
                                   EventMessageType source) const {
     SendToPublisher("skill_panel", {{"process", ToString(skillEvent)},
@@ -147,7 +147,7 @@ void AnalyticsManager::SkillEvent(EventMessageType skillEvent, const std::string
 void AnalyticsManager::ChestPanelEvent(EventMessageType type,
                                        const std::vector<SkillType>& offeredSkills) const {
     std::string skills;
-    for (const SkillType skill : offeredSkills) skills += LowerCaseName(skill) + '_';
+    for (const SkillType skill : offeredSkills) skills += SkillName(skill) + '_';
     Log::Message("s: " + skills);
     SendToPublisher("collect_chest",
                     {{"type", ToString(type)}, {"skills", skills}, {"source", "open_collectable_chest"}});

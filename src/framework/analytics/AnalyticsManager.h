@@ -24,6 +24,8 @@ public:
     void BaseEvent(float amount, float currentHealth, float lastHealth, EventMessageType source) const;
     /// `experienceLevel` is the one just reached.
     void ExperienceEvent(int experienceLevel, EventMessageType source) const;
+    /// The name by which the receivers know a skill.
+    static std::string SkillName(SkillType skill);
     void SkillEvent(EventMessageType skillEvent, const std::string& skillName, int skillLevel,
                     EventMessageType source) const;
     void ChestPanelEvent(EventMessageType type, const std::vector<SkillType>& offeredSkills) const;

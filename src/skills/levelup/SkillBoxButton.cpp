@@ -1,8 +1,5 @@
 #include "skills/levelup/SkillBoxButton.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <fmt/core.h>
 
 #include "foundation/enums/EnumExt.h"
@@ -22,12 +19,6 @@ std::string Describe(const SkillScriptable& definition, const SkillData& skill) 
     const int offeredLevel = skill.skillLevel + (skill.isPurchased ? 1 : 0);
     return fmt::format("{}-{:.1f}%", definition.SkillBoxText(),
                        definition.UpgradeValues().value * offeredLevel);
-}
-
-std::string AnalyticsName(SkillType type) {
-    std::string name = EnumExt::ToString(type);
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
 }
 
 }  // namespace
@@ -57,7 +48,7 @@ void SkillBoxButton::Choose() {
     const auto process =
         skill.isPurchased ? EventMessageType::skill_upgrade : EventMessageType::skill_purchase;
     ActionManager::GetSkillScriptable(skill.skillType)->PurchaseOrUpgrade(skill);
-    AnalyticsManager::Instance().SkillEvent(process, AnalyticsName(skill.skillType), skill.skillLevel,
-                                            EventMessageType::experience_level_up);
+    AnalyticsManager::Instance().SkillEvent(process, AnalyticsManager::SkillName(skill.skillType),
+                                            skill.skillLevel, EventMessageType::experience_level_up);
     ActionManager::OnSkillPurchasedOrUpdate.Raise(currentSkillData);
 }

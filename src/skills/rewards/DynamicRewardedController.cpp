@@ -98,6 +98,7 @@ void DynamicRewardedController::HasRewardedProcess() {
     baseImage->sprite = GameManager::Instance().SpriteManager().GetDynamicRewardSprite(lastIndex);
     Text& slot = *multiplierTexts[lastIndex];
     slot.color = ChosenColor;
+    slot.outlineColor = Color::Clear();  // Too close to that colour to read.
     Tween::Scale(slot.GetTransform(), slot.GetTransform().LocalScale() * PulseScale, PulseSeconds)
         .Eased(Ease::Linear)
         .Loops(Tween::Forever, LoopType::Yoyo);

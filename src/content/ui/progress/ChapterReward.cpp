@@ -56,7 +56,9 @@ void BuildAdButton(SceneObject& offer, DynamicRewardedController& reward) {
 /// With a money counter of its own, since the backdrop dims the one on the HUD.
 void BuildShower(SceneObject& panel, Transform& start) {
     Transform& coin = BuildMoneyCounter(panel);
-    auto& shower = AddGroup(panel, "CoinShower").AddComponent<MoneyParticle>();
+    // On the canvas, so that the coins fly over the panel's title too.
+    SceneObject& canvas = panel.GetTransform().Root().Object();
+    auto& shower = AddGroup(canvas, "CoinShower").AddComponent<MoneyParticle>();
     shower.StartPos = start;
     shower.TargetPos = coin;
     shower.Money = {RewardCoin};

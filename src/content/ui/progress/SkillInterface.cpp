@@ -40,10 +40,10 @@ SkillBar& BuildSlot(SceneObject& column, int index) {
     slot.coolDownImage->fillMethod = FillMethod::Radial;
     slot.coolDownImage->SetEnabled(false);
 
-    SceneObject& badge = AddGroup(icon, "LevelBadge", At(Anchor::BottomRight, {-14, 14}, Vec2(54)));
+    SceneObject& badge = AddGroup(icon, "LevelBadge", At(Anchor::BottomRight, {-14, 14}, Vec2(60)));
     AddImage(badge, "ui/circle", Stretch(), Palette::Ink);
-    AddImage(badge, "ui/circle", Stretch(Vec2(5)), Palette::Orange);
-    slot.skillLevelText = AddLabel(badge, {}, 38, Stretch(Vec2(5)));
+    AddImage(badge, "ui/circle", Stretch(Vec2(5)), Palette::Blue);
+    slot.skillLevelText = AddLabel(badge, {}, 44, Stretch(Vec2(5)));
     badge.SetActive(false);
     return slot;
 }
