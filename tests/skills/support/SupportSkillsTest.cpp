@@ -1,0 +1,98 @@
+#include "flow/base/BaseController.h"
+#include "framework/managers/MaterialManager.h"
+#include "platform/render/MeshRenderer.h"
+#include "skills/support/PropUnit.h"
+#include "skills/support/WallSkill.h"
+#include "support/StandingSkillTest.h"
+
+namespace {
+
+class SupportSkillsTest : public StandingSkillTest {
+protected:
+    static float Health() { return BaseController::Instance()->Health(); }
+    /// The health that a strike takes.
+    static float Strike(float damage) {
+        const float before = Health();
+        ActionManager::OnEnemyHitBase.Raise(EventMessageType::golem_stone, damage);
+        return before - Health();
+    }
+    static float CoolDownOf(SkillType type) { return ActionManager::GetSkillData(type)->coolDown; }
+};
+
+TEST_F(SupportSkillsTest, HealthHealsAfterEveryCooldownUpToFull) {
+    Strike(1);
+    const SkillData& record = Buy(SkillType::HealthRegen);
+    EXPECT_EQ(Health(), 100);
+
+    Strike(30);
+    RunSeconds(record.coolDown);
+    EXPECT_EQ(Health(), 70 + record.value);
+
+    const SkillData upgraded = GrantSkill(SkillType::HealthRegen);
+    SaveAndRestart();
+    const float restored = Health();
+    RunSeconds(upgraded.coolDown);
+    EXPECT_EQ(Health(), restored + upgraded.value);
+}
+
+TEST_F(SupportSkillsTest, ShieldCountsFromItsPurchaseAndAfterARestart) {
+    const float bought = GrantSkill(SkillType::BaseShield).value;
+    EXPECT_NEAR(Strike(10), 10 - bought / 10, 1e-4f);
+    const float upgraded = GrantSkill(SkillType::BaseShield).value;
+    EXPECT_GT(upgraded, bought);
+    EXPECT_NEAR(Strike(10), 10 - upgraded / 10, 1e-4f);
+
+    SaveAndRestart();
+    EXPECT_NEAR(Strike(10), 10 - upgraded / 10, 1e-4f);
+    ActionManager::GetSkillData(SkillType::BaseShield)->value = 120;
+    EXPECT_EQ(Strike(10), 0);
+}
+
+TEST_F(SupportSkillsTest, AFailureHidesTheSkillsOnTheWall) {
+    Buy(SkillType::HealthRegen);
+    Buy(SkillType::BaseShield);
+    EXPECT_EQ(CountOf<WallSkill>(), 2);
+    GameManager::Instance().GameFail.Raise();
+    EXPECT_EQ(CountOf<WallSkill>(), 0);
+}
+
+TEST_F(SupportSkillsTest, CooldownReducesOnceForEachGrantAndNeverOnLoading) {
+    GrantSkill(SkillType::HealthRegen);
+    const float owned = CoolDownOf(SkillType::HealthRegen);
+    const float unowned = CoolDownOf(SkillType::SpikeLog);
+    float share = 1;
+    const auto expectReduced = [&] {
+        EXPECT_NEAR(CoolDownOf(SkillType::HealthRegen), owned * share, 1e-4f);
+        EXPECT_NEAR(CoolDownOf(SkillType::SpikeLog), unowned * share, 1e-4f);
+    };
+
+    for (const auto grant : {GrantSkill, GrantSkill, GrantSkillFromChest}) {
+        share *= 1 - grant(SkillType::CoolDown).value / 100;
+        expectReduced();
+    }
+    ASSERT_LT(share, 1);
+    GrantSkill(SkillType::Orb);
+    GrantSkillFromChest(SkillType::Orb);
+    expectReduced();
+    SaveAndRestart();
+    expectReduced();
+
+    ActionManager::GetSkillData(SkillType::CoolDown)->value = 150;
+    GrantSkill(SkillType::CoolDown);
+    EXPECT_EQ(CoolDownOf(SkillType::SpikeLog), 0);
+}
+
+TEST_F(SupportSkillsTest, APropTakesTheFrozenLookAndLosesIt) {
+    SceneObject& prop = SceneObject::Create("Prop");
+    auto& renderer = prop.AddComponent<MeshRenderer>(nullptr, std::vector{Material::Create("Wood"), Material::Create("Iron")});
+    auto& unit = prop.AddComponent<PropUnit>();
+    RunFrames();
+
+    unit.SetFreezeMat();
+    const MaterialPtr& ice = GameManager::Instance().MaterialManager().FreezedMat();
+    EXPECT_THAT(renderer.SharedMaterials(), testing::ElementsAre(ice, ice));
+    unit.SetMaterialsToDefault();
+    EXPECT_EQ(renderer.SharedMaterials().at(1)->name, "Iron");
+}
+
+}  // namespace
