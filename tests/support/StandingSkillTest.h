@@ -33,6 +33,14 @@ protected:
         return enemy;
     }
 
+    /// Leaves the skill acting on the enemy for good, so that it ignores that skill from now on.
+    static void MakeImmune(EnemyBaseController& enemy, SkillType skill) {
+        struct Access : EnemyBaseController {
+            using EnemyBaseController::AnySkillStartStandardEnemy;
+        };
+        (enemy.*&Access::AnySkillStartStandardEnemy)(skill);
+    }
+
     /// Buys the skill, and waits for its first activation.
     SkillData& Buy(SkillType type) {
         SkillData& record = GrantSkill(type);

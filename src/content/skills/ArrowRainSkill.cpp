@@ -14,9 +14,11 @@ using namespace Shapes;
 namespace {
 
 constexpr float SpearLength = 1.7f;
+/// Or the camera would look straight down the shaft of a falling spear.
+constexpr Vec3 NoseUp{-14, 0, 0};
 /// A flight ends half a unit below the controller, which leaves the spear's point in the road.
 constexpr Vec3 ControllerPosition{0, 1.1f, 0};
-constexpr Vec3 RowEnd{3.1f, 1, 1.2f};
+constexpr Vec3 RowEnd{3.1f, 1, 1.4f};
 
 JsonNode Tuning() {
     return Assets::Load("Skills/ArrowRain");
@@ -27,16 +29,16 @@ Model SpearModel() {
     const Model vane = Extrusion({{0, 0}, {0.24f, -0.16f}, {0.24f, 0.2f}, {0, 0.46f}}, 0.04f);
     return Model{Cylinder(0.06f, SpearLength, 4).At({0, -SpearLength / 2, 0}).Paint(Palette::DarkWood),
                  Lathe({{0, -0.22f}, {0.21f, -0.05f}, {0, 0.5f}}, 4).Faceted().Paint(Palette::Gold),
-                 vane.At({0, -SpearLength, 0}).Ring(4).Paint(Palette::Crimson)}
+                 vane.At({0, -SpearLength, 0}).Ring(3).Turn({0, 30, 0}).Paint(Palette::Crimson)}
         .Turn({90, 0, 0});
 }
 
 void BuildSpear(SceneObject& root) {
-    static const MeshPtr mesh = SpearModel().ToMesh();
-    root.GetTransform().SetLocalEulerAngles({-25, 0, 0});
+    static const MeshPtr mesh = SpearModel().Turn(NoseUp).ToMesh();
     root.AddChild("Model").AddComponent<MeshRenderer>(mesh, Material::Create("Rain spear"));
 
-    auto& streak = root.AddChild("Streak", {0, 0, -SpearLength / 2}).AddComponent<TrailRenderer>();
+    auto& streak =
+        root.AddChild("Streak", FromEuler(NoseUp) * Axis::Back * SpearLength).AddComponent<TrailRenderer>();
     streak.time = 0.25f;
     streak.startWidth = 0.26f;
     streak.endWidth = 0.02f;

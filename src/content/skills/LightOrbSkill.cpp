@@ -20,12 +20,12 @@ JsonNode Tuning() {
 }
 
 void BuildOrb(SceneObject& root) {
-    static const MeshPtr mesh = Shapes::Sphere(0.27f, 10, 6).Paint(Gold, White).ToMesh();
+    static const MeshPtr mesh = Shapes::Sphere(0.27f, 10, 6).Paint(Yellow, White).ToMesh();
     const MaterialPtr light = Material::Create("Light orb");
     light->unlit = true;
     root.AddComponent<MeshRenderer>(mesh, light);
-    ParticleKit::AddSteady(root, ParticleShape::Glow, 1.5f, Gold);
-    ParticleKit::AddSteady(root, ParticleShape::Burst, 1.05f, Yellow).look.spin = 120;
+    ParticleKit::AddSteady(root, ParticleShape::Glow, 1.6f, Yellow);
+    ParticleKit::AddSteady(root, ParticleShape::Burst, 1.1f, Orange).look.spin = 120;
 
     auto& tail = root.AddComponent<TrailRenderer>();
     tail.time = 0.35f;

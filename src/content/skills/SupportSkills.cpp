@@ -95,7 +95,7 @@ void BuildShield(SceneObject& root) {
     skill.skillType = SkillType::BaseShield;
     skill.effect = AlongWall(ParticleKit::AddGlints(
         root.AddChild("Glints", {0, Rampart::DeckY + 0.9f, Rampart::FrontZ}), ParticleShape::Twinkle,
-        {.count = 14, .size = 0.9f, .reach = 0.6f, .seconds = 0.5f, .colors = {White, Cyan}}));
+        {.count = 9, .size = 0.75f, .reach = 0.6f, .seconds = 0.5f, .colors = {White, Cyan}}));
 }
 
 // A stopwatch on the spear, with a racing hand.

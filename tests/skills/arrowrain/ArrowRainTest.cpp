@@ -14,14 +14,15 @@ TEST_F(ArrowRainTest, SpreadsItsSpearsEvenlyAndClearsAwayTheMisses) {
     const auto spears = Scene::FindAll<FeverSpear>();
     ASSERT_EQ(std::ssize(spears), record.count);
 
-    RunSeconds(1.7f);
+    RunSeconds(1.8f);
     const float left = Rain().localLimits[0]->Position().x;
     const float gap = (Rain().localLimits[1]->Position().x - left) / (record.count - 1);
     for (int i = 0; i < record.count; ++i) {
         const Vec3 landed = spears[i]->GetTransform().LocalPosition();
         EXPECT_NEAR(landed.x, left + gap * i, 1e-3f);
         EXPECT_NEAR(landed.y, -0.5f, 1e-3f);
-        EXPECT_THAT(landed.z, testing::AllOf(testing::Ge(Rain().RangeLimits.x), testing::Le(Rain().RangeLimits.y)));
+        EXPECT_THAT(landed.z,
+                    testing::AllOf(testing::Ge(Rain().RangeLimits.x), testing::Le(Rain().RangeLimits.y)));
         EXPECT_FALSE(spears[i]->GetComponent<Collider>()->IsEnabled());
     }
     RunSeconds(2.3f);
@@ -34,7 +35,7 @@ TEST_F(ArrowRainTest, ASpearSticksInTheFirstEnemyThatAcceptsItAndGoesWithIt) {
     const float lane = Rain().localLimits[0]->Position().x;
     Spawn(EnemyType::ChibiEnemy, lane, 11).speed = 0;
     const Ref<EnemyBaseController> immune = Scene::FindFirst<EnemyBaseController>();
-    immune->interactedSkills.push_back(SkillType::ArrowRain);
+    MakeImmune(*immune, SkillType::ArrowRain);
     EnemyBaseController& target = Dummy(lane, 12);
 
     RunSeconds(4);

@@ -22,14 +22,16 @@ protected:
         int count = 0;
         Ref<SceneObject> last;
         for (const auto& part : Scene::FindAll<Component>()) {
-            if (part->Object().name == "Explosion1" && std::exchange(last, part->Object()) != &part->Object()) ++count;
+            if (part->Object().name == "Explosion1" && std::exchange(last, part->Object()) != &part->Object())
+                ++count;
         }
         return count;
     }
 
     static bool MarkIsOnTheRoad() {
         const Vec3 below = Spawner().particle->GetTransform().Position() - Axis::Up * 0.1f;
-        return Spawner().particle->IsActive() && std::ranges::any_of(ActionManager::MinionPath(), [&](const auto& node) {
+        return Spawner().particle->IsActive() &&
+               std::ranges::any_of(ActionManager::MinionPath(), [&](const auto& node) {
                    return Distance(node->Position(), below) < 0.01f;
                });
     }
@@ -50,7 +52,7 @@ TEST_F(InfantryTest, BlowsUpOnceAndHitsEverythingWithinItsRadiusOnce) {
 }
 
 TEST_F(InfantryTest, PassesAnEnemyThatIgnoresItAndLeavesAtTheGate) {
-    Dummy(0, 20).interactedSkills.push_back(SkillType::Minion);
+    MakeImmune(Dummy(0, 20), SkillType::Minion);
     const Ref<Minion> unit = StandingUnit({0, 0.5f, 20});
     RunFrames(3);
     ASSERT_TRUE(unit);

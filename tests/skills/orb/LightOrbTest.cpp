@@ -13,7 +13,8 @@ protected:
         ASSERT_EQ(std::ssize(orbs), count);
         const Vec3 spoke = Axis::Forward * Scene::FindFirst<OrbController>()->radius;
         for (int i = 0; i < count; ++i)
-            EXPECT_THAT(orbs[i]->GetTransform().LocalPosition(), IsNear(AngleAxis(360.f / count * i, Axis::Up) * spoke));
+            EXPECT_THAT(orbs[i]->GetTransform().LocalPosition(),
+                        IsNear(AngleAxis(360.f / count * i, Axis::Up) * spoke));
     }
 };
 

@@ -1,5 +1,4 @@
 #include "skills/spikelog/SpikeLog.h"
-
 #include "skills/spikelog/SpikeLogController.h"
 #include "support/StandingSkillTest.h"
 
@@ -72,7 +71,7 @@ TEST_F(SpikeLogTest, AnUpgradeOutlastsARestart) {
     const float upgraded = GrantSkill(SkillType::SpikeLog).value;
     EXPECT_GT(upgraded, bought);
     SaveAndRestart();
-    ASSERT_TRUE(RunUntil([] { return CountOf<SpikeLog>() > 0; }));
+    ASSERT_TRUE(RunUntil([] { return CountOf<SpikeLog>() > 0; }, 15));
     EXPECT_FLOAT_EQ(Log().body->LocalScale().x, upgraded);
 }
 

@@ -84,7 +84,8 @@ TEST_F(SupportSkillsTest, CooldownReducesOnceForEachGrantAndNeverOnLoading) {
 
 TEST_F(SupportSkillsTest, APropTakesTheFrozenLookAndLosesIt) {
     SceneObject& prop = SceneObject::Create("Prop");
-    auto& renderer = prop.AddComponent<MeshRenderer>(nullptr, std::vector{Material::Create("Wood"), Material::Create("Iron")});
+    auto& renderer = prop.AddComponent<MeshRenderer>(
+        nullptr, std::vector{Material::Create("Wood"), Material::Create("Iron")});
     auto& unit = prop.AddComponent<PropUnit>();
     RunFrames();
 
