@@ -17,6 +17,7 @@
 #include "content/particles/ParticleTemplates.h"
 #include "content/pickups/Pickups.h"
 #include "content/skills/StandingSkills.h"
+#include "content/skills/ShotSkills.h"
 #include "content/ui/Interface.h"
 #include "content/world/World.h"
 #include "platform/scene/Templates.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
     RegisterParticles();
     RegisterBows();
     RegisterPickups();
+    RegisterShotSkills();
     RegisterOrdinaryEnemies();
     RegisterPiecedBosses();
     RegisterStackBoss();

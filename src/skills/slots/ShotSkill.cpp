@@ -13,3 +13,8 @@ void ShotSkill::GoOff() {
     trigger.Detach(this, &ShotSkill::GoOff);
     Activate();
 }
+
+void ShotSkill::Ride(const Ref<Transform>& carrier, Vec3 seat) {
+    GetTransform().SetParent(carrier, false);
+    GetTransform().SetLocalPosition(seat);
+}

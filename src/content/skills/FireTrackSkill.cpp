@@ -1,0 +1,64 @@
+#include "content/particles/ParticleColors.h"
+#include "content/particles/ParticleKit.h"
+#include "content/skills/ShotSkills.h"
+#include "platform/physics/Collider.h"
+#include "platform/storage/Assets.h"
+#include "skills/fire/FireArrow.h"
+#include "skills/fire/FireField.h"
+
+using namespace ParticleColors;
+using namespace ParticleKit;
+
+namespace {
+
+constexpr char PatchTemplate[] = "Fire patch";
+/// From a patch's origin down to just above the road.
+constexpr Vec3 ToGround{0, -0.24f, 0};
+
+JsonNode Tuning() {
+    return Assets::Load("Skills/Fire");
+}
+
+/// Glowing ground. It is renewed at a rate, as the flames are, so that it dies down with them.
+void AddEmbers(SceneObject& bed, Vec3 spread) {
+    auto& embers = AddMark(bed, ParticleShape::Splat, {.size = 1.6f, .seconds = 0.8f});
+    embers.emission.rateOverTime = 6;
+    embers.motion.box = spread * Vec3(0.2f, 0, 1);
+    embers.look.colorOverLife = {Orange, Red, Color::Hex(0x7A1F1A)};
+    embers.look.alphaOverLife = {{0, 0.85f}, {0.6f, 0.7f}, {1, 0}};
+}
+
+void BuildPatch(SceneObject& root) {
+    const Vec3 size = Tuning()["patchSize"].AsVec3();
+    root.AddComponent<BoxCollider>(size).isTrigger = true;
+    root.AddComponent<FireField>().fireDeactiveTime = Tuning()["fireDeactiveTime"].Float();
+
+    SceneObject& bed = root.AddChild("Flames", ToGround);
+    const Vec3 spread = size * Vec3(0.32f, 0, 0.5f);
+    AddEmbers(bed, spread);
+    auto& flames = AddFlames(bed, {.rate = 20, .size = 0.95f, .radius = 0, .height = 0.9f, .seconds = 0.6f});
+    flames.emission.burst = 4;
+    flames.motion.box = spread;
+    AddFlames(bed, {.rate = 9, .size = 0.55f, .radius = 0, .height = 0.5f, .seconds = 0.45f, .colors = {Cream, Yellow, Gold}})
+        .motion.box = spread * Vec3(0.5f, 0, 1);
+    AddRising(bed, ParticleShape::Twinkle, {.rate = 3, .size = 0.3f, .radius = 0.6f, .height = 2.2f, .colors = {Yellow}});
+}
+
+void BuildSkill(SceneObject& root) {
+    SceneObject& trail = root.AddChild("Trail", {0, 0, 0.6f});
+    AddFlames(trail, {.rate = 30, .size = 0.85f, .radius = 0.2f, .height = 0.8f, .seconds = 0.4f}).emission.rateOverDistance = 3;
+
+    auto& skill = root.AddComponent<FireArrow>();
+    skill.skillType = SkillType::Fire;
+    skill.fireParticle = {PatchTemplate};
+    skill.trail = trail;
+    skill.particlePerUnit = Tuning()["particlePerUnit"].Float();
+    root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterFireTrack() {
+    Templates::Register("Skill Fire", BuildSkill);
+    Templates::Register(PatchTemplate, BuildPatch);
+}

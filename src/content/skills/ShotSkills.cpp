@@ -1,0 +1,9 @@
+#include "content/skills/ShotSkills.h"
+
+void RegisterShotSkills() {
+    RegisterFireTrack();
+    RegisterLightning();
+    RegisterSteelMace();
+    RegisterFreeze();
+    RegisterPoison();
+}

@@ -1,0 +1,75 @@
+#include "skills/mace/MaceControl.h"
+
+#include "enemies/core/EnemyBaseController.h"
+#include "framework/hub/ActionManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+constexpr float FullyOpen = 100;
+/// The model and its effects, which follow the points.
+constexpr int OtherChildren = 2;
+
+}  // namespace
+
+MaceControl::MaceControl() : ShotSkill(ActionManager::OnArrowStartToReturn) {}
+
+void MaceControl::Initilialize() {
+    ShotSkill::Initilialize();
+    m_SkinnedMeshRenderer = GetComponentInChildren<SkinnedMeshRenderer>(true);
+    sphereCollider = GetComponent<SphereCollider>();
+    for (int index = 0; index < GetTransform().ChildCount() - OtherChildren; ++index)
+        spearPoints.emplace_back(GetTransform().Child(index));
+}
+
+void MaceControl::OnArmed() {
+    ActionManager::OnArrowReset.Detach(this, &MaceControl::CloseMace);
+    ActionManager::OnArrowReset.Attach(this, &MaceControl::CloseMace);
+}
+
+void MaceControl::Activate() {
+    Ride(ActionManager::SpearTransform());
+    Object().SetActive(true);
+    howManyEnemy = skillData->count;
+    MaceState(true, tweenTime);
+}
+
+void MaceControl::MaceInit() {
+    if (!maceOpened) MaceState(true, tweenTime);
+}
+
+void MaceControl::CloseMace() {
+    if (!maceOpened) return;
+    ActionManager::OnArrowReset.Detach(this, &MaceControl::CloseMace);
+    MaceState(false, 0);
+    chibiCount = 0;
+    OnComplete();
+    GetTransform().SetParent(nullptr);
+}
+
+void MaceControl::MaceState(bool active, float seconds) {
+    maceOpened = active;
+    Tween::Kill(*this);
+    const auto show = [this](float weight) { m_SkinnedMeshRenderer->SetBlendShapeWeight(0, weight); };
+    Tween::Between(m_SkinnedMeshRenderer->BlendShapeWeight(0), active ? FullyOpen : 0, seconds, show)
+        .Eased(Ease::OutBack)
+        .Id(*this)
+        .Target(*this)
+        .OnComplete([this, active] {
+            if (!active) Object().SetActive(false);
+        });
+    sphereCollider->SetEnabled(active);
+}
+
+void MaceControl::OnTriggerEnter(Collider& other) {
+    if (chibiCount >= howManyEnemy) return;
+    if (const auto target = other.GetComponent<ISkillInteract>())
+        target->OnSkillInteract(SkillType::MaceHead, skillData.get(), [this](EnemyBaseController&) { ++chibiCount; });
+}
+
+Ref<Transform> MaceControl::FindClosest(const EnemyBaseController& enemy) const {
+    const auto nearest = std::ranges::min_element(spearPoints, {}, [&](const auto& point) { return LengthSquared(point->Position() - enemy.Position()); });
+    return nearest == spearPoints.end() ? Ref<Transform>() : *nearest;
+}
