@@ -77,7 +77,7 @@ void BuildElectricDeath(SceneObject& root) {
     bolts.emission.duration = 0.3f;
     AddGlints(root, Twinkle,
               {.count = 7, .size = 0.4f, .reach = 1.4f, .seconds = 0.7f, .colors = {Cyan, White}});
-    AddFlash(root, Twinkle, {.size = 2.6f, .color = White, .seconds = 0.22f});
+    AddFlash(root, Twinkle, {.size = 1.8f, .color = White, .seconds = 0.18f});
 }
 
 /// The bottle shatters and leaves a bubbling circle, out of which its bombs roll.

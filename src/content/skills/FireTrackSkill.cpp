@@ -21,11 +21,11 @@ JsonNode Tuning() {
 
 /// Glowing ground. It is renewed at a rate, as the flames are, so that it dies down with them.
 void AddEmbers(SceneObject& bed, Vec3 spread) {
-    auto& embers = AddMark(bed, ParticleShape::Splat, {.size = 1.6f, .seconds = 0.8f});
-    embers.emission.rateOverTime = 6;
+    auto& embers = AddMark(bed, ParticleShape::Glow, {.size = 2.3f, .seconds = 0.8f});
+    embers.emission.rateOverTime = 4;
     embers.motion.box = spread * Vec3(0.2f, 0, 1);
-    embers.look.colorOverLife = {Orange, Red, Color::Hex(0x7A1F1A)};
-    embers.look.alphaOverLife = {{0, 0.85f}, {0.6f, 0.7f}, {1, 0}};
+    embers.look.colorOverLife = {Red, Color::Hex(0x7A1F1A), Color::Hex(0x33262B)};
+    embers.look.alphaOverLife = {{0, 0.9f}, {0.6f, 0.9f}, {1, 0}};
 }
 
 void BuildPatch(SceneObject& root) {
@@ -34,12 +34,12 @@ void BuildPatch(SceneObject& root) {
     root.AddComponent<FireField>().fireDeactiveTime = Tuning()["fireDeactiveTime"].Float();
 
     SceneObject& bed = root.AddChild("Flames", ToGround);
-    const Vec3 spread = size * Vec3(0.32f, 0, 0.5f);
+    const Vec3 spread = size * Vec3(0.4f, 0, 0.5f);
     AddEmbers(bed, spread);
-    auto& flames = AddFlames(bed, {.rate = 20, .size = 0.95f, .radius = 0, .height = 0.9f, .seconds = 0.6f});
+    auto& flames = AddFlames(bed, {.rate = 14, .size = 0.9f, .radius = 0, .height = 0.9f, .seconds = 0.6f});
     flames.emission.burst = 4;
     flames.motion.box = spread;
-    AddFlames(bed, {.rate = 9, .size = 0.55f, .radius = 0, .height = 0.5f, .seconds = 0.45f, .colors = {Cream, Yellow, Gold}})
+    AddFlames(bed, {.rate = 7, .size = 0.55f, .radius = 0, .height = 0.5f, .seconds = 0.45f, .colors = {Cream, Yellow, Gold}})
         .motion.box = spread * Vec3(0.5f, 0, 1);
     AddRising(bed, ParticleShape::Twinkle, {.rate = 3, .size = 0.3f, .radius = 0.6f, .height = 2.2f, .colors = {Yellow}});
 }

@@ -55,7 +55,7 @@ void AddCrown(SceneObject& root) {
 void BuildBlast(SceneObject& root) {
     SceneObject& frost = root.AddChild("Frost", ToGround);
     AddMark(frost, ParticleShape::Glow, {.size = 2.7f * Reach, .color = Cyan.WithAlpha(0.85f), .seconds = 1.3f});
-    AddMark(frost, ParticleShape::Snowflake, {.size = 1.55f * Reach, .color = White.WithAlpha(0.9f), .seconds = 1.2f}).look.spin = 25;
+    AddMark(frost, ParticleShape::Snowflake, {.size = 1.3f * Reach, .color = Ice.WithAlpha(0.85f), .seconds = 0.9f}).look.spin = 25;
     AddRing(frost, {.size = 2.3f * Reach, .color = Ice, .seconds = 0.45f});
     AddCrown(root);
     AddChunks(root, ParticleShape::Shard, {.count = 10, .size = 0.5f, .reach = 2.4f, .seconds = 0.7f, .colors = {Ice, Cyan}});

@@ -37,9 +37,9 @@ TrailRenderer& AddArc(SceneObject& root) {
     auto& arc = root.AddComponent<TrailRenderer>();
     arc.SetMaterial(bolt);
     arc.texturing = RibbonTexturing::Tile;
-    arc.time = 0.9f;
-    arc.startWidth = 1.15f;
-    arc.endWidth = 0.8f;
+    arc.time = 1.1f;
+    arc.startWidth = 1.5f;
+    arc.endWidth = 1.2f;
     return arc;
 }
 

@@ -1,5 +1,13 @@
 #include "skills/slots/ShotSkill.h"
 
+#include "framework/game/GameManager.h"
+
+void ShotSkill::Initilialize() {
+    SkillBaseController::Initilialize();
+    // The spear falls to pieces, and what rides it would be left hanging in the air.
+    GameManager::Instance().GameFail.Attach(this, [this] { Object().SetActive(false); });
+}
+
 void ShotSkill::ActivateSkill(Callback callback) {
     SkillCompletedCallback = std::move(callback);
     if (armed) return;

@@ -6,6 +6,7 @@
 /// A skill that its slot only arms, and that then goes off once, at some moment of the next shot.
 class ShotSkill : public SkillBaseController {
 public:
+    void Initilialize() override;
     /// Arming a skill that is armed already only replaces its callback.
     void ActivateSkill(Callback callback) final;
     bool IsArmed() const { return armed; }
