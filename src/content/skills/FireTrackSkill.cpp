@@ -24,7 +24,7 @@ void AddEmbers(SceneObject& bed, Vec3 spread) {
     auto& embers = AddMark(bed, ParticleShape::Glow, {.size = 2.3f, .seconds = 0.8f});
     embers.emission.rateOverTime = 4;
     embers.motion.box = spread * Vec3(0.2f, 0, 1);
-    embers.look.colorOverLife = {Red, Color::Hex(0x7A1F1A), Color::Hex(0x33262B)};
+    embers.look.colorOverLife = {Orange, Color::Hex(0xA8480F), Scorch.WithAlpha(1), Scorch};
     embers.look.alphaOverLife = {{0, 0.9f}, {0.6f, 0.9f}, {1, 0}};
 }
 
@@ -39,14 +39,21 @@ void BuildPatch(SceneObject& root) {
     auto& flames = AddFlames(bed, {.rate = 14, .size = 0.9f, .radius = 0, .height = 0.9f, .seconds = 0.6f});
     flames.emission.burst = 4;
     flames.motion.box = spread;
-    AddFlames(bed, {.rate = 7, .size = 0.55f, .radius = 0, .height = 0.5f, .seconds = 0.45f, .colors = {Cream, Yellow, Gold}})
+    AddFlames(bed, {.rate = 7,
+                    .size = 0.55f,
+                    .radius = 0,
+                    .height = 0.5f,
+                    .seconds = 0.45f,
+                    .colors = {Cream, Yellow, Gold}})
         .motion.box = spread * Vec3(0.5f, 0, 1);
-    AddRising(bed, ParticleShape::Twinkle, {.rate = 3, .size = 0.3f, .radius = 0.6f, .height = 2.2f, .colors = {Yellow}});
+    AddRising(bed, ParticleShape::Twinkle,
+              {.rate = 3, .size = 0.3f, .radius = 0.6f, .height = 2.2f, .colors = {Yellow}});
 }
 
 void BuildSkill(SceneObject& root) {
     SceneObject& trail = root.AddChild("Trail", {0, 0, 0.6f});
-    AddFlames(trail, {.rate = 30, .size = 0.85f, .radius = 0.2f, .height = 0.8f, .seconds = 0.4f}).emission.rateOverDistance = 3;
+    AddFlames(trail, {.rate = 30, .size = 0.85f, .radius = 0.2f, .height = 0.8f, .seconds = 0.4f})
+        .emission.rateOverDistance = 3;
 
     auto& skill = root.AddComponent<FireArrow>();
     skill.skillType = SkillType::Fire;

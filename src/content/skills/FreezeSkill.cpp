@@ -24,7 +24,10 @@ class IceCrown : public GameComponent {
 public:
     void OnCreate() override {
         Tween::ScaleIn(GetTransform(), 0.22f).Eased(Ease::OutBack, 1);
-        Tween::Scale(GetTransform(), {1, 0.05f, 1}, 0.35f).Delay(0.75f).Eased(Ease::InBack).OnComplete([this] { Destroy(Object()); });
+        Tween::Scale(GetTransform(), {1, 0.05f, 1}, 0.35f)
+            .Delay(0.75f)
+            .Eased(Ease::InBack)
+            .OnComplete([this] { Destroy(Object()); });
     }
 };
 
@@ -54,19 +57,35 @@ void AddCrown(SceneObject& root) {
 
 void BuildBlast(SceneObject& root) {
     SceneObject& frost = root.AddChild("Frost", ToGround);
-    AddMark(frost, ParticleShape::Glow, {.size = 2.7f * Reach, .color = Cyan.WithAlpha(0.85f), .seconds = 1.3f});
-    AddMark(frost, ParticleShape::Snowflake, {.size = 1.3f * Reach, .color = Ice.WithAlpha(0.85f), .seconds = 0.9f}).look.spin = 25;
+    AddMark(frost, ParticleShape::Glow,
+            {.size = 2.7f * Reach, .color = Cyan.WithAlpha(0.85f), .seconds = 1.3f});
+    AddMark(frost, ParticleShape::Snowflake,
+            {.size = 1.3f * Reach, .color = Ice.WithAlpha(0.85f), .seconds = 0.9f})
+        .look.spin = 25;
     AddRing(frost, {.size = 2.3f * Reach, .color = Ice, .seconds = 0.45f});
     AddCrown(root);
-    AddChunks(root, ParticleShape::Shard, {.count = 10, .size = 0.5f, .reach = 2.4f, .seconds = 0.7f, .colors = {Ice, Cyan}});
-    AddGlints(root, ParticleShape::Snowflake, {.count = 10, .size = 0.6f, .reach = Reach, .seconds = 1.1f, .colors = {White}});
+    AddChunks(root, ParticleShape::Shard,
+              {.count = 10, .size = 0.5f, .reach = 2.4f, .seconds = 0.7f, .colors = {Ice, Cyan}});
+    AddGlints(root, ParticleShape::Snowflake,
+              {.count = 10, .size = 0.6f, .reach = Reach, .seconds = 1.1f, .colors = {White}});
     AddFlash(root, ParticleShape::Burst, {.size = 3, .color = White, .seconds = 0.2f});
 }
 
 void BuildSmoke(SceneObject& root) {
     constexpr float Unit = 1 / FreezeManager::SmokeScale;
-    AddSmoke(root, {.rate = 3, .size = 0.6f * Unit, .radius = 0.45f * Unit, .height = -0.7f * Unit, .seconds = 1, .colors = {Ice.WithAlpha(0.6f)}});
-    AddRising(root, ParticleShape::Snowflake, {.rate = 2.5f, .size = 0.5f * Unit, .radius = 0.45f * Unit, .height = 1.1f * Unit, .seconds = 1, .colors = {White}})
+    AddSmoke(root, {.rate = 3,
+                    .size = 0.6f * Unit,
+                    .radius = 0.45f * Unit,
+                    .height = -0.7f * Unit,
+                    .seconds = 1,
+                    .colors = {Ice.WithAlpha(0.6f)}});
+    AddRising(root, ParticleShape::Snowflake,
+              {.rate = 2.5f,
+               .size = 0.5f * Unit,
+               .radius = 0.45f * Unit,
+               .height = 1.1f * Unit,
+               .seconds = 1,
+               .colors = {White}})
         .look.spin = {-90, 90};
 }
 

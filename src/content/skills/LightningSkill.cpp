@@ -16,8 +16,11 @@ constexpr float BoltPeriod = 3.6f;
 
 /// The bolt's middle across its band, in 0..1, at a share of one period.
 float ZigZag(float along) {
-    static constexpr Vec2 Corners[] = {{0, 0.5f}, {0.08f, 0.72f}, {0.22f, 0.3f}, {0.36f, 0.62f}, {0.46f, 0.4f}, {0.62f, 0.74f}, {0.78f, 0.26f}, {0.88f, 0.58f}, {0.95f, 0.38f}, {1, 0.5f}};
-    const Vec2* next = std::find_if(Corners + 1, std::end(Corners) - 1, [along](Vec2 corner) { return corner.x >= along; });
+    static constexpr Vec2 Corners[] = {{0, 0.5f},      {0.08f, 0.72f}, {0.22f, 0.3f},  {0.36f, 0.62f},
+                                       {0.46f, 0.4f},  {0.62f, 0.74f}, {0.78f, 0.26f}, {0.88f, 0.58f},
+                                       {0.95f, 0.38f}, {1, 0.5f}};
+    const Vec2* next =
+        std::find_if(Corners + 1, std::end(Corners) - 1, [along](Vec2 corner) { return corner.x >= along; });
     const Vec2 last = next[-1];
     return Lerp(last.y, next->y, InverseLerp(last.x, next->x, along));
 }
@@ -46,11 +49,15 @@ TrailRenderer& AddArc(SceneObject& root) {
 /// A crackling ball.
 void AddSpike(SceneObject& root) {
     constexpr float CrackleSeconds = 0.11f;
-    AddFlash(root, ParticleShape::Glow, {.size = 1.7f, .color = Blue, .seconds = 3 * CrackleSeconds}).emission.burstInterval = CrackleSeconds;
-    auto& bolts = AddSparks(root, {.count = 2, .size = 0.5f, .reach = 0.6f, .seconds = 0.24f, .colors = {Yellow}}, ParticleShape::Bolt);
+    AddFlash(root, ParticleShape::Glow, {.size = 1.7f, .color = Blue, .seconds = 3 * CrackleSeconds})
+        .emission.burstInterval = CrackleSeconds;
+    auto& bolts =
+        AddSparks(root, {.count = 2, .size = 0.5f, .reach = 0.6f, .seconds = 0.24f, .colors = {Yellow}},
+                  ParticleShape::Bolt);
     bolts.look.aspect = 1.6f;
     bolts.emission.burstInterval = CrackleSeconds;
-    AddFlash(root, ParticleShape::Twinkle, {.size = 1, .color = Cream, .seconds = 2 * CrackleSeconds}).emission.burstInterval = CrackleSeconds;
+    AddFlash(root, ParticleShape::Twinkle, {.size = 1, .color = Cream, .seconds = 2 * CrackleSeconds})
+        .emission.burstInterval = CrackleSeconds;
 }
 
 float AboveZero(const JsonNode& number) {

@@ -16,22 +16,32 @@ constexpr Color Venom = Color::Hex(0x7B2FD0);
 // The cloud has a radius of 1, which the skill's value scales.
 
 void BuildFumes(SceneObject& root) {
-    auto& fumes = AddSmoke(root, {.rate = 10, .size = 1, .radius = 0.75f, .height = 0.25f, .seconds = 0.9f, .colors = {Venom, Violet, Lime}});
-    fumes.emission.rateOverDistance = 3;
+    auto& fumes = AddSmoke(root, {.rate = 10,
+                                  .size = 1,
+                                  .radius = 0.75f,
+                                  .height = 0.25f,
+                                  .seconds = 0.9f,
+                                  .colors = {Venom, Violet, Lime}});
+    fumes.emission.rateOverDistance = 2.2f;
     fumes.look.sizeOverLife = {{0, 0.7f}, {0.3f, 1}, {1, 0.5f}};
-    fumes.look.alphaOverLife = {{0, 0.75f}, {0.4f, 0.55f}, {1, 0}};
+    fumes.look.alphaOverLife = {{0, 0.55f}, {0.4f, 0.38f}, {1, 0}};
     fumes.look.standOff = 0.2f;
-    AddRising(root, ParticleShape::Bubble, {.rate = 10, .size = 0.36f, .radius = 0.9f, .height = 0.9f, .seconds = 1.1f, .colors = {Lime}})
+    AddRising(root, ParticleShape::Bubble,
+              {.rate = 10, .size = 0.36f, .radius = 0.9f, .height = 0.9f, .seconds = 1.1f, .colors = {Lime}})
         .emission.rateOverDistance = 1.5f;
 }
 
 void AddCloud(SceneObject& area) {
     constexpr float BillowSeconds = 0.15f;
-    auto& rim = AddDustRing(area, {.count = 7, .size = 0.95f, .reach = 0.62f, .seconds = 0.5f, .colors = {Venom, Violet}});
+    auto& rim = AddDustRing(
+        area, {.count = 7, .size = 0.95f, .reach = 0.62f, .seconds = 0.5f, .colors = {Venom, Violet}});
     rim.emission.burstInterval = BillowSeconds;
-    auto& heart = AddPuffs(area, {.count = 3, .size = 0.8f, .reach = 0.35f, .seconds = 0.45f, .colors = {Lime, Green}});
+    rim.look.alphaOverLife = {{0, 0.7f}, {1, 0.4f}};
+    auto& heart =
+        AddPuffs(area, {.count = 3, .size = 0.8f, .reach = 0.35f, .seconds = 0.45f, .colors = {Lime, Green}});
     heart.emission.burstInterval = BillowSeconds;
     heart.look.standOff = 0.8f;
+    heart.look.alphaOverLife = rim.look.alphaOverLife;
 }
 
 void BuildSkill(SceneObject& root) {

@@ -31,9 +31,10 @@ Model Mace(float open) {
             .At(Axis::Up * (ball * 0.96f))
             .Turn({degreesFromUp, 0, 0});
     };
-    return Model{Shapes::Sphere(ball, 12, 7).Paint(Palette::Ink, Palette::DarkIron),
-                 Shapes::Torus(ball * 0.93f, ball * 0.1f, 12, 4).At(Axis::Up * (ball * 0.38f)).Paint(Palette::Gold),
-                 spike(88, 1 - BallShare).Ring(Blades), spike(44, 0.36f).Ring(5), spike(0, 0.36f)}
+    return Model{
+        Shapes::Sphere(ball, 12, 7).Paint(Palette::Ink, Palette::DarkIron),
+        Shapes::Torus(ball * 0.93f, ball * 0.1f, 12, 4).At(Axis::Up * (ball * 0.38f)).Paint(Palette::Gold),
+        spike(88, 1 - BallShare).Ring(Blades), spike(44, 0.36f).Ring(5), spike(0, 0.36f)}
         .Scale(Flattening);
 }
 
@@ -51,7 +52,8 @@ void AddModel(SceneObject& root, float reach) {
 void AddEffects(SceneObject& root, float reach) {
     SceneObject& effects = root.AddChild("Effects", {0, -0.3f, 0});
     AddRing(effects, {.size = 3 * reach, .color = White, .seconds = 0.35f});
-    auto& sparks = AddSparks(effects, {.count = 9, .size = 0.4f, .reach = 1.5f * reach, .seconds = 0.4f, .colors = {White, Gold}});
+    auto& sparks = AddSparks(
+        effects, {.count = 9, .size = 0.4f, .reach = 1.5f * reach, .seconds = 0.4f, .colors = {White, Gold}});
     sparks.motion.worldSpace = true;
 
     auto& streak = effects.AddComponent<TrailRenderer>();

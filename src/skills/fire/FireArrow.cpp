@@ -95,7 +95,9 @@ Ref<FireField> FireArrow::TakePatch() {
 
 void FireArrow::SetActiveParticle(bool on) {
     for (std::size_t index = 0; index < particles.size(); ++index) {
-        RampEmission(particles[index], &ParticleEmission::rateOverTime, on ? emissionRateOverTimeList[index] : 0, TrailRampSeconds);
-        RampEmission(particles[index], &ParticleEmission::rateOverDistance, on ? emissionRateOverDistanceList[index] : 0, TrailRampSeconds);
+        RampEmission(particles[index], &ParticleEmission::rateOverTime,
+                     on ? emissionRateOverTimeList[index] : 0, TrailRampSeconds);
+        RampEmission(particles[index], &ParticleEmission::rateOverDistance,
+                     on ? emissionRateOverDistanceList[index] : 0, TrailRampSeconds);
     }
 }

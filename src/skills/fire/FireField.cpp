@@ -22,7 +22,8 @@ void FireField::Init(float time, std::function<void()> action) {
 
 Sequence FireField::Burn(float time, std::function<void()> action) {
     co_await Seconds(time);
-    for (const auto& system : particles) RampEmission(system, &ParticleEmission::rateOverTime, 0, fireDeactiveTime);
+    for (const auto& system : particles)
+        RampEmission(system, &ParticleEmission::rateOverTime, 0, fireDeactiveTime);
     Defer(fireDeactiveTime, [this, action] {
         col->SetEnabled(false);
         action();
@@ -31,5 +32,6 @@ Sequence FireField::Burn(float time, std::function<void()> action) {
 
 void FireField::OnTriggerEnter(Collider& other) {
     if (const auto target = other.GetComponent<ISkillInteract>())
-        target->OnSkillInteract(SkillType::Fire, nullptr, [](EnemyBaseController& enemy) { enemy.FireSkill(); });
+        target->OnSkillInteract(SkillType::Fire, nullptr,
+                                [](EnemyBaseController& enemy) { enemy.FireSkill(); });
 }

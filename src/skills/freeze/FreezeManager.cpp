@@ -33,10 +33,12 @@ void FreezeManager::ShowBlast(Vec3 center, float radius) const {
 
 // An enemy that is frozen already ignores the freeze, but still gets its thaw.
 void FreezeManager::Freeze(const Ref<EnemyBaseController>& enemy) {
-    enemy->OnSkillInteract(SkillType::Freeze, skillData.get(), [this](EnemyBaseController& frozen) { AddSmoke(frozen); });
+    enemy->OnSkillInteract(SkillType::Freeze, skillData.get(),
+                           [this](EnemyBaseController& frozen) { AddSmoke(frozen); });
     Defer(skillData->skillEffectTime, [this, enemy] {
         if (!enemy) return;
-        enemy->OnSkillInteractFinish(skillType, skillData.get(), [this](EnemyBaseController& thawed) { RemoveSmoke(thawed); });
+        enemy->OnSkillInteractFinish(skillType, skillData.get(),
+                                     [this](EnemyBaseController& thawed) { RemoveSmoke(thawed); });
     });
 }
 

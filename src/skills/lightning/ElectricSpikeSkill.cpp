@@ -59,11 +59,14 @@ Sequence ElectricSpikeSkill::Electric() {
 }
 
 Ref<EnemyBaseController> ElectricSpikeSkill::GetClosestEnemy() {
-    std::erase_if(enemies, [](const auto& enemy) { return !enemy || !enemy->myCollider || !enemy->myCollider->IsEnabled(); });
+    std::erase_if(enemies, [](const auto& enemy) {
+        return !enemy || !enemy->myCollider || !enemy->myCollider->IsEnabled();
+    });
     if (enemies.empty()) return {};
 
     const Vec3 here = GetTransform().Position();
-    const auto nearest = std::ranges::min_element(enemies, {}, [here](const auto& enemy) { return Distance(here, enemy->Position()); });
+    const auto nearest = std::ranges::min_element(
+        enemies, {}, [here](const auto& enemy) { return Distance(here, enemy->Position()); });
     const Ref<EnemyBaseController> chosen = *nearest;
     enemies.erase(nearest);
     return chosen;
@@ -85,7 +88,8 @@ float ElectricSpikeSkill::SpikeMove(const EnemyBaseController& target) {
 }
 
 void ElectricSpikeSkill::Strike(const Ref<EnemyBaseController>& target) {
-    GameManager::Instance().ParticleManager().GetParticle(ParticleType::ElectricDeath, GetTransform().Position(), {.destroyTime = StrikeEffectSeconds});
+    GameManager::Instance().ParticleManager().GetParticle(
+        ParticleType::ElectricDeath, GetTransform().Position(), {.destroyTime = StrikeEffectSeconds});
     Defer(delayBetweenTargets / 2, [this, target] { FlashEnemy(target); });
 }
 

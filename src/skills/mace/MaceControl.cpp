@@ -66,10 +66,13 @@ void MaceControl::MaceState(bool active, float seconds) {
 void MaceControl::OnTriggerEnter(Collider& other) {
     if (chibiCount >= howManyEnemy) return;
     if (const auto target = other.GetComponent<ISkillInteract>())
-        target->OnSkillInteract(SkillType::MaceHead, skillData.get(), [this](EnemyBaseController&) { ++chibiCount; });
+        target->OnSkillInteract(SkillType::MaceHead, skillData.get(),
+                                [this](EnemyBaseController&) { ++chibiCount; });
 }
 
 Ref<Transform> MaceControl::FindClosest(const EnemyBaseController& enemy) const {
-    const auto nearest = std::ranges::min_element(spearPoints, {}, [&](const auto& point) { return LengthSquared(point->Position() - enemy.Position()); });
+    const auto nearest = std::ranges::min_element(spearPoints, {}, [&](const auto& point) {
+        return LengthSquared(point->Position() - enemy.Position());
+    });
     return nearest == spearPoints.end() ? Ref<Transform>() : *nearest;
 }

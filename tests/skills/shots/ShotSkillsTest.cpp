@@ -9,7 +9,7 @@
 #include "support/EnemyTest.h"
 #include "support/Skills.h"
 
-using namespace testing;
+using testing::AllOf, testing::ElementsAre, testing::Gt, testing::IsEmpty, testing::Lt;
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
     EventOwner owner;
 };
 
-class EveryShotSkillTest : public ShotSkillTest, public WithParamInterface<SkillType> {
+class EveryShotSkillTest : public ShotSkillTest, public testing::WithParamInterface<SkillType> {
 protected:
     /// Whether a throw acts on an enemy that stands near the turn, just clear of the spear itself.
     bool ThrowActs() {
@@ -95,7 +95,8 @@ TEST_P(EveryShotSkillTest, ComesBackUpgradedAfterARestart) {
     const SkillData bought = Buy(GetParam());
     for (int upgrade = 1; upgrade < 10; ++upgrade) GrantSkill(GetParam());
     const SkillData upgraded = GrantSkill(GetParam());
-    EXPECT_GT(upgraded.value + upgraded.count + upgraded.skillEffectTime, bought.value + bought.count + bought.skillEffectTime);
+    EXPECT_GT(upgraded.value + upgraded.count + upgraded.skillEffectTime,
+              bought.value + bought.count + bought.skillEffectTime);
     EXPECT_GT(upgraded.coolDown, 1);
     WinWave();
 
@@ -137,7 +138,8 @@ TEST_P(EveryShotSkillTest, IsNotLeftHangingWhenTheLauncherFalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryShotSkillTest,
-                         Values(SkillType::Fire, SkillType::Lightning, SkillType::MaceHead, SkillType::Freeze, SkillType::Posion),
+                         testing::Values(SkillType::Fire, SkillType::Lightning, SkillType::MaceHead,
+                                         SkillType::Freeze, SkillType::Posion),
                          [](const auto& row) { return Varnook::EnumExt::ToString(row.param); });
 
 using FireTrackTest = ShotSkillTest;
@@ -151,7 +153,8 @@ TEST_F(FireTrackTest, LaysAnUnbrokenTrackOnTheWayOutAndReusesItsPatches) {
         const Vec3 position = patches[index]->GetTransform().Position();
         EXPECT_FLOAT_EQ(position.y, 0.8f);
         EXPECT_THAT(position.z - patches[index - 1]->GetTransform().Position().z,
-                    AllOf(Gt(skill.As<FireArrow>()->particlePerUnit), Lt(patches[index]->GetComponent<BoxCollider>()->size.z)));
+                    AllOf(Gt(skill.As<FireArrow>()->particlePerUnit),
+                          Lt(patches[index]->GetComponent<BoxCollider>()->size.z)));
     }
     const auto flames = patches[0]->GetComponentInChildren<ParticleSystem>();
     const float authoredRate = flames->emission.rateOverTime;
