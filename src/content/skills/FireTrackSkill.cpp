@@ -22,7 +22,7 @@ JsonNode Tuning() {
 /// Glowing ground. It is renewed at a rate, as the flames are, so that it dies down with them.
 void AddEmbers(SceneObject& bed, Vec3 spread) {
     auto& embers = AddMark(bed, ParticleShape::Glow, {.size = 2.3f, .seconds = 0.8f});
-    embers.emission.rateOverTime = 4;
+    embers.emission.rateOverTime = 6;
     embers.motion.box = spread * Vec3(0.2f, 0, 1);
     embers.look.colorOverLife = {Orange, Color::Hex(0xA8480F), Scorch.WithAlpha(1), Scorch};
     embers.look.alphaOverLife = {{0, 0.9f}, {0.6f, 0.9f}, {1, 0}};
@@ -36,10 +36,10 @@ void BuildPatch(SceneObject& root) {
     SceneObject& bed = root.AddChild("Flames", ToGround);
     const Vec3 spread = size * Vec3(0.4f, 0, 0.5f);
     AddEmbers(bed, spread);
-    auto& flames = AddFlames(bed, {.rate = 14, .size = 0.9f, .radius = 0, .height = 0.9f, .seconds = 0.6f});
-    flames.emission.burst = 4;
+    auto& flames = AddFlames(bed, {.rate = 23, .size = 0.9f, .radius = 0, .height = 0.9f, .seconds = 0.6f});
+    flames.emission.burst = 6;
     flames.motion.box = spread;
-    AddFlames(bed, {.rate = 7,
+    AddFlames(bed, {.rate = 11,
                     .size = 0.55f,
                     .radius = 0,
                     .height = 0.5f,

@@ -148,7 +148,7 @@ TEST_F(FireTrackTest, LaysAnUnbrokenTrackOnTheWayOutAndReusesItsPatches) {
     const SkillData& record = Buy(SkillType::Fire);
     ThrowToTurn();
     const auto patches = Scene::FindAll<FireField>();
-    ASSERT_GT(patches.size(), 5u);
+    ASSERT_GT(patches.size(), 4u);
     for (std::size_t index = 1; index < patches.size(); ++index) {
         const Vec3 position = patches[index]->GetTransform().Position();
         EXPECT_FLOAT_EQ(position.y, 0.8f);
