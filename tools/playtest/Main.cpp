@@ -23,7 +23,7 @@ using WallClock = std::chrono::steady_clock;
 std::unique_ptr<Robot> MakeRobot(const PlaytestOptions& options) {
     if (options.player == "idle") return std::make_unique<IdleRobot>(options.seed);
     if (options.player == "monkey") return std::make_unique<MonkeyRobot>(options.seed);
-    return std::make_unique<SkilledRobot>(options.seed);
+    return std::make_unique<SkilledRobot>(options.seed, !options.buysNothing);
 }
 
 float PeakMegabytes() {

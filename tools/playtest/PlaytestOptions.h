@@ -14,6 +14,7 @@ struct PlaytestOptions {
     static std::optional<PlaytestOptions> Parse(int argumentCount, char** arguments);
 
     std::string player = "skilled";
+    bool buysNothing = false;
     std::uint64_t seed = 1;
     std::filesystem::path dataFolder;  ///< Empty for a fresh one.
     std::optional<int> level;

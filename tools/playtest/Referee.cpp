@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "enemies/core/EnemyBaseController.h"
+#include "flow/base/BaseController.h"
 #include "foundation/enums/EnumExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
@@ -31,6 +32,7 @@ void Referee::AfterFrame() {
         hash.AddPresentState();
         ++nextHashAt;
     }
+    lowestHealth = std::clamp(BaseController::Instance()->Health(), 0.f, lowestHealth);
     CheckProgress();
     WatchForStall();
     RelayLog();
@@ -45,6 +47,7 @@ Json::Object Referee::Report() const {
             {"waves_failed", wavesFailed},
             {"level", PrefManager::GetLevel()},
             {"money", PrefManager::GetMoney()},
+            {"lowest_health", ToTenths(lowestHealth)},
             {"game_seconds", ToTenths(now)},
             {"errors", errors},
             {"stalls", stalls},
@@ -67,6 +70,10 @@ void Referee::WatchScene() {
     ActionManager::OnNextLevelCalled.Attach(this, [this] { wavesStored = wavesWon; });
     ActionManager::OnGameFail.Attach(this, [this] { Say("base fell"); });
     ActionManager::OnRevive.Attach(this, [this] { Say("revived"); });
+    ActionManager::OnExperienceFull.Attach(this, [this] { Say("level-up"); });
+    ActionManager::OnUpgrade.Attach(this, [this](const UpgradeData& upgrade) {
+        Say(fmt::format("{} upgraded to {}", ToString(upgrade.type), upgrade.level));
+    });
     ActionManager::OnEnemyAdd.Attach(
         this, [this](const auto& enemy) { enemiesMet.insert(ToString(enemy->enemyType)); });
     ActionManager::OnSkillPurchasedOrUpdate.Attach(
@@ -117,7 +124,7 @@ void Referee::OnWaveStart() {
 void Referee::OnWin() {
     ++wavesWon;
     secondsOfWaves.push_back(ToTenths(waveSeconds));
-    Say(fmt::format("level {} won in {:.1f} s, money {:.0f}", level, waveSeconds, PrefManager::GetMoney()));
+    Say(fmt::format("level {} won in {:.1f} s, health {:.0f}, money {:.0f}", level, waveSeconds, BaseController::Instance()->Health(), PrefManager::GetMoney()));
     dueLevel = std::int64_t{level} + 1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,6 +53,7 @@ private:
     int wavesWon = 0;
     int wavesStored = 0;
     int wavesFailed = 0;
+    float lowestHealth = std::numeric_limits<float>::max();  ///< Of the base.
     int errors = 0;
     int stalls = 0;
     std::set<std::string> enemiesMet;

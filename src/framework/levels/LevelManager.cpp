@@ -17,10 +17,6 @@ namespace {
 
 constexpr float FullBaseHealth = 100;
 
-std::string AssetName(const LevelFunnelData& entry) {
-    return Varnook::EnumExt::ToDescription(entry.levelType) + ' ' + std::to_string(entry.levelIndex);
-}
-
 bool DeleteChapterFile(int chapterIndex) {
     return GameManager::Instance().DataManager().DeleteJSONData<ChapterData>(
         LevelManager::ChapterFileName(chapterIndex));
@@ -36,6 +32,10 @@ void ClearChapter(int chapterIndex) {
 }
 
 }  // namespace
+
+std::string LevelManager::AssetName(const LevelFunnelData& entry) {
+    return Varnook::EnumExt::ToDescription(entry.levelType) + ' ' + std::to_string(entry.levelIndex);
+}
 
 void LevelManager::Initialize() {
     activeLevel.reset();

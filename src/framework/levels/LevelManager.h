@@ -17,6 +17,8 @@ public:
     /// Deletes the active chapter's skill save. If there was one, base health and experience start over.
     void ClearChapterData();
 
+    /// The level asset that an entry of a level order stands for, such as "GiantLevel 3".
+    static std::string AssetName(const LevelFunnelData& entry);
     /// The name of a chapter's skill save.
     static std::string ChapterFileName(int chapterIndex) { return "Chapter_" + std::to_string(chapterIndex); }
 

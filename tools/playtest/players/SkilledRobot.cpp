@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "players/Buttons.h"
 #include "skills/upgrades/UpgradeButton.h"
+#include "skills/upgrades/UpgradeRules.h"
 
 namespace {
 
@@ -29,16 +30,21 @@ constexpr int EarlyRangeLevels = 4;
 constexpr int WavesPerRangeLevel = 4;
 constexpr int WavesPerIncomeLevel = 8;
 
-/// Another spear whenever it is affordable. The cheap upgrades follow a slow pace, which saves the rest of
-/// the money for that.
+
+const UpgradeData& Owned(UpgradeType type) {
+    return *std::ranges::find(ActionManager::SavedUpgradeJSONData(), type, &UpgradeData::type);
+}
+
+/// Another spear whenever it is affordable. Until it has them all, the cheap upgrades follow a slow pace,
+/// which saves the rest of the money for that.
 bool IsWorthBuying(UpgradeType type) {
-    const auto& upgrades = ActionManager::SavedUpgradeJSONData();
-    const auto upgrade = std::ranges::find(upgrades, type, &UpgradeData::type);
-    if (upgrade == upgrades.end() || static_cast<float>(upgrade->cost) > PrefManager::GetMoney())
-        return false;
+    const UpgradeData& upgrade = Owned(type);
+    if (static_cast<float>(upgrade.cost) > PrefManager::GetMoney()) return false;
+    if (type == UpgradeType::Count) return true;
     const int wave = PrefManager::GetLevel();
-    if (type == UpgradeType::Range) return upgrade->level <= EarlyRangeLevels + wave / WavesPerRangeLevel;
-    return type == UpgradeType::Count || upgrade->level <= wave / WavesPerIncomeLevel;
+    if (Owned(UpgradeType::Count).level == UpgradeRules::MaxCountLevel) return upgrade.level <= wave;
+    if (type == UpgradeType::Range) return upgrade.level <= EarlyRangeLevels + wave / WavesPerRangeLevel;
+    return upgrade.level <= wave / WavesPerIncomeLevel;
 }
 
 const Transform& Spear() {
@@ -61,7 +67,7 @@ void SkilledRobot::Act() {
 }
 
 bool SkilledRobot::Shop() {
-    if (Time::RealNow() < nextShoppingAt) return false;
+    if (!shops || Time::RealNow() < nextShoppingAt) return false;
     nextShoppingAt = Time::RealNow() + TapPause;
     for (const auto& card : Scene::FindAll<UpgradeButton>()) {
         const Button& button = *card->upgradeButtons.front();

@@ -8,7 +8,7 @@
 /// answers every panel and retries.
 class SkilledRobot final : public Robot {
 public:
-    using Robot::Robot;
+    SkilledRobot(std::uint64_t seed, bool buysUpgrades) : Robot(seed), shops(buysUpgrades) {}
 
     void Act() override;
 
@@ -20,6 +20,7 @@ private:
     void TakeAim();
     void LineUpAndThrow();
 
+    bool shops;
     PanelAnswerer panels;
     FieldSight sight;
     SpearHabits spear;

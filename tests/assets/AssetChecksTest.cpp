@@ -1,0 +1,148 @@
+#include <filesystem>
+#include <fstream>
+
+#include "assets/AssetProblems.h"
+#include "content/Content.h"
+#include "enemies/core/EnemyAnimatorController.h"
+#include "framework/levels/LevelManager.h"
+#include "framework/levels/LevelScriptable.h"
+#include "framework/remote/RemoteValues.h"
+#include "foundation/enums/EnumExt.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Templates.h"
+#include "platform/storage/Assets.h"
+#include "platform/ui/Image.h"
+#include "support/EngineTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Check = void (*)(AssetProblems&);
+
+class AssetChecksTest : public EngineTest {
+protected:
+    AssetChecksTest() { RegisterContent(); }
+
+    static std::vector<std::string> ProblemsOf(Check check) {
+        AssetProblems problems;
+        check(problems);
+        return problems.found;
+    }
+};
+
+TEST_F(AssetChecksTest, PassEveryCheck) {
+    for (const Check check : {CheckReferences, CheckLevels, CheckLevelOrders, CheckEnemyAnimations})
+        EXPECT_THAT(ProblemsOf(check), IsEmpty());
+}
+
+TEST_F(AssetChecksTest, EveryTemplateBuildsAndHasItsSprites) {
+    const auto readSprites = [](SceneObject& root) {
+        for (const auto& image : root.GetComponentsInChildren<Image>(true)) {
+            if (image->sprite) image->sprite.NativeSize();
+        }
+    };
+    AssetProblems problems;
+    for (const std::string& name : Templates::Names()) problems.Try([&] { Templates::Inspect({name}, readSprites); });
+    engine->LoadScene("Main");
+    RunFrames();
+    for (const auto& object : Scene::Objects()) {
+        if (!object->GetTransform().Parent()) problems.Try([&] { readSprites(*object); });
+    }
+    EXPECT_THAT(problems.found, IsEmpty());
+}
+
+TEST_F(AssetChecksTest, TheDefaultOrderBringsEveryKindOneAtATime) {
+    // These come out of their bosses.
+    std::set met{EnemyType::GoblinUnit, EnemyType::WormUnit, EnemyType::SpartanSoldier};
+    for (const LevelFunnelData& entry : RemoteValues::Read().levelFunnelData) {
+        const LevelScriptable level(LevelManager::AssetName(entry));
+        const std::size_t metBefore = met.size();
+        for (const SyncroneWaveData& group : level.SyncroneWaveDatas()) {
+            for (const WaveEnemies& enemies : group.waveEnemies) met.insert(enemies.enemyType);
+        }
+        EXPECT_LE(met.size() - metBefore, entry.levelType == LevelType::FinalGiant ? 2u : 1u) << level.name;
+    }
+    EXPECT_THAT(met, testing::UnorderedElementsAreArray(Varnook::EnumExt::Values<EnemyType>()));
+}
+
+TEST_F(AssetChecksTest, AFigureThatLacksAStateARowOrAnEventIsNamed) {
+    Templates::Register("MoleBoss", [](SceneObject& root) {
+        const auto silent = [](AnimationType type) {
+            return AnimationState{.name = Varnook::EnumExt::ToString(type),
+                                  .clip = AnimationClip::Once(1),
+                                  .mode = static_cast<int>(type)};
+        };
+        root.AddComponent<Animator>(
+            AnimationSet::Create({silent(AnimationType::MoleIdle), silent(AnimationType::MoleSniff)}));
+        root.AddComponent<EnemyAnimatorController>().animationDatas = {{AnimationType::MoleSniff, 1}};
+    });
+    const auto problems = ProblemsOf(CheckEnemyAnimations);
+    for (const char* problem : {"MoleThrow\" is a state that the figure lacks", "MoleIdle\" is a state without a table row",
+                                "MoleSniff\" has a clip without its event SniffLoopCompleted"})
+        EXPECT_THAT(problems, Contains(AllOf(HasSubstr("enemies/MoleBoss.json"), HasSubstr(problem))));
+}
+
+/// One file of the assets, spoiled.
+struct Damage {
+    Check check;
+    std::string file;
+    std::string before;  ///< Replaced wherever it stands. Empty removes the file.
+    std::string after;
+    std::string complaint;
+};
+
+std::string Replaced(std::string text, const std::string& before, const std::string& after) {
+    for (auto at = text.find(before); at != text.npos; at = text.find(before, at + after.size()))
+        text.replace(at, before.size(), after);
+    return text;
+}
+
+std::vector<Damage> Damages() {
+    const std::string level = "Levels/StandardLevel 1.json";
+    const std::string lastRow = Assets::Load("Levels/StandardLevel 1")["map"].Items().back().String();
+    const std::string sameRoads = Replaced(Assets::Read(level), "~", ".");
+    const std::string nextLevel = "Levels/StandardLevel 2.json";
+    const std::string groups = "\"syncroneWaveDatas\": [";
+    return {
+        {CheckReferences, "ScriptableManagers/PrefabManager.json", "\"SteelBow\"", "\"TinBow\"",
+         "\"arrowDatas[1].bowModelPrefab\" names no template"},
+        {CheckReferences, "Skills/Fire.json", "skills/fire", "skills/ember", "\"skillIcon\" names no sprite"},
+        {CheckReferences, "Camera.json", "}", "", "Camera.json"},
+        {CheckLevelOrders, "Levels/GiantLevel 9.json", "", "", "\"level_funnel\" names it"},
+        {CheckLevelOrders, "Levels/StandardLevel 40.json", "", "", "\"loop_level_funnel\" names it"},
+        {CheckLevelOrders, nextLevel, Assets::Read(nextLevel), sameRoads, "\"map\" has the roads of StandardLevel 1"},
+        {CheckLevels, level, groups, groups + "], \"unused\": [", "\"syncroneWaveDatas\" is empty"},
+        {CheckLevels, level, groups, groups + "{\"waveEnemies\": []},", "[0].waveEnemies\" is empty"},
+        {CheckLevels, level, "\"count\": ", "\"count\": -", "count\" must be at least 1"},
+        {CheckLevels, level, "ChibiEnemy", "Chibi", "enemyType\" has the unknown value"},
+        {CheckLevels, level, "\"spawnGate\": 0", "\"spawnGate\": 9", "spawnGate\" names no gate"},
+        {CheckLevels, level, lastRow + "\"\n", ".......\"\n", "misses the base"},
+        {CheckLevels, level, ",\n    \"" + lastRow + "\"\n", "", "\"map\" must have 25 rows"},
+        {CheckLevels, level, "G.g", "g.g", "\"map\" must have at least 1 main gate"},
+        {CheckLevels, level, "$", ".", "\"map\" must have at least 2 money-holder points"},
+        {CheckEnemyAnimations, "enemies/PiecedBoss.json", "BossCrawl", "BossCreep",
+         "\"animationSpeeds.BossCreep\" is a table row without a state"}};
+}
+
+TEST_F(AssetChecksTest, DamageIsReportedWithItsFileAndKey) {
+    const TemporaryFolder copy;
+    fs::copy(Assets::PathOf(""), copy.Path(), fs::copy_options::recursive);
+    for (const Damage& damage : Damages()) {
+        const std::string sound = Assets::Read(damage.file);
+        const fs::path path = copy.Path() / damage.file;
+        fs::remove(path);
+        if (!damage.before.empty()) std::ofstream(path) << Replaced(sound, damage.before, damage.after);
+
+        const Assets::FolderOverride damagedAssets(copy.Path());
+        EXPECT_THAT(ProblemsOf(damage.check), Contains(AllOf(HasSubstr(damage.file), HasSubstr(damage.complaint))));
+        std::ofstream(path) << sound;
+    }
+}
+
+}  // namespace

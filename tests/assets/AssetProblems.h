@@ -1,0 +1,32 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <vector>
+
+#include "platform/core/Errors.h"
+
+/// What the asset checks have found, a sentence each, naming the file and key.
+struct AssetProblems {
+    /// An `AssetError` from `check` is noted, so that one bad asset does not hide the next.
+    void Try(std::invocable auto check) {
+        try {
+            check();
+        } catch (const AssetError& error) {
+            found.emplace_back(error.what());
+        }
+    }
+
+    std::vector<std::string> found;
+};
+
+// The checks need an engine with the content registered.
+
+/// Every JSON file parses, and every template and sprite that one names exists.
+void CheckReferences(AssetProblems& problems);
+/// Every level has a sound map, and enemies that come through gates it has.
+void CheckLevels(AssetProblems& problems);
+/// Every token of both level orders has a level, and no two waves of a chapter share their roads.
+void CheckLevelOrders(AssetProblems& problems);
+/// Every enemy has the states its rules ask for, each with a row in its table and its clip's events.
+void CheckEnemyAnimations(AssetProblems& problems);
