@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/MainScene.h"
+#include "content/base/FrontGate.h"
 #include "content/bosses/bottle/BottleBossTemplates.h"
 #include "content/bosses/goblin/GoblinTemplates.h"
 #include "content/bosses/golem/GolemTemplates.h"
@@ -25,6 +26,7 @@
 void RegisterContent() {
     RegisterParticles();
     RegisterBows();
+    RegisterFrontGate();
     RegisterPickups();
     RegisterShotSkills();
     RegisterOrdinaryEnemies();

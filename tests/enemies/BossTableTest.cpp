@@ -10,6 +10,7 @@
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/services/RemoteConfig.h"
 #include "support/BossTest.h"
 
 namespace {
@@ -138,6 +139,8 @@ constexpr float PatienceSeconds = 180;
 class BossTable : public BossTest {
 protected:
     void SetUp() override {
+        // A road that is long enough for the spear alone to wear any boss down.
+        RemoteConfig::Set("level_funnel", "G1-S2-FG3");
         BossTest::SetUp();
         newestBeforeFight = Scene::Objects().back()->Id();
         GameManager::Instance().GameWin.Attach([this] { ++wins; });
