@@ -4,10 +4,10 @@
 #include "assets/AssetProblems.h"
 #include "content/Content.h"
 #include "enemies/core/EnemyAnimatorController.h"
+#include "foundation/enums/EnumExt.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/levels/LevelScriptable.h"
 #include "framework/remote/RemoteValues.h"
-#include "foundation/enums/EnumExt.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Templates.h"
 #include "platform/storage/Assets.h"
@@ -48,7 +48,8 @@ TEST_F(AssetChecksTest, EveryTemplateBuildsAndHasItsSprites) {
         }
     };
     AssetProblems problems;
-    for (const std::string& name : Templates::Names()) problems.Try([&] { Templates::Inspect({name}, readSprites); });
+    for (const std::string& name : Templates::Names())
+        problems.Try([&] { Templates::Inspect({name}, readSprites); });
     engine->LoadScene("Main");
     RunFrames();
     for (const auto& object : Scene::Objects()) {
@@ -83,8 +84,9 @@ TEST_F(AssetChecksTest, AFigureThatLacksAStateARowOrAnEventIsNamed) {
         root.AddComponent<EnemyAnimatorController>().animationDatas = {{AnimationType::MoleSniff, 1}};
     });
     const auto problems = ProblemsOf(CheckEnemyAnimations);
-    for (const char* problem : {"MoleThrow\" is a state that the figure lacks", "MoleIdle\" is a state without a table row",
-                                "MoleSniff\" has a clip without its event SniffLoopCompleted"})
+    for (const char* problem :
+         {"MoleThrow\" is a state that the figure lacks", "MoleIdle\" is a state without a table row",
+          "MoleSniff\" has a clip without its event SniffLoopCompleted"})
         EXPECT_THAT(problems, Contains(AllOf(HasSubstr("enemies/MoleBoss.json"), HasSubstr(problem))));
 }
 
@@ -116,7 +118,8 @@ std::vector<Damage> Damages() {
         {CheckReferences, "Camera.json", "}", "", "Camera.json"},
         {CheckLevelOrders, "Levels/GiantLevel 9.json", "", "", "\"level_funnel\" names it"},
         {CheckLevelOrders, "Levels/StandardLevel 40.json", "", "", "\"loop_level_funnel\" names it"},
-        {CheckLevelOrders, nextLevel, Assets::Read(nextLevel), sameRoads, "\"map\" has the roads of StandardLevel 1"},
+        {CheckLevelOrders, nextLevel, Assets::Read(nextLevel), sameRoads,
+         "\"map\" has the roads of StandardLevel 1"},
         {CheckLevels, level, groups, groups + "], \"unused\": [", "\"syncroneWaveDatas\" is empty"},
         {CheckLevels, level, groups, groups + "{\"waveEnemies\": []},", "[0].waveEnemies\" is empty"},
         {CheckLevels, level, "\"count\": ", "\"count\": -", "count\" must be at least 1"},
@@ -140,7 +143,8 @@ TEST_F(AssetChecksTest, DamageIsReportedWithItsFileAndKey) {
         if (!damage.before.empty()) std::ofstream(path) << Replaced(sound, damage.before, damage.after);
 
         const Assets::FolderOverride damagedAssets(copy.Path());
-        EXPECT_THAT(ProblemsOf(damage.check), Contains(AllOf(HasSubstr(damage.file), HasSubstr(damage.complaint))));
+        EXPECT_THAT(ProblemsOf(damage.check),
+                    Contains(AllOf(HasSubstr(damage.file), HasSubstr(damage.complaint))));
         std::ofstream(path) << sound;
     }
 }

@@ -49,12 +49,14 @@ void CheckOrder(std::string_view key, const std::vector<LevelFunnelData>& order,
         problems.Try([&] {
             const std::string name = LevelManager::AssetName(entry);
             if (!LevelScriptable::Exists(name))
-                throw AssetError(fmt::format("assets/Levels/{}.json is missing, but \"{}\" names it", name, key));
+                throw AssetError(
+                    fmt::format("assets/Levels/{}.json is missing, but \"{}\" names it", name, key));
 
             const JsonNode map = LevelAsset(name)["map"];
             const auto [first, isNew] =
                 levelByChapterAndRoads.insert({{entry.chapterIndex, RoadsOf(MapLayout(map))}, name});
-            if (!isNew) map.Fail(fmt::format("has the roads of {}, in one chapter of \"{}\"", first->second, key));
+            if (!isNew)
+                map.Fail(fmt::format("has the roads of {}, in one chapter of \"{}\"", first->second, key));
         });
     }
 }

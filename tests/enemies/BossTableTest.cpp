@@ -9,8 +9,8 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Collider.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/services/RemoteConfig.h"
+#include "platform/ui/RectTransform.h"
 #include "support/BossTest.h"
 
 namespace {

@@ -124,7 +124,8 @@ void Referee::OnWaveStart() {
 void Referee::OnWin() {
     ++wavesWon;
     secondsOfWaves.push_back(ToTenths(waveSeconds));
-    Say(fmt::format("level {} won in {:.1f} s, health {:.0f}, money {:.0f}", level, waveSeconds, BaseController::Instance()->Health(), PrefManager::GetMoney()));
+    Say(fmt::format("level {} won in {:.1f} s, health {:.0f}, money {:.0f}", level, waveSeconds,
+                    BaseController::Instance()->Health(), PrefManager::GetMoney()));
     dueLevel = std::int64_t{level} + 1;
 }
 

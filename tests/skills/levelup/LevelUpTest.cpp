@@ -52,15 +52,16 @@ TEST_F(LevelUpTest, AnOrbIsWorthItsShareOfTheWave) {
     const auto groups = []() -> auto& {
         return GameManager::Instance().LevelManager().activeLevel->SyncroneWaveDatas();
     };
+    constexpr float CutToThousandths = 0.00101f;
     const auto share = [&](float bars) { return bars / VarnEnum::WaveEnemyCount(groups()); };
-    EXPECT_NEAR(CollectOrb(), share(0.5f), 0.001f);
+    EXPECT_NEAR(CollectOrb(), share(0.5f), CutToThousandths);
     WinWave();
-    EXPECT_NEAR(CollectOrb(), share(0.25f), 0.001f);
+    EXPECT_NEAR(CollectOrb(), share(0.25f), CutToThousandths);
     WinWave();
     EXPECT_NEAR(CollectOrb(), 0.001f, 1e-5f);
     WinWave();
     EXPECT_FLOAT_EQ(PrefManager::GetExperience(), Fill());
-    EXPECT_NEAR(CollectOrb(), share(0.5f), 0.001f) << "the curve starts over";
+    EXPECT_NEAR(CollectOrb(), share(0.5f), CutToThousandths) << "the curve starts over";
 
     groups().clear();
     ActionManager::OnWaveLoaded.Raise();

@@ -30,7 +30,6 @@ constexpr int EarlyRangeLevels = 4;
 constexpr int WavesPerRangeLevel = 4;
 constexpr int WavesPerIncomeLevel = 8;
 
-
 const UpgradeData& Owned(UpgradeType type) {
     return *std::ranges::find(ActionManager::SavedUpgradeJSONData(), type, &UpgradeData::type);
 }
