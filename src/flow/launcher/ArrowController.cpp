@@ -3,8 +3,8 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "framework/types/OfferDataScriptable.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "skills/offers/OfferDataScriptable.h"
 
 void ArrowController::OnCreate() {
     ActionManager::BowRenderer = [this] { return bowSkinnedMeshRenderer; };

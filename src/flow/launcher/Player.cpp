@@ -4,11 +4,11 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
+#include "framework/types/OfferDataScriptable.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "skills/offers/OfferDataScriptable.h"
 
 namespace {
 

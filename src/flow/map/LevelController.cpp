@@ -9,6 +9,7 @@
 #include "foundation/scene/ComponentExt.h"
 #include "foundation/scene/TransformExt.h"
 #include "foundation/text/StringExt.h"
+#include "framework/ads/AfterInterstitial.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/VarnEnum.h"
 #include "framework/hub/ActionManager.h"
@@ -149,12 +150,7 @@ void LevelController::SetNewWaveData() {
 }
 
 void LevelController::OnGameWin() {
-    GameManager::Instance().ShowInter(
-        EventMessageType::none, EventMessageType::none,
-        [this](bool shown) {
-            if (!shown) CallWave();
-        },
-        [this] { CallWave(); });
+    AfterInterstitial(EventMessageType::none, EventMessageType::none, [this] { CallWave(); });
 }
 
 void LevelController::CallWave() {

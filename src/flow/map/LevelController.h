@@ -1,19 +1,17 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "flow/map/MapMarkers.h"
-#include "foundation/levels/LevelFunnelData.h"
+#include "framework/levels/LevelMap.h"
 #include "framework/types/WaveData.h"
 #include "platform/time/DeferredCall.h"
 
-class LevelScriptable;
 struct EnvironmentData;
 
 /// The root of one wave's map: the registry of its gates, free special points and path graphs. It rises
 /// to start its wave and sinks when the wave is won.
-class LevelController : public GameComponent {
+class LevelController : public LevelMap {
 public:
     using Points = std::vector<Ref<Transform>>;
 
@@ -47,10 +45,6 @@ public:
     Points pathPoints;
     Points loopPathPoints;
     Points minionPathPoints;
-
-    // Set by the level manager, before the first frame.
-    std::shared_ptr<LevelScriptable> ActiveLevelScriptable;
-    LevelFunnelData ActiveLevelFunnelData;
 
 private:
     void ApplyTheme();

@@ -1,6 +1,6 @@
 #include "flow/panels/GameEndButtonController.h"
 
-#include "flow/panels/AfterInterstitial.h"
+#include "framework/ads/AfterInterstitial.h"
 #include "framework/remote/RemoteManager.h"
 #include "platform/ui/Button.h"
 

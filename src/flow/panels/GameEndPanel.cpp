@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "flow/panels/AfterInterstitial.h"
+#include "framework/ads/AfterInterstitial.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/remote/RemoteManager.h"
 #include "platform/time/DeferredCall.h"

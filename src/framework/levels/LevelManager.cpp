@@ -2,10 +2,10 @@
 
 #include <numeric>
 
-#include "flow/map/LevelController.h"
 #include "foundation/collections/ListExt.h"
 #include "foundation/enums/EnumExt.h"
 #include "framework/game/GameManager.h"
+#include "framework/levels/LevelMap.h"
 #include "framework/remote/RemoteManager.h"
 #include "framework/saves/DataManager.h"
 #include "framework/saves/PrefManager.h"
@@ -90,7 +90,7 @@ void LevelManager::BuildMap() {
     gameFail.Attach(this, &LevelManager::OnGameFail);
 
     level = Instantiate(activeLevel->levelPrefab);
-    LevelController& map = *level->GetComponent<LevelController>();
+    LevelMap& map = *level->GetComponent<LevelMap>();
     map.ActiveLevelScriptable = activeLevel;
     map.ActiveLevelFunnelData = activeLevelData;
 }

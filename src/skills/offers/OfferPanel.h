@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "framework/types/OfferDataScriptable.h"
 #include "platform/scene/Component.h"
-#include "skills/offers/OfferDataScriptable.h"
 
 class Button;
 class Image;

@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
-#include "flow/panels/AfterInterstitial.h"
 #include "foundation/numbers/FloatExt.h"
+#include "framework/ads/AfterInterstitial.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/SpriteManager.h"

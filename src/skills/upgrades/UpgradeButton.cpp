@@ -8,13 +8,13 @@
 #include "framework/game/VarnEnum.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/OfferDataScriptable.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/RewardedAdResult.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "skills/offers/OfferDataScriptable.h"
 #include "skills/upgrades/UpgradeRules.h"
 
 namespace {

@@ -28,7 +28,7 @@ protected:
     DataManager data;
 };
 
-TEST_F(DataManagerTest, UpgradesAreStoredInTheStatedForm) {
+TEST_F(DataManagerTest, UpgradesAreStoredUnderTheirFieldNames) {
     const std::vector<UpgradeData> upgrades{{UpgradeType::Count, 1.1f, 50, 2, true}};
     ASSERT_TRUE(data.WriteJson(upgrades, WriteMode::Replace));
     EXPECT_EQ(ReadFile(PathOf("UpgradeData.json")), R"({

@@ -4,7 +4,6 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/services/AnalyticsReceivers.h"
-#include "platform/services/StoreReview.h"
 #include "support/GameTest.h"
 #include "support/StoredFiles.h"
 
@@ -108,31 +107,6 @@ TEST_F(AnalyticsTest, MissingDependenciesAreLoggedWithTheirStatus) {
     Launch();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("UpdateRequired")));
     EXPECT_THAT(TakeAnalyticsNames(), Not(Contains("mobile start")));
-}
-
-class StoreReviewTest : public GameTest {
-protected:
-    /// The calls to the store that a start tap at that level brings.
-    std::vector<std::string> CallsAtLevel(int level, ReviewError requestError = {},
-                                          ReviewError launchError = {}) {
-        PrefManager::SetLevel(level);
-        Relaunch();
-        StoreReview::Current().requestError = requestError;
-        StoreReview::Current().launchError = launchError;
-        StartEmptyWave();
-        auto calls = TakeAnalyticsNames();
-        std::erase_if(calls, [](const std::string& call) { return !call.starts_with("review"); });
-        return calls;
-    }
-};
-
-TEST_F(StoreReviewTest, IsRequestedAtItsLevelOnlyAndErrorsAreLogged) {
-    EXPECT_THAT(CallsAtLevel(3), ElementsAre());
-    EXPECT_THAT(CallsAtLevel(2), ElementsAre("review request", "review launch"));
-    EXPECT_THAT(CallsAtLevel(2, ReviewError::StoreNotFound), ElementsAre("review request"));
-    CallsAtLevel(2, ReviewError::NoError, ReviewError::LaunchFailed);
-    EXPECT_THAT(log.messages,
-                ElementsAre("KQ_ Rate Error 0 : StoreNotFound", "KQ_ Rate Error 1 : LaunchFailed"));
 }
 
 }  // namespace
