@@ -12,6 +12,7 @@
 #include "enemies/ordinary/GoblinUnit.h"
 #include "enemies/ordinary/ShatteredShield.h"
 #include "flow/money/Diamond.h"
+#include "platform/render/DrawItems.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -37,7 +38,10 @@ void GiveShield(EnemyGiant& giant, const Rig& rig) {
 }
 
 void GiveGem(EnemyDiamond& bearer, const Rig& rig) {
-    bearer.diamond = EnemyFigures::AddGem(rig).AddComponent<Diamond>();
+    SceneObject& gem = EnemyFigures::AddGem(rig);
+    bearer.diamond = gem.AddComponent<Diamond>();
+    // On its flight to the counter it passes behind the interface, so never over a panel.
+    gem.GetComponent<Renderer>()->sortOrder = SortOrder::ScreenCanvas - 1;
 }
 
 void GiveBomb(EnemyBomber& bomber, const Rig& rig) {

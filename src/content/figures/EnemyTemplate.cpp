@@ -2,6 +2,8 @@
 
 #include "content/figures/Palette.h"
 #include "content/figures/Ragdoll.h"
+#include "content/particles/ParticleColors.h"
+#include "content/particles/ParticleKit.h"
 #include "enemies/bosses/BossEnemyBase.h"
 #include "enemies/bosses/EnemyHealthBar.h"
 #include "enemies/core/EnemyAnimatorController.h"
@@ -30,6 +32,15 @@ Image& AddBarLayer(SceneObject& canvas, std::string name, float inset, Color col
     image.sprite = {"enemies/health_bar"};
     image.color = color;
     return image;
+}
+
+/// Marks the blow that made the ragdoll, and stays where it fell.
+void AddImpact(SceneObject& ragdoll) {
+    using namespace ParticleColors;
+    SceneObject& impact = ragdoll.AddChild("Impact", Axis::Up * 0.8f);
+    ParticleKit::AddFlash(impact, ParticleShape::Burst, {.size = 1.7f, .color = Cream, .seconds = 0.18f});
+    ParticleKit::AddSparks(
+        impact, {.count = 6, .size = 0.26f, .reach = 1.5f, .seconds = 0.32f, .colors = {Yellow, White}});
 }
 
 }  // namespace
@@ -91,6 +102,7 @@ void AddHealthBar(BossEnemyBase& boss, float height) {
 
 void BuildEnemyRagdoll(SceneObject& root, const Figure& figure) {
     root.AddComponent<RagdollEnemy>().spearConnectPart = AddRagdoll(root, figure).trunk.GetTransform();
+    AddImpact(root);
 }
 
 void RegisterEnemy(EnemyType kind, FigureDesign (*design)(),

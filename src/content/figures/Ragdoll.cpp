@@ -9,17 +9,24 @@ namespace {
 /// Bounds overstate a rounded part, and take in whatever it holds.
 constexpr float ColliderFit = 0.8f;
 
-/// Starts a body falling over backward. Without this it would sink to its seat and stay upright.
+/// Starts a body falling over backward, without which it would sink to its seat and stay upright. Each
+/// also leans its own way, so that those on one spear fan out and can be counted.
 class Topple final : public Component {
 public:
-    explicit Topple(float radiansPerSecond) : spin(radiansPerSecond) {}
+    explicit Topple(const JsonNode& tuning)
+        : spin(tuning["toppleSpin"].Float()), widestLean(tuning["sidewaysDegrees"].Float()) {}
 
     void OnCreate() override {
-        GetComponent<Rigidbody>()->SetAngularVelocity(GetTransform().Right() * -spin);
+        Transform& body = GetTransform();
+        // Scrambled from where it fell, which leaves the game's chance alone.
+        const float share = std::sin(glm::dot(body.Position(), Vec3(37, 59, 91)));
+        body.SetRotation(FromEuler({0, 0, share * widestLean}) * body.Rotation());
+        GetComponent<Rigidbody>()->SetAngularVelocity(body.Right() * -spin);
     }
 
 private:
-    float spin;
+    float spin;        ///< Radians a second.
+    float widestLean;  ///< Degrees.
 };
 
 Bounds ExtentOf(const Figure& figure, std::string_view bone) {
@@ -65,7 +72,7 @@ RagdollParts AddRagdoll(SceneObject& parent, const Figure& figure) {
     SceneObject& trunk = rig.Bone(figure.skeleton.front().name);
     AddBody(trunk, ExtentOf(figure, trunk.name), tuning["trunk"]);
     trunk.GetTransform().SetLocalEulerAngles({-tuning["trunk"]["leanDegrees"].Float(), 0, 0});
-    trunk.AddComponent<Topple>(tuning["trunk"]["toppleSpin"].Float());
+    trunk.AddComponent<Topple>(tuning["trunk"]);
     for (const std::string& limb : figure.ragdollLimbs) {
         AddLimb(rig.Bone(limb), ExtentOf(figure, limb), tuning[limb == "Head" ? "head" : "limb"]);
     }

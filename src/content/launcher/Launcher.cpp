@@ -1,7 +1,9 @@
 #include "content/launcher/Launcher.h"
 
 #include "content/base/Rampart.h"
+#include "content/figures/Palette.h"
 #include "content/launcher/LauncherModels.h"
+#include "content/launcher/SpearStreak.h"
 #include "content/particles/ParticleKit.h"
 #include "flow/launcher/ArrowController.h"
 #include "flow/launcher/Player.h"
@@ -130,6 +132,7 @@ SceneObject& LauncherBuilder::AddTip(int phase, float x) {
     SceneObject& tip = tips.AddChild("Tip", {x, 0, 0});
     AddPart(tip, "Prong", LauncherModels::Prong(phase));
     AddAimingLine(tip);
+    AddSpearStreak(tip);
 
     // Tall, so that it meets the shortest enemy even before the spear has dipped.
     const Vec3 size{tuning["tipWidth"].Float(), 2.6f, LauncherModels::ProngLength};
@@ -140,13 +143,15 @@ SceneObject& LauncherBuilder::AddTip(int phase, float x) {
     return tip;
 }
 
+/// A white dash with a dark edge, which keeps it readable on snow and sand.
+Color DashAt(Vec2 uv) {
+    const float distance = glm::length((uv - 0.5f) * Vec2(1.25f, 1));
+    const Color edge = Color::Hex(Palette::Ink, 0.6f * Clamp01((0.5f - distance) * 16));
+    return Lerp(edge, Color::White(), Clamp01((0.36f - distance) * 16));
+}
+
 void LauncherBuilder::AddAimingLine(SceneObject& tip) const {
-    static const TexturePtr dash = Texture::FromFunction(
-        32, 8,
-        [](Vec2 uv) {
-            return Color::White().WithAlpha(Clamp01(3 - 8 * glm::length((uv - 0.5f) * Vec2(1.1f, 0.7f))));
-        },
-        {.repeats = true});
+    static const TexturePtr dash = Texture::FromFunction(48, 24, DashAt, {.repeats = true});
     const MaterialPtr dashes = Material::Create("Aiming line");
     dashes->mainMap = {.texture = dash, .scale = {1.5f, 1}};
 
@@ -155,25 +160,22 @@ void LauncherBuilder::AddAimingLine(SceneObject& tip) const {
     line.points = {{0, 0, LauncherModels::ProngLength + 0.1f}, {0, Dip(), 3.2f}, {0, Dip(), 13}};
     line.texturing = RibbonTexturing::Tile;
     line.facing = RibbonFacing::Flat;
-    line.startWidth = 0.15f;
-    line.endWidth = 0.17f;
-    line.endColor = Color::White().WithAlpha(0.15f);
+    line.startWidth = 0.2f;
+    line.endWidth = 0.26f;
+    line.endColor = Color::White().WithAlpha(0.3f);
 }
 
-/// A tube with one ring on each bone, and a last one on the anchor.
+/// A tube with one ring on each bone, and a last one on the anchor. Its bands show how far it is stretched.
 MeshPtr RopeMesh() {
     std::vector<BoneLayout> skeleton;
     std::vector<Shapes::TubePoint> path;
     for (int ring = 0; ring <= RopeBones; ++ring) {
         skeleton.push_back({.name = std::to_string(ring), .position = {0, 0, -ring}});
-        path.push_back({skeleton.back().position, 0.06f});
+        path.push_back({skeleton.back().position, 0.075f});
     }
-    Model rope = Shapes::Tube(path, 5);
-    for (Model::Vertex& vertex : rope.vertices) {
-        const long ring = std::lround(-vertex.position.z);
-        vertex.bone = std::to_string(ring);
-        vertex.color = ring % 2 ? Color::White() : Color::Hex(0xC4C4C4);
-    }
+    Model rope = Shapes::Tube(path, 5).PaintWhere(
+        0x8C7470, [](Vec3 center) { return static_cast<int>(-center.z) % 2 == 1; });
+    for (Model::Vertex& vertex : rope.vertices) vertex.bone = std::to_string(std::lround(-vertex.position.z));
     return rope.ToMesh(skeleton);
 }
 
@@ -190,6 +192,7 @@ Renderer& LauncherBuilder::AddRope() {
     player.rope = rope.GetTransform();
 
     auto& renderer = rope.AddComponent<SkinnedMeshRenderer>(mesh, Material::Create("Rope"));
+    renderer.castsShadows = false;  // Its shadow would read as a second rope.
     renderer.bones = follow.bones;
     renderer.bones.push_back(follow.anchor);
     return renderer;

@@ -28,6 +28,14 @@ Model Flat(std::vector<Vec2> outline, float thickness) {
     return Extrusion(std::move(outline), thickness).Turn({90, 0, 0});
 }
 
+/// A thin plate on a slightly larger dark one, which sets it off against any ground.
+Model Outlined(const std::vector<Vec2>& outline, std::uint32_t color) {
+    const Model plate = Flat(outline, 0.03f);
+    const Vec3 middle = plate.GetBounds().Center();
+    return {plate.Paint(color),
+            plate.At(-middle).Scale(1.25f).At(middle + Axis::Down * 0.02f).Paint(Palette::Ink)};
+}
+
 }  // namespace
 
 Model Carriage() {
@@ -65,21 +73,23 @@ Model Winch() {
 
 Model Shaft(int phase, float width, float length) {
     const SpearFinish& finish = Finishes[phase - 1];
-    return {Rod(0.07f, -length, 0).Paint(CastleColors::PaleWood),
-            RoundedBox({width + 0.22f, 0.17f, 0.18f}, 0.05f).Paint(finish.fitting),
-            Flat({{0, 0.55f}, {0.24f, 0.25f}, {0.24f, -0.04f}, {0, 0.1f}}, 0.03f)
-                .At({0, 0.02f, -length})
-                .Paint(Palette::Ivory)
-                .Paired()};
+    return {
+        Rod(0.085f, -length, 0).Paint(CastleColors::PaleWood),
+        RoundedBox({width + 0.22f, 0.17f, 0.18f}, 0.05f).Paint(finish.fitting),
+        Outlined({{0, 0.6f}, {0.27f, 0.27f}, {0.27f, -0.06f}, {0, 0.1f}, {-0.27f, -0.06f}, {-0.27f, 0.27f}},
+                 Palette::Ivory)
+            .At({0, 0.02f, -length})};
 }
 
 Model Prong(int phase) {
-    constexpr float BladeLength = 0.62f;
+    constexpr float BladeLength = 0.78f;
     const SpearFinish& finish = Finishes[phase - 1];
     const Model blade =
-        Lathe({{0, 0}, {0.21f, 0.15f}, {0, BladeLength}}, 4, 10).Scale({1, 1, 0.55f}).Faceted();
-    return {Rod(0.06f, 0, ProngLength - BladeLength + 0.1f).Paint(finish.fitting),
-            blade.Turn({90, 0, 0}).At({0, 0, ProngLength - BladeLength}).Paint(finish.blade)};
+        Lathe({{0, 0}, {0.25f, 0.19f}, {0, BladeLength}}, 4, 10).Scale({1, 1, 0.55f}).Faceted();
+    const Model edge = Flat({{0, -0.08f}, {0.28f, 0.18f}, {0, BladeLength + 0.14f}, {-0.28f, 0.18f}}, 0.02f);
+    const Model head{blade.Turn({90, 0, 0}).Paint(finish.blade), edge.Paint(Palette::Ink)};
+    return {Rod(0.07f, 0, ProngLength - BladeLength + 0.1f).Paint(finish.fitting),
+            head.At({0, 0, ProngLength - BladeLength})};
 }
 
 }  // namespace LauncherModels

@@ -60,7 +60,7 @@ void BuildCard(SceneObject& root, AdPlaceholderView& view) {
     view.progress = AddBar(rewarded, At({0, -340}, {660, 72}), Palette::Gold);
     // Far from the buttons that open the card, so that a double tap does not throw the reward away.
     AddTextButton(rewarded, "AdSkipButton", "SKIP", Palette::Grey,
-                  At(Anchor::TopRight, {-190, -130}, {300, 150}))
+                  At(Anchor::TopRight, {-190, -130}, {300, 168}))
         .onClick.Attach(Dismiss);
 
     Image& anywhere = AddImage(card, "", Stretch(), Color::Clear());

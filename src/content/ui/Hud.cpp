@@ -11,15 +11,15 @@ using namespace Ui;
 namespace {
 
 constexpr char ExperienceOrb[] = "ExperienceOrb";
-constexpr float TopRowY = -88;
+constexpr float TopRowY = -68;  ///< Any lower, and the experience bar hides the gates on a 16:9 phone.
 
 void BuildChapterHeader(SceneObject& hud) {
-    SceneObject& header = AddGroup(hud, "ChapterHeader", At(Anchor::Top, {-20, TopRowY}, {440, 130}));
+    SceneObject& header = AddGroup(hud, "ChapterHeader", At(Anchor::Top, {-20, TopRowY}, {440, 110}));
     auto& chapter = header.AddComponent<ChapterUIController>();
-    chapter.chapterNameText = AddLabel(header, {}, 54, At({-14, 36}, {400, 60}));
-    chapter.chapterFillImage = AddBar(header, At({-14, -30}, {400, 62}), Palette::Gold);
-    chapter.chapterLevelText = AddLabel(header, {}, 42, At({-14, -28}, {200, 50}));
-    AddIcon(header, "icons/skull", At({180, -28}, Vec2(82)));
+    chapter.chapterNameText = AddLabel(header, {}, 48, At({-14, 30}, {400, 54}));
+    chapter.chapterFillImage = AddBar(header, At({-14, -24}, {400, 52}), Palette::Gold);
+    chapter.chapterLevelText = AddLabel(header, {}, 38, At({-14, -22}, {200, 46}));
+    AddIcon(header, "icons/skull", At({180, -20}, Vec2(70)));
 }
 
 void BuildFlights(SceneObject& hud, Transform& coin, SceneObject& experienceArea) {
@@ -47,11 +47,11 @@ RectTransform& BuildBannerArea(SceneObject& hud) {
 Hud BuildHud(SceneObject& canvas, CanvasManager& manager) {
     SceneObject& hud = AddGroup(canvas, "Hud");
     Button& settings = AddIconButton(hud, "SettingsButton", "icons/gear", Palette::Blue,
-                                     At(Anchor::TopLeft, {88, TopRowY}, Vec2(124)));
+                                     At(Anchor::TopLeft, {84, TopRowY - 6}, Vec2(116)));
     BuildChapterHeader(hud);
     Transform& coin = BuildMoneyCounter(hud);
     manager.moneyArea = coin.Parent()->Object();
-    SceneObject& experienceArea = AddGroup(hud, "ExperienceArea", At(Anchor::Top, {0, -196}, {860, 48}));
+    SceneObject& experienceArea = AddGroup(hud, "ExperienceArea", At(Anchor::Top, {0, -148}, {740, 36}));
     BuildFlights(hud, coin, experienceArea);
     manager.bannerArea = BuildBannerArea(hud);
     return {settings, experienceArea};
@@ -67,7 +67,7 @@ Transform& BuildMoneyCounter(SceneObject& parent) {
 }
 
 Box SkillSlotsBox() {
-    return At(Anchor::TopLeft, {82, -760}, {132, 960});
+    return At(Anchor::TopLeft, {82, -700}, {132, 960});
 }
 
 void BuildToast(SceneObject& canvas, CanvasManager& manager) {

@@ -17,22 +17,21 @@ void BuildTitle(SceneObject& screen) {
 }
 
 void BuildStep(SceneObject& strip, float x, std::string icon, std::string verb, std::string purpose) {
-    SceneObject& step = AddGroup(strip, verb, At({x, 0}, {280, 230}));
-    AddIcon(step, std::move(icon), At({0, 50}, Vec2(116)));
-    AddLabel(step, std::move(verb), 50, At({0, -40}, {270, 54}), Palette::Gold);
-    AddLabel(step, std::move(purpose), 38, At({0, -86}, {270, 44}));
+    SceneObject& step = AddGroup(strip, verb, At({x, 6}, {280, 280}));
+    AddIcon(step, std::move(icon), At({0, 62}, Vec2(150)));
+    AddLabel(step, std::move(verb), 50, At({0, -50}, {270, 54}), Palette::Gold);
+    AddLabel(step, std::move(purpose), 38, At({0, -98}, {270, 44}));
 }
 
 void BuildHowToPlay(SceneObject& screen) {
-    SceneObject& strip =
-        AddPlate(screen, At({0.5f, 0.42f}, {}, {860, 260}), Palette::Ink.WithAlpha(0.66f)).Object();
+    SceneObject& strip = AddCard(screen, At({0.5f, 0.43f}, {}, {900, 330}), Palette::Night).Object();
     BuildStep(strip, -280, "icons/drag", "DRAG", "to aim");
     BuildStep(strip, 0, "icons/hold", "HOLD", "to pull back");
     BuildStep(strip, 280, "icons/release", "RELEASE", "to throw");
 }
 
 void BuildPrompt(SceneObject& screen) {
-    SceneObject& prompt = AddGroup(screen, "Prompt", At({0.5f, 0.42f}, {0, 240}, {760, 130}));
+    SceneObject& prompt = AddGroup(screen, "Prompt", At({0.5f, 0.43f}, {0, 256}, {760, 130}));
     prompt.AddComponent<Pulse>().growth = 0.08f;
     AddLabel(prompt, "TAP TO PLAY", 88, At({-50, 0}, {620, 110}));
     AddIcon(prompt, "icons/hand", At({310, -12}, Vec2(120)));

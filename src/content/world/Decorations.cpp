@@ -80,13 +80,14 @@ Model Headstone() {
     const Model line = Plane({0.18f, 0.03f}).Turn({-90, 0, 0}).Paint(Hollow).Slot(OwnColors);
     const Model carved{stone.Paint(0xB8B8C4, 0xFFFFFF), line.At({0, 0.3f, -0.055f}),
                        line.At({0, 0.22f, -0.055f})};
-    return {carved.Turn({8, 0, 4}).At({0, 0, 0.15f}), Mound()};
+    return Model{carved.Turn({22, 0, 4}).At({0, 0, 0.15f}), Mound()}.Scale({1.5f, 1.3f, 1.1f});
 }
 
 Model GraveCross() {
     const Model cross{Box({0.1f, 0.62f, 0.08f}).At({0, 0.31f, 0}),
                       Box({0.36f, 0.1f, 0.085f}).At({0, 0.43f, 0})};
-    return {cross.Paint(0xB8B8C4, 0xFFFFFF).Turn({6, 0, -8}).At({0, 0, 0.15f}), Mound()};
+    return Model{cross.Paint(0xD0D0DC, 0xFFFFFF).Turn({20, 0, -8}).At({0, 0, 0.15f}), Mound()}.Scale(
+        {1.5f, 1.2f, 1.1f});
 }
 
 Model Tomb() {

@@ -17,6 +17,11 @@ bool Holds(std::string_view signs, char sign) {
     return signs.find(sign) != signs.npos;
 }
 
+bool IsInside(MapLayout::Cell cell) {
+    return cell.row >= 0 && cell.row < MapLayout::Rows && cell.column >= 0 &&
+           cell.column < MapLayout::Columns;
+}
+
 }  // namespace
 
 MapLayout::MapLayout(const JsonNode& asset) : rows(asset.List<std::string>()) {
@@ -80,8 +85,7 @@ Vec3 MapLayout::PositionOf(Cell cell) {
 }
 
 char MapLayout::At(Cell cell) const {
-    const bool inside = cell.row >= 0 && cell.row < Rows && cell.column >= 0 && cell.column < Columns;
-    return inside ? rows[cell.row][cell.column] : Gap;
+    return IsInside(cell) ? rows[cell.row][cell.column] : Gap;
 }
 
 bool MapLayout::IsRoad(Cell cell) const {
@@ -90,6 +94,10 @@ bool MapLayout::IsRoad(Cell cell) const {
 
 bool MapLayout::IsGround(Cell cell) const {
     return Holds(GroundSigns, At(cell));
+}
+
+bool MapLayout::IsPond(Cell cell) const {
+    return IsInside(cell) && At(cell) == Gap;
 }
 
 std::vector<MapLayout::Cell> MapLayout::Successors(Cell cell) const {

@@ -38,6 +38,8 @@ public:
     bool IsRoad(Cell cell) const;
     bool IsGate(Cell cell) const { return At(cell) == 'G' || At(cell) == 'g'; }
     bool IsGround(Cell cell) const;
+    /// A gap inside the drawing.
+    bool IsPond(Cell cell) const;
     /// Where a walker may go from a road cell.
     std::vector<Cell> Successors(Cell cell) const;
     std::vector<Cell> Predecessors(Cell cell) const;

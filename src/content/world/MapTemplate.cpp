@@ -39,6 +39,15 @@ const ColorSet& DefaultColors() {
     return colors;
 }
 
+/// It adds a warm light, which whitens water and yellows lava.
+MaterialPtr FoamMaterial() {
+    const MaterialPtr foam = Material::Create("Foam", Color::Hex(0x986C30));
+    foam->SetAdditive();
+    foam->renderQueue = RenderQueue::Decal;
+    foam->unlit = true;
+    return foam;
+}
+
 Transform& AddPoint(SceneObject& parent, Vec3 position, const Hosted& types) {
     SceneObject& point = parent.AddChild("Point", position);
     point.AddComponent<SpecialPoint>().specialPointTypes = types;
@@ -73,6 +82,20 @@ private:
         const MaterialPtr& color =
             IsDark(cell) ? DefaultColors().mazeColorDark : DefaultColors().mazeColorLight;
         tile.AddComponent<MeshRenderer>(RoadTileMesh(), color).castsShadows = false;
+        AddShores(tile, cell);
+    }
+
+    /// On each side that faces a pond. They sink with the tile.
+    void AddShores(SceneObject& tile, Cell cell) {
+        constexpr Cell Steps[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+        for (const Cell& step : Steps) {
+            const Cell next{cell.row + step.row, cell.column + step.column};
+            if (!layout.IsPond(next)) continue;
+            SceneObject& shore = tile.AddChild("Shore");
+            shore.GetTransform().SetRotation(
+                LookRotation(MapLayout::PositionOf(next) - MapLayout::PositionOf(cell)));
+            shore.AddComponent<MeshRenderer>(ShoreMesh(), foam).castsShadows = false;
+        }
     }
 
     void AddGate(Cell cell) {
@@ -89,6 +112,8 @@ private:
         const MaterialPtr& color = DefaultColors().groundColor;
         turf.AddComponent<MeshRenderer>(GroundTileMesh(IsDark(cell)), std::vector{color, color})
             .castsShadows = false;
+
+        AddShores(piece, cell);
 
         // What must stand at the right height as soon as the wave loads does not ride on a rising tile.
         const char sign = layout.At(cell);
@@ -130,6 +155,7 @@ private:
     SceneObject& root;
     const MapLayout& layout;
     RandomGenerator chance;  ///< Seeded by the drawing, so a level is always dressed the same way.
+    const MaterialPtr foam = FoamMaterial();
     SceneObject& roads = root.AddChild("Roads");
     SceneObject& grounds = root.AddChild("Grounds");
     SceneObject& markers = root.AddChild("Markers");

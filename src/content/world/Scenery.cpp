@@ -1,6 +1,7 @@
 #include "content/world/Scenery.h"
 
 #include "content/world/SceneryProps.h"
+#include "content/world/TileMeshes.h"
 #include "flow/map/ThemeLight.h"
 #include "platform/core/Random.h"
 #include "platform/render/MeshRenderer.h"
@@ -13,7 +14,6 @@ namespace {
 
 using namespace Shapes;
 
-constexpr float SeaLevel = 0.15f;
 constexpr float LandHeight = 0.55f;
 constexpr float FortressZ = 27.1f;
 
@@ -51,9 +51,12 @@ public:
     /// Flecks of foam, embers or mist.
     Model Ripples() {
         Model ripples;
-        for (int count = 0; count < 130; ++count) {
-            const float x = (count % 2 ? 1 : -1) * (3.9f + 11 * chance.Value() * chance.Value());
-            const Model fleck = Disc(1, 6).Scale({chance.Range(0.16f, 0.45f), 1, 0.06f});
+        for (int count = 0; count < 220; ++count) {
+            // Those that lie under the map show in its ponds.
+            const float x =
+                (count % 2 ? 1 : -1) *
+                (count % 5 < 2 ? chance.Range(0.f, 3.5f) : 3.9f + 11 * chance.Value() * chance.Value());
+            const Model fleck = Disc(1, 4).Turn({0, 45, 0}).Scale({chance.Range(0.16f, 0.5f), 1, 0.075f});
             ripples.Add(fleck.At({x, SeaLevel + 0.015f, chance.Range(-4.f, 26.f)}));
         }
         return ripples.Paint(Paint("foam"));

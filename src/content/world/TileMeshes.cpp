@@ -1,5 +1,6 @@
 #include "content/world/TileMeshes.h"
 
+#include "content/world/MapLayout.h"
 #include "platform/render/shapes/Shapes.h"
 
 namespace {
@@ -19,8 +20,8 @@ Model Top(float halfWidth, float height) {
 MeshPtr BuildGroundTile(std::uint32_t shade) {
     return Model{
         Top(0.5f, GroundLift).Paint(shade),
-        SquareShell({{0.5f, -0.1f}, {0.5f, GroundLift}}).Paint(0xA8B0A8, 0xD8DCD4).Slot(1),
-        SquareShell({{0.46f, -Depth}, {0.48f, -0.1f}}).Paint(0x7A5A68, 0xB8806C).Slot(1),
+        SquareShell({{0.5f, -0.1f}, {0.5f, GroundLift}}).Paint(0xC8CEC4, 0xF0F4EC).Slot(1),
+        SquareShell({{0.5f, -Depth}, {0.5f, -0.1f}}).Paint(0xA88884, 0xE8A890).Slot(1),
     }
         .ToMesh();
 }
@@ -35,6 +36,17 @@ MeshPtr RoadTileMesh() {
             SquareShell({{0.5f, -Depth}, {0.5f, -0.035f}}).Paint(0x857C84, 0xCFC6C0),
         }
             .ToMesh();
+    return mesh;
+}
+
+MeshPtr ShoreMesh() {
+    constexpr float Width = 0.3f;
+    static const MeshPtr mesh = Shapes::Plane({1, Width})
+                                    .Turn({-90, 0, 0})
+                                    .Paint(Color::White(), Color::White().WithAlpha(0))
+                                    .Turn({90, 0, 0})
+                                    .At({0, SeaLevel + 0.03f - MapLayout::RoadHeight, 0.5f + Width / 2})
+                                    .ToMesh();
     return mesh;
 }
 

@@ -75,7 +75,8 @@ void LevelController::CollectMarkers() {
     groundParts = GetComponentsInChildren<GroundPart>();
     specialPoints = GetComponentsInChildren<SpecialPoint>(true);
     for (const auto& tile : ComponentExt::GetChildrenTransforms(*mapPartsParent)) {
-        (tile->Object().GetComponent<MapPart>()->isDarkPart ? mazePartsDark : mazePartsLight).push_back(tile);
+        if (const auto part = tile->Object().GetComponent<MapPart>())
+            (part->isDarkPart ? mazePartsDark : mazePartsLight).push_back(tile);
     }
 }
 

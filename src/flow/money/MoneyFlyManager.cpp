@@ -29,6 +29,7 @@ void MoneyFlyManager::ExperienceFly(const Ref<Transform>& tr, float experienceCo
     if (experienceCount == 0) return;
     const Ref<Transform> orb = Instantiate(experienceOrb, {.position = tr->Position()}).GetTransform();
     Earnings::LiftOntoInterface(*orb, OrbScale);
+    orb->SetParent(GetTransform());  // Behind any panel that opens meanwhile.
     orb->SetLocalScale(Vec3(OrbScale * moneyScaleFactor));
     orb->SetRotation({});
 

@@ -14,7 +14,7 @@ constexpr std::uint32_t Moss = 0x6FCB3C;
 constexpr std::uint32_t Ember = 0xFFD43B;
 
 Model Boulder(Vec3 radii, int variant) {
-    return Rock(radii, variant, 8, 5).Paint(DarkSlate, Slate);
+    return Rock(radii, variant, 8, 5).Paint(DarkClay, Clay);
 }
 
 Model Mossy(Vec3 radii, int variant) {
@@ -29,7 +29,7 @@ Model Trunk() {
 }
 
 Model Arm() {
-    const Model knuckle = Rock(Vec3(0.16f), 2, 5, 3).Paint(Slate);
+    const Model knuckle = Rock(Vec3(0.16f), 2, 5, 3).Paint(Clay);
     const Model fist{Boulder({0.46f, 0.5f, 0.48f}, 3), knuckle.At({-0.22f, -0.25f, 0.36f}),
                      knuckle.At({0.03f, -0.25f, 0.42f}), knuckle.At({0.27f, -0.22f, 0.33f})};
     return Model{Mossy({0.5f, 0.44f, 0.5f}, 4).At(Body.Shoulder() + Vec3(0.08f, 0.14f, 0)),
@@ -38,7 +38,7 @@ Model Arm() {
 }
 
 Model Leg() {
-    return Model{Rock({0.3f, 0.36f, 0.3f}, 5).Paint(DarkSlate).At({0, 0.55f, 0}),
+    return Model{Rock({0.3f, 0.36f, 0.3f}, 5).Paint(DarkClay).At({0, 0.55f, 0}),
                  Boulder({0.38f, 0.25f, 0.48f}, 6).At({0.05f, 0.22f, 0.1f})}
         .At({Body.Hip().x, 0, 0})
         .On("LegR");
@@ -46,12 +46,12 @@ Model Leg() {
 
 Model Skull(const Head& head) {
     const Model jaw =
-        RoundedBox({1.7f, 0.6f, 1.3f}, 0.22f).Faceted().At({0, -0.55f, 0.5f}).Paint(DarkSlate, Slate);
+        RoundedBox({1.7f, 0.6f, 1.3f}, 0.22f).Faceted().At({0, -0.55f, 0.5f}).Paint(DarkClay, Clay);
     const Model tooth = Cone(0.17f, 0.36f, 4).Faceted().At({0.5f, -0.3f, 1}).Paint(Palette::Ivory);
     const Model brow =
         RoundedBox({0.85f, 0.24f, 0.4f}, 0.08f).Faceted().Turn({-30, 20, 16}).At({0.4f, 0.66f, 0.66f});
-    return {head.Ball(10, 7).Faceted().Paint(0x7584B5, 0xAEBBE0),
-            head.Wear({jaw, tooth.Paired(), brow.Paint(DarkSlate).Paired()})};
+    return {head.Ball(10, 7).Faceted().Paint(0xC09470, 0xF2D4AC),
+            head.Wear({jaw, tooth.Paired(), brow.Paint(DarkClay).Paired()})};
 }
 
 /// The molten parts: its heart, its elbows and the crystals on its back.

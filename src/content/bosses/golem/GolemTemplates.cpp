@@ -33,7 +33,7 @@ Model Boulder() {
     const Model plate = Rubble::Rock({0.56f, 0.36f, 0.56f}, 1, 6, 3).At({0, 0.66f, 0});
     return Model{
         Rubble::Rock(Vec3(0.8f)).Paint(Magma, 0xFFC233),
-        Model{plate.Turn({55, 0, 0}).Ring(3), plate.Turn({125, 60, 0}).Ring(3)}.Paint(DarkSlate, Slate)}
+        Model{plate.Turn({55, 0, 0}).Ring(3), plate.Turn({125, 60, 0}).Ring(3)}.Paint(DarkClay, Clay)}
         .Scale(StoneRadius * 1.08f);
 }
 
@@ -44,7 +44,7 @@ void BuildStone(SceneObject& root) {
 
 void BuildStoneParts(SceneObject& root) {
     static const MeshPtr chunk = Rubble::Rock({0.17f, 0.12f, 0.17f}, 2, 5, 3)
-                                     .Paint(Slate)
+                                     .Paint(Clay)
                                      .PaintWhere(Magma, [](Vec3 at) { return at.y < -0.04f; })
                                      .ToMesh();
     Rubble::AddPieces(root, chunk, {Material::Create("Rock")}, StoneRadius * 0.6f);

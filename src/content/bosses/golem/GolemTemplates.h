@@ -15,8 +15,8 @@ inline constexpr Humanoid Body{.legLength = 0.7f,
                                .stoop = 0.45f,
                                .armLength = 1,
                                .armRadius = 0.3f};
-inline constexpr std::uint32_t DarkSlate = 0x4A5584;
-inline constexpr std::uint32_t Slate = 0x93A3CF;
+inline constexpr std::uint32_t DarkClay = 0x8A5A48;
+inline constexpr std::uint32_t Clay = 0xE2B88C;
 inline constexpr std::uint32_t Magma = 0xFF7A1A;
 
 FigureDesign Design();

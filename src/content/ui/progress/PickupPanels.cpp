@@ -48,7 +48,7 @@ void BuildChestPanel(SceneObject& panels) {
                      BuildPrize(dialog, 288, "BONUS", Palette::Purple)};
     chest.adButton = AddAdButton(dialog, "ChestAllButton", "GET ALL", At({0, -312}, {620, 176}));
     chest.freeButton =
-        AddTextButton(dialog, "ChestOneButton", "GET ONE", Palette::Green, At({0, -496}, {460, 152}));
+        AddTextButton(dialog, "ChestOneButton", "GET ONE", Palette::Green, At({0, -494}, {460, 168}));
 }
 
 /// A well with a heart of that size. Returns the text on the heart.

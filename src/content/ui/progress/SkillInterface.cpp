@@ -24,8 +24,8 @@ ExperienceController& BuildExperienceBar(SceneObject& area) {
     Image& fill = AddBar(area, Stretch({60, 0}, {60, 0}), Palette::Cyan);
     fill.SetFillAmount(0);
     experience.experienceLevelFillImage = fill;
-    SceneObject& tag = AddFrame(area, At(Anchor::Left, {62, 0}, {170, 68}), Palette::Blue).Object();
-    experience.experienceLevelText = AddLabel(tag, "LVL1", 42, Stretch({16, 8}));
+    SceneObject& tag = AddFrame(area, At(Anchor::Left, {62, 0}, {150, 56}), Palette::Blue).Object();
+    experience.experienceLevelText = AddLabel(tag, "LVL1", 36, Stretch({16, 6}));
     return experience;
 }
 
