@@ -46,7 +46,7 @@ bool Play(const PlaytestOptions& options) {
     engine.LoadScene(VarnUtil::MAIN_SCENE);
 
     const auto robot = MakeRobot(options);
-    while (!referee.IsOver(options.waves, options.seconds)) {
+    while (!referee.IsOver(options)) {
         const auto frameStarted = WallClock::now();
         engine.RunFrame(1.f / static_cast<float>(options.framesPerSecond));
         photographer.AfterFrame(frameStarted);

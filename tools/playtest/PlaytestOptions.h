@@ -19,6 +19,7 @@ struct PlaytestOptions {
     std::filesystem::path dataFolder;  ///< Empty for a fresh one.
     std::optional<int> level;
     std::optional<int> waves;
+    std::optional<int> untilLevel;
     double seconds = 0;  ///< Of play, pauses included.
     AdNetwork::Mode ads = AdNetwork::Mode::Interactive;
     int framesPerSecond = 60;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "PlaytestOptions.h"
 #include "enemies/core/EnemyBaseController.h"
 #include "flow/base/BaseController.h"
 #include "foundation/enums/EnumExt.h"
@@ -38,8 +39,10 @@ void Referee::AfterFrame() {
     RelayLog();
 }
 
-bool Referee::IsOver(std::optional<int> waves, double secondsLimit) const {
-    return stalls > 0 || now >= secondsLimit || (waves && wavesWon >= *waves && wavesStored == wavesWon);
+bool Referee::IsOver(const PlaytestOptions& options) const {
+    if (stalls > 0 || now >= options.seconds) return true;
+    if (options.untilLevel && level >= *options.untilLevel) return true;
+    return options.waves && wavesWon >= *options.waves && wavesStored == wavesWon;
 }
 
 Json::Object Referee::Report() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/time/Event.h"
 
 class GameManager;
+struct PlaytestOptions;
 
 /// Watches a run without touching it: narrates it, keeps its figures, and notices errors and stalls.
 class Referee : public EventOwner {
@@ -22,7 +22,7 @@ public:
     void AfterFrame();
 
     /// The last wave asked for is played out until its progress is stored.
-    bool IsOver(std::optional<int> waves, double secondsLimit) const;
+    bool IsOver(const PlaytestOptions& options) const;
     bool Passed() const { return errors == 0 && stalls == 0; }
     Json::Object Report() const;
 
