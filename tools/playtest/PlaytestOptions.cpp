@@ -31,7 +31,9 @@ std::optional<PlaytestOptions> PlaytestOptions::Parse(int argumentCount, char** 
     app.add_option("--data-dir", options.dataFolder, "The folder for saves, in place of a fresh one");
     app.add_option("--level", options.level, "The level to start at")->check(CLI::PositiveNumber);
     app.add_option("--waves", options.waves, "Stops after that many wins")->check(CLI::PositiveNumber);
-    app.add_option("--until-level", options.untilLevel, "Stops on reaching that level, however many retries it takes")->check(CLI::PositiveNumber);
+    app.add_option("--until-level", options.untilLevel,
+                   "Stops on reaching that level, however many retries it takes")
+        ->check(CLI::PositiveNumber);
     app.add_option("--seconds", seconds, "Stops after that much play (600 for each wave asked for)")
         ->check(CLI::PositiveNumber);
     app.add_option("--ads", ads, "How advertisements end")->check(CLI::IsMember(adModes));
@@ -48,6 +50,7 @@ std::optional<PlaytestOptions> PlaytestOptions::Parse(int argumentCount, char** 
         throw std::runtime_error(fmt::format("{} (see --help).", error.what()));
     }
     options.ads = adModes.at(ads);
-    options.seconds = seconds.value_or(DefaultSecondsPerWave * options.waves.value_or(options.untilLevel.value_or(1)));
+    options.seconds =
+        seconds.value_or(DefaultSecondsPerWave * options.waves.value_or(options.untilLevel.value_or(1)));
     return options;
 }
