@@ -11,7 +11,6 @@
 #include "framework/managers/ParticleManager.h"
 #include "framework/managers/PrefabManager.h"
 #include "framework/remote/RemoteManager.h"
-#include "framework/saves/PrefManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Haptics.h"

@@ -6,13 +6,14 @@
 #include "framework/types/EventMessageType.h"
 #include "framework/types/SkillData.h"
 #include "platform/render/Material.h"
+#include "framework/saves/PrefManager.h"
 
 class Renderer;
 
 /// The defended base: its health, the strikes it takes, its fall and its revival.
 class BaseController : public Singleton<BaseController> {
 public:
-    static constexpr float FullHealth = 100;
+    static constexpr float FullHealth = PrefManager::FullBaseHealth;
     /// For `CollectableHeartRegen`.
     static constexpr int FullRegen = -1;
 

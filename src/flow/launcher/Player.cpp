@@ -43,8 +43,10 @@ void Player::AttachHandlers() {
     ActionManager::OnRevive.Attach(this, [this] { baseHasFallen = false; });
 
     ActionManager::OnUpgrade.Attach(this, [this](const UpgradeData& upgrade) { OnUpgrade(upgrade, true); });
+    ActionManager::OnFireArrow.Attach(this, [this] { isSpearOut = true; });
+    ActionManager::OnArrowReset.Attach(this, &Player::OnArrowReset);
     ActionManager::OnOfferAccepted.Attach(this, [this](const OfferDataScriptable& offer) {
-        if (offer.OfferType == UpgradeType::Count) ShowPhase(offer.OfferedUpgradeMaxLevel);
+        if (offer.OfferType == UpgradeType::Count) SetPhase(offer.OfferedUpgradeMaxLevel);
     });
 
     ActionManager::OnChapterFinish.Attach(this, [this] { winConfetti->SetActive(true); });
@@ -97,13 +99,23 @@ void Player::OnUpgrade(const UpgradeData& upgradeData, bool createParticle) {
             {.destroyTime = 1});
     }
     if (upgradeData.type == UpgradeType::Range) ActionManager::OnArrowRangeUpgrade.Raise(upgradeData);
-    if (upgradeData.type == UpgradeType::Count) ShowPhase(upgradeData.level);
+    if (upgradeData.type == UpgradeType::Count) SetPhase(upgradeData.level);
 }
 
-void Player::ShowPhase(int countLevel) {
-    const ArrowType shown = std::clamp(ArrowType{countLevel}, ArrowType::FirstPhase, ArrowType::FourthPhase);
+void Player::SetPhase(int countLevel) {
+    ownedPhase = std::clamp(ArrowType{countLevel}, ArrowType::FirstPhase, ArrowType::FourthPhase);
+    // A spear in flight keeps its prongs: they are live, and carry what they have skewered.
+    if (!isSpearOut) ShowPhase();
+}
+
+void Player::OnArrowReset() {
+    isSpearOut = false;
+    ShowPhase();
+}
+
+void Player::ShowPhase() {
     for (const ArrowPhase& phase : arrowPhaseList) {
-        for (const auto& part : phase.phaseObjects) part->Object().SetActive(phase.arrowType == shown);
+        for (const auto& part : phase.phaseObjects) part->Object().SetActive(phase.arrowType == ownedPhase);
     }
 }
 

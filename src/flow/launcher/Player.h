@@ -33,7 +33,9 @@ private:
     void CheckGameStatus();
 
     void OnUpgrade(const UpgradeData& upgradeData, bool createParticle);
-    void ShowPhase(int countLevel);
+    void SetPhase(int countLevel);
+    void OnArrowReset();
+    void ShowPhase();
     void FinalMove();
 
     std::vector<Ref<EnemyBaseController>> totalEnemies;
@@ -42,4 +44,6 @@ private:
     int totalEarnedMoney = 0;
     int killedEnemyCount = 0;
     bool baseHasFallen = false;  ///< No wave is won from then until a revive.
+    bool isSpearOut = false;
+    ArrowType ownedPhase = ArrowType::FirstPhase;
 };

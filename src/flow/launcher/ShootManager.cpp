@@ -6,6 +6,7 @@
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "framework/hub/SavedUpgrade.h"
 
 namespace {
 
@@ -74,9 +75,8 @@ void ShootManager::Fire() {
 }
 
 float ShootManager::ThrowImpulse() const {
-    const std::vector<UpgradeData>& upgrades = ActionManager::SavedUpgradeJSONData();
-    const auto range = std::ranges::find(upgrades, UpgradeType::Range, &UpgradeData::type);
-    return range == upgrades.end() ? defaultForce : std::clamp(range->value, defaultForce, maxForce);
+    const UpgradeData* range = SavedUpgrade(UpgradeType::Range);
+    return range ? std::clamp(range->value, defaultForce, maxForce) : defaultForce;
 }
 
 void ShootManager::Reset() {

@@ -20,7 +20,7 @@ constexpr float ExperienceOrbScale = 0.3f;
 void SpearTipController::OnFirstFrame() {
     spearCollider = GetComponent<BoxCollider>();
     lineRenderer = GetComponentInChildren<LineRenderer>();
-    lineRenderer->SetEnabled(true);
+    lineRenderer->SetEnabled(!GameManager::Instance().IsChapterOver());
 
     ActionManager::HitAnyEnemy = [] { return false; };
     ActionManager::OnFireArrow.Attach(this, [this] { Switch(true, false); });

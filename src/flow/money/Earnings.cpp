@@ -4,7 +4,7 @@
 
 #include "foundation/scene/TransformExt.h"
 #include "framework/game/GameManager.h"
-#include "framework/hub/ActionManager.h"
+#include "framework/hub/SavedUpgrade.h"
 #include "framework/hud/CanvasManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/saves/PrefManager.h"
@@ -24,9 +24,8 @@ int Earnings::WholeMoney(int change) {
 }
 
 void Earnings::Credit(int amount) {
-    const auto& upgrades = ActionManager::SavedUpgradeJSONData();
-    const auto income = std::ranges::find(upgrades, UpgradeType::Income, &UpgradeData::type);
-    PrefManager::ChangeMoney(static_cast<float>(amount) * (income != upgrades.end() ? income->value : 1));
+    const UpgradeData* income = SavedUpgrade(UpgradeType::Income);
+    PrefManager::ChangeMoney(static_cast<float>(amount) * (income ? income->value : 1));
 }
 
 void Earnings::PlayBurst(Vec3 position, float seconds) {

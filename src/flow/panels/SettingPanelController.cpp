@@ -27,7 +27,7 @@ void SettingPanelController::OnDisable() {
 }
 
 void SettingPanelController::ActivateSettingPanel() {
-    GameManager::SetGameState(GameState::GameStopped);
+    GameManager::Instance().Pause();
     settingPanel->SetActive(true);
     ActionManager::ControlSkillStatus.Raise(false);
     UpdatePanelInfo();
@@ -70,13 +70,13 @@ void SettingPanelController::RestartButton() {
 }
 
 void SettingPanelController::ExitButton() {
-    GameManager::SetGameState(GameState::GameContinue);
+    GameManager::Instance().Resume();
     ActionManager::ClearActionManagerData();
     Scene::Load(VarnUtil::MAIN_SCENE);
 }
 
 void SettingPanelController::ClosePopUpButton() {
-    GameManager::SetGameState(GameState::GameContinue);
+    GameManager::Instance().Resume();
     settingMenuPanel->SetActive(false);
     ActionManager::ControlSkillStatus.Raise(true);
 }

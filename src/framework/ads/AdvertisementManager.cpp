@@ -107,9 +107,12 @@ void AdvertisementManager::OnADOpened() {
     defaultTimeScale = Time::Scale();
     Time::SetScale(0);
     AudioListener::SetPaused(true);
+    // The maps change on real time, and each state they set would start time behind the advertisement.
+    ActionManager::OnGameStateChanged.Attach(this, [](GameState) { Time::SetScale(0); });
 }
 
 void AdvertisementManager::OnADClosed() {
+    ActionManager::OnGameStateChanged.DetachAll(this);
     // A panel that stopped the game moves the state on itself.
     Time::SetScale(GameManager::GameState() == GameState::GameStopped ? defaultTimeScale : 1);
     AudioListener::SetPaused(false);

@@ -11,6 +11,8 @@
 #include "framework/saves/PrefManager.h"
 #include "platform/services/AnalyticsReceivers.h"
 #include "platform/storage/Assets.h"
+#include "platform/core/MessageLog.h"
+#include "foundation/text/TextForm.h"
 
 using namespace Varnook;
 using EnumExt::ToString;
@@ -71,6 +73,15 @@ void SendWaveEvent(std::string_view name, const char* logLine, Colors color,
 
 void AnalyticsManager::StartService() {
     SocialAnalytics::Start();
+}
+
+void AnalyticsManager::OnInitComplete(const SocialAnalytics::Session& session) {
+    MessageLog::Message(fmt::format("OnInitCompleteCalled IsLoggedIn='{}' IsInitialized='{}'", TextForm(session.isLoggedIn), TextForm(session.isInitialized)));
+    accessToken = session.accessToken;
+}
+
+void AnalyticsManager::OnHide(bool isGameShown) const {
+    MessageLog::Message("Is game shown: " + TextForm(isGameShown));
 }
 
 void AnalyticsManager::Start_level_Event() const {

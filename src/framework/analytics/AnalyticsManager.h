@@ -8,6 +8,10 @@
 #include "framework/types/EventMessageType.h"
 #include "framework/types/SkillType.h"
 
+namespace SocialAnalytics {
+struct Session;
+}
+
 /// Turns moments of the game into events for the social network and the publisher. Each describes the
 /// wave that is current when it is sent. The receivers rely on the names, the parameters and their order.
 class AnalyticsManager : public LongLivedService<AnalyticsManager> {
@@ -33,6 +37,12 @@ public:
     void ButtonEvent(EventMessageType buttonType, EventMessageType source) const;
     void AdvertisementEvent(AdvertisementEventStatus eventStatus) const;
 
+    // Handlers for the social network, which is started without them.
+    void OnInitComplete(const SocialAnalytics::Session& session);
+    void OnHide(bool isGameShown) const;
+
 private:
     void StartService() override;
+
+    std::string accessToken;  ///< Never logged.
 };

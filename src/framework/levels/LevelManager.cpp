@@ -15,15 +15,13 @@
 
 namespace {
 
-constexpr float FullBaseHealth = 100;
-
 bool DeleteChapterFile(int chapterIndex) {
     return GameManager::Instance().DataManager().DeleteJSONData<ChapterData>(
         LevelManager::ChapterFileName(chapterIndex));
 }
 
 void ResetChapterProgress() {
-    PrefManager::SetBaseHealth(FullBaseHealth);
+    PrefManager::SetBaseHealth(PrefManager::FullBaseHealth);
     PrefManager::SetExperience(0);
 }
 

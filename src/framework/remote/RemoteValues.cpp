@@ -3,11 +3,10 @@
 #include <fmt/core.h>
 
 #include "foundation/Errors.h"
-#include "foundation/enums/EnumExt.h"
 #include "foundation/levels/RemoteParsers.h"
 #include "framework/game/VarnUtil.h"
 #include "platform/services/RemoteConfig.h"
-#include "platform/storage/Assets.h"
+#include "framework/levels/LevelManager.h"
 
 using namespace Varnook;
 
@@ -40,8 +39,7 @@ std::string GetNumberList(const char* key, const char* fallback,
 }
 
 bool IsPlayable(const LevelFunnelData& entry) {
-    return Assets::Has(
-        fmt::format("{}/{} {}", VarnUtil::LEVELS, EnumExt::ToDescription(entry.levelType), entry.levelIndex));
+    return LevelScriptable::Exists(LevelManager::AssetName(entry));
 }
 
 std::vector<LevelFunnelData> GetLevelOrder(const char* key, const char* fallback) {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr char LegacyMoneyKey[] = "Money";
 constexpr int FirstLevel = 1;
-constexpr float FullHealth = 100;
 constexpr int On = 1;
 
 bool GetFlag(const char* key, bool fallback) {
@@ -75,7 +74,7 @@ void PrefManager::ChangeExperience(float value) {
 }
 
 float PrefManager::GetBaseHealth() {
-    return Preferences::GetFloat(PKEY_BASE_HEALTH, FullHealth);
+    return Preferences::GetFloat(PKEY_BASE_HEALTH, FullBaseHealth);
 }
 
 void PrefManager::SetBaseHealth(float value) {

@@ -3,6 +3,8 @@
 /// The one way to the player's stored progress, switches and flags. It holds nothing itself.
 class PrefManager {
 public:
+    static constexpr float FullBaseHealth = 100;
+
     PrefManager() = delete;
 
     /// The current wave's number over the whole game. Never below 1, read or stored.

@@ -8,6 +8,13 @@
 /// The social network's app events. Recorded as the receiver "social".
 namespace SocialAnalytics {
 
+/// What the network knows of the player.
+struct Session {
+    bool isInitialized = false;
+    bool isLoggedIn = false;
+    std::string accessToken;
+};
+
 void Start();
 void LogAppEvent(std::string_view name, EventParameters parameters);
 

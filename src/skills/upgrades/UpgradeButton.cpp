@@ -16,19 +16,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "skills/upgrades/UpgradeRules.h"
+#include "framework/hub/SavedUpgrade.h"
 
 namespace {
 
 constexpr float PressedScale = 0.9f;
 constexpr float PressSeconds = 0.1f;
 constexpr char MaxText[] = "MAX";
-
-UpgradeData* FindRecord(UpgradeType type) {
-    if (!ActionManager::SavedUpgradeJSONData) return nullptr;
-    auto& records = ActionManager::SavedUpgradeJSONData();
-    const auto found = std::ranges::find(records, type, &UpgradeData::type);
-    return found != records.end() ? &*found : nullptr;
-}
 
 std::string LevelText(int level) {
     return "lvl " + std::to_string(level);
@@ -38,7 +32,7 @@ std::string LevelText(int level) {
 
 void UpgradeButton::OnFirstFrame() {
     defaultButtonScale = GetTransform().LocalScale();
-    buttonData = FindRecord(buttonType);
+    buttonData = SavedUpgrade(buttonType);
     if (!buttonData) {
         Varnook::Log::Message("Income button data null");
         Object().SetActive(false);

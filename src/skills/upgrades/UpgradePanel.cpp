@@ -34,6 +34,10 @@ void UpgradePanel::OnFirstFrame() {
     ActionManager::OnUpgrade.Attach(this, [this](const UpgradeData&) { save.Write(); });
     ActionManager::OnMouseDown.Attach(this, &UpgradePanel::DeActivateUpgradePanel);
     ActionManager::OnMouseUp.Attach(this, &UpgradePanel::ActivateUpgradePanel);
+    // A finger lifted between two waves has not brought the cards back.
+    ActionManager::OnWaveStarted.Attach(this, [this] {
+        if (!ActionManager::MouseHolding()) ActivateUpgradePanel();
+    });
     GrantFirstMoney();
 }
 

@@ -51,7 +51,7 @@ void UpgradeSave::Write() {
         const auto kept = std::ranges::find(stored, record.type, &UpgradeData::type);
         if (kept != stored.end()) record = *kept;
     }
-    if (Files().WriteJson(written, WriteMode::Replace) && std::exchange(legacyFileRemains, false)) {
-        Files().DeleteJSONData<JsonDatas>();
-    }
+    // Left behind, the legacy file would replace later purchases at the next launch: keep trying.
+    if (Files().WriteJson(written, WriteMode::Replace) && legacyFileRemains)
+        legacyFileRemains = !Files().DeleteJSONData<JsonDatas>();
 }

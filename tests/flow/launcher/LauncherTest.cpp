@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "support/GameTest.h"
+#include "framework/hub/SavedUpgrade.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ protected:
     static Transform& Launcher() { return Player::Instance()->GetTransform(); }
     static Vec2 OpenGround() { return Screen::Size() * 0.5f; }
     static UpgradeData& Range() {
-        return *std::ranges::find(ActionManager::SavedUpgradeJSONData(), UpgradeType::Range,
-                                  &UpgradeData::type);
+        return *SavedUpgrade(UpgradeType::Range);
     }
 
     /// Follows the spear until it is back, and bounces it once it has passed `bounceZ`.

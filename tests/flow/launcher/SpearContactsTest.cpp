@@ -71,6 +71,19 @@ TEST_F(SpearContactsTest, EachCountLevelSweepsAWiderLane) {
     }
 }
 
+TEST_F(SpearContactsTest, ACountBoughtInFlightWaitsUntilTheSpearIsBack) {
+    for (const float z : {3.f, 12.f}) Spawn(EnemyType::ChibiEnemy, 0, z).speed = 0;
+    const auto tip = Scene::FindFirst<SpearTipController>();
+    Throw();
+    ASSERT_TRUE(RunUntil([&] { return tip->ChibiCount == 1; }));
+    ActionManager::OnUpgrade.Raise({.type = UpgradeType::Count, .level = 2});
+    EXPECT_THAT(Scene::FindAll<SpearTipController>(), ElementsAre(tip));
+
+    RunSeconds(1.5f);
+    EXPECT_EQ(ActionManager::KilledEnemyCount(), 2);
+    EXPECT_EQ(Scene::FindAll<SpearTipController>().size(), 2u);
+}
+
 TEST_F(SpearContactsTest, SkeweredEnemiesLineUpAndAreCountedWhenTheSpearIsBack) {
     for (const float z : {5.f, 6.f, 7.f}) Spawn(EnemyType::ChibiEnemy, 0, z).speed = 0;
     Throw();

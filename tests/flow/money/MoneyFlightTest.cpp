@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 #include "support/StoredFiles.h"
+#include "framework/hub/SavedUpgrade.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     MoneyFlightTest() {
         PrefManager::SetMoney(100);
         Launch();
-        std::ranges::find(ActionManager::SavedUpgradeJSONData(), UpgradeType::Income, &UpgradeData::type)
+        SavedUpgrade(UpgradeType::Income)
             ->value = 1.5f;
         source = SceneObject::Create("Source").GetTransform();
         source->SetPosition({2, 1, 10});

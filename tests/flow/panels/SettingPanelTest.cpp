@@ -7,6 +7,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
+#include "framework/game/GameManager.h"
 
 namespace {
 
@@ -47,6 +48,22 @@ TEST_F(SettingPanelTest, ItPausesUntilClosedByItsButtonOrItsBackground) {
     Tap(Vec2(270, 200));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(SettingPanelController::Instance()->settingPanel->IsActive());
+}
+
+TEST_F(SettingPanelTest, NeitherAReviveNorTheNextWaveStartsTimeBehindIt) {
+    ActionManager::OnRevive.Raise();
+    Open();
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("CloseButton");
+
+    GameManager::Instance().GameWin.Raise();
+    Open();
+    RunSeconds(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("CloseButton");
+    EXPECT_EQ(GameManager::GameState(), GameState::WaveStarted);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(SettingPanelTest, RestartAndExitReloadWithAnEmptyHub) {

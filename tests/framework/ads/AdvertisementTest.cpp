@@ -76,6 +76,29 @@ TEST_F(AdvertisementTest, AnInterstitialPausesEverythingUntilItIsTapped) {
     EXPECT_THAT(TakeAnalyticsNames(), ElementsAre("publisher button_click", "social button_click"));
 }
 
+TEST_F(AdvertisementTest, TheNextWaveWaitsBehindAnOpenOne) {
+    StartEmptyWave();
+    GameManager::Instance().GameWin.Raise();
+    ASSERT_TRUE(OfferRewarded());
+    RunSeconds(AdNetwork::RewardedSeconds - 0.5f);
+    EXPECT_EQ(GameManager::GameState(), GameState::WaveStarted);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(AdvertisementTest, AClosingInterstitialLeavesAPausedGamePaused) {
+    StartAndOutwaitTimeOut();
+    GameManager::Instance().Pause();
+    ASSERT_TRUE(OfferInterstitial());
+    RunSeconds(1);
+    ads.Dismiss();
+    RunFrames(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(AdvertisementTest, TheTimeOutCountsFromTheStartTapAndThroughPauses) {
     Launch();
     RunSeconds(3);

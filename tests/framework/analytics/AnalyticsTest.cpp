@@ -102,6 +102,13 @@ TEST_F(AnalyticsTest, TransactionsAndAdvertisementStatesHaveFormsOfTheirOwn) {
                             R"(publisher int_ad_completed {"level":20,"wave_id":"s_7","chapter":"2_5"})"));
 }
 
+TEST_F(AnalyticsTest, TheSocialHandlersLogTheirFlagsButNoToken) {
+    Launch();
+    AnalyticsManager::Instance().OnInitComplete({.isInitialized = true, .accessToken = "secret"});
+    AnalyticsManager::Instance().OnHide(true);
+    EXPECT_THAT(log.messages, ElementsAre("OnInitCompleteCalled IsLoggedIn='False' IsInitialized='True'", "Is game shown: True"));
+}
+
 TEST_F(AnalyticsTest, MissingDependenciesAreLoggedWithTheirStatus) {
     MobileAnalytics::Current().dependencyStatus = MobileAnalytics::DependencyStatus::UpdateRequired;
     Launch();

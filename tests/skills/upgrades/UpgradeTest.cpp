@@ -11,6 +11,10 @@
 #include "skills/upgrades/UpgradeRules.h"
 #include "support/GameTest.h"
 #include "support/StoredFiles.h"
+#include "framework/hub/SavedUpgrade.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "skills/upgrades/UpgradeSave.h"
 
 namespace {
 
@@ -19,7 +23,7 @@ using enum UpgradeType;
 class UpgradeTest : public GameTest {
 protected:
     static const UpgradeData& Record(UpgradeType type) {
-        return *std::ranges::find(ActionManager::SavedUpgradeJSONData(), type, &UpgradeData::type);
+        return *SavedUpgrade(type);
     }
     static UpgradeButton& Card(const char* name) {
         return *Scene::FindObject(name)->GetComponent<UpgradeButton>();
@@ -43,6 +47,8 @@ TEST_F(UpgradeTest, PricesFollowTheFormulaAndRangeIsCapped) {
             EXPECT_EQ(UpgradeRules::Price({.type = type, .level = ++level}), price);
     }
     EXPECT_EQ(UpgradeRules::Price({.type = Fever, .cost = 13}), 15);
+    constexpr int Most = std::numeric_limits<int>::max();
+    EXPECT_EQ(UpgradeRules::Price({.type = Range, .level = Most}), Most);
 
     const UpgradeData capped = UpgradeRules::Upgraded(UpgradeRules::Upgraded({Range, 11400, 0, 40}));
     EXPECT_EQ(capped.value, 11500);
@@ -129,6 +135,27 @@ TEST_F(UpgradeTest, TheLegacySaveGoesOnlyOnceTheNewOneIsWritten) {
     EXPECT_EQ(Record(Income), (UpgradeData{Income, 1.5f, 120, 6}));
 }
 
+TEST_F(UpgradeTest, ALegacySaveThatFailsToGoDoesNotUndoLaterPurchases) {
+    Launch();
+    Preferences::Flush();
+    Disk& disk = DataFolder::Current().GetDisk();
+    for (int operation = 1;; ++operation) {
+        StoreLegacySave({.forceLevel = 2});
+        UpgradeSave save;
+        disk.FailOperation(operation, false);
+        save.Load({});
+        if (!disk.HasFailed()) break;
+        disk.StopFailing();
+
+        save.saveDatas.at(1).level = 9;
+        save.Write();
+        save.Load({});
+        EXPECT_EQ(save.saveDatas.at(1).level, 9) << operation;
+    }
+    disk.StopFailing();
+    TakeErrors();
+}
+
 TEST_F(UpgradeTest, ThePanelHidesWhileAimingButNotUnderAPressOnACard) {
     StartEmptyWave();
     Press(ScreenCenterOf(*Card("RangeCard").GetComponent<RectTransform>()));
@@ -147,6 +174,30 @@ TEST_F(UpgradeTest, ThePanelHidesWhileAimingButNotUnderAPressOnACard) {
     EXPECT_TRUE(PanelShows());
 }
 
+TEST_F(UpgradeTest, NoEarlierReleaseShowsTheCardsWhileAiming) {
+    StartEmptyWave();
+    Throw();
+    ActionManager::OnMouseUp.Raise();
+    Press({270, 600});
+    RunSeconds(0.8f);
+    EXPECT_FALSE(PanelShows());
+}
+
+TEST_F(UpgradeTest, TheCardsComeBackWhenTheFingerWasLiftedBetweenWaves) {
+    StartEmptyWave();
+    Press({270, 600});
+    RunFrames(2);
+    WinWave();
+    RunSeconds(1);
+    EXPECT_FALSE(PanelShows());
+
+    GameManager::Instance().GameWin.Raise();
+    Release();
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance().ExecuteGame(); }));
+    RunSeconds(0.7f);
+    EXPECT_TRUE(PanelShows());
+}
+
 TEST_F(UpgradeTest, AnAcceptedOfferIsUsedButNeverSaved) {
     Launch();
     ActionManager::OnOfferAccepted.Raise(
@@ -154,6 +205,7 @@ TEST_F(UpgradeTest, AnAcceptedOfferIsUsedButNeverSaved) {
     Tap("RangeCard");
     EXPECT_EQ(Record(Income).value, 3);
     EXPECT_EQ(Card("IncomeCard").upgradePriceText->text, "MAX");
+    EXPECT_FALSE(Card("IncomeCard").rwButtonGO->IsActive());
     EXPECT_FALSE(Card("IncomeCard").upgradeButtons.front()->interactable);
 
     Relaunch();
