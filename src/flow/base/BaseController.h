@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "framework/saves/PrefManager.h"
 #include "framework/scene/Singleton.h"
 #include "framework/types/EventMessageType.h"
 #include "framework/types/SkillData.h"
 #include "platform/render/Material.h"
-#include "framework/saves/PrefManager.h"
 
 class Renderer;
 

@@ -4,9 +4,9 @@
 #include "foundation/input/SystemExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/hub/SavedUpgrade.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "framework/hub/SavedUpgrade.h"
 
 namespace {
 

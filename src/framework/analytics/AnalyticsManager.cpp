@@ -3,16 +3,16 @@
 #include <fmt/core.h>
 
 #include "foundation/log/Log.h"
+#include "foundation/text/TextForm.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/VarnEnum.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/remote/RemoteManager.h"
 #include "framework/saves/PrefManager.h"
+#include "platform/core/MessageLog.h"
 #include "platform/services/AnalyticsReceivers.h"
 #include "platform/storage/Assets.h"
-#include "platform/core/MessageLog.h"
-#include "foundation/text/TextForm.h"
 
 using namespace Varnook;
 using EnumExt::ToString;
@@ -76,7 +76,8 @@ void AnalyticsManager::StartService() {
 }
 
 void AnalyticsManager::OnInitComplete(const SocialAnalytics::Session& session) {
-    MessageLog::Message(fmt::format("OnInitCompleteCalled IsLoggedIn='{}' IsInitialized='{}'", TextForm(session.isLoggedIn), TextForm(session.isInitialized)));
+    MessageLog::Message(fmt::format("OnInitCompleteCalled IsLoggedIn='{}' IsInitialized='{}'",
+                                    TextForm(session.isLoggedIn), TextForm(session.isInitialized)));
     accessToken = session.accessToken;
 }
 

@@ -5,8 +5,8 @@
 #include "foundation/Errors.h"
 #include "foundation/levels/RemoteParsers.h"
 #include "framework/game/VarnUtil.h"
-#include "platform/services/RemoteConfig.h"
 #include "framework/levels/LevelManager.h"
+#include "platform/services/RemoteConfig.h"
 
 using namespace Varnook;
 

@@ -7,6 +7,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/game/VarnEnum.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/hub/SavedUpgrade.h"
 #include "framework/saves/PrefManager.h"
 #include "framework/types/OfferDataScriptable.h"
 #include "platform/services/Haptics.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "skills/upgrades/UpgradeRules.h"
-#include "framework/hub/SavedUpgrade.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "flow/launcher/ShootManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/hub/SavedUpgrade.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "support/GameTest.h"
-#include "framework/hub/SavedUpgrade.h"
 
 namespace {
 
@@ -30,9 +30,7 @@ protected:
     static Transform& Spear() { return *ActionManager::SpearTransform(); }
     static Transform& Launcher() { return Player::Instance()->GetTransform(); }
     static Vec2 OpenGround() { return Screen::Size() * 0.5f; }
-    static UpgradeData& Range() {
-        return *SavedUpgrade(UpgradeType::Range);
-    }
+    static UpgradeData& Range() { return *SavedUpgrade(UpgradeType::Range); }
 
     /// Follows the spear until it is back, and bounces it once it has passed `bounceZ`.
     Flight Follow(float bounceZ = 100) {

@@ -2,6 +2,7 @@
 #include "flow/money/MoneyFlyManager.h"
 #include "flow/money/MoneyUIController.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/hub/SavedUpgrade.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 #include "support/StoredFiles.h"
-#include "framework/hub/SavedUpgrade.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ protected:
     MoneyFlightTest() {
         PrefManager::SetMoney(100);
         Launch();
-        SavedUpgrade(UpgradeType::Income)
-            ->value = 1.5f;
+        SavedUpgrade(UpgradeType::Income)->value = 1.5f;
         source = SceneObject::Create("Source").GetTransform();
         source->SetPosition({2, 1, 10});
     }

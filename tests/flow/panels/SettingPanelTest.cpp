@@ -1,4 +1,5 @@
 #include "flow/panels/SettingPanelController.h"
+#include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/audio/AudioListener.h"
@@ -7,7 +8,6 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
-#include "framework/game/GameManager.h"
 
 namespace {
 

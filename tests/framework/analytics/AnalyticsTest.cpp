@@ -106,7 +106,8 @@ TEST_F(AnalyticsTest, TheSocialHandlersLogTheirFlagsButNoToken) {
     Launch();
     AnalyticsManager::Instance().OnInitComplete({.isInitialized = true, .accessToken = "secret"});
     AnalyticsManager::Instance().OnHide(true);
-    EXPECT_THAT(log.messages, ElementsAre("OnInitCompleteCalled IsLoggedIn='False' IsInitialized='True'", "Is game shown: True"));
+    EXPECT_THAT(log.messages, ElementsAre("OnInitCompleteCalled IsLoggedIn='False' IsInitialized='True'",
+                                          "Is game shown: True"));
 }
 
 TEST_F(AnalyticsTest, MissingDependenciesAreLoggedWithTheirStatus) {

@@ -1,20 +1,20 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/hub/SavedUpgrade.h"
 #include "framework/saves/DataManager.h"
 #include "framework/saves/PrefManager.h"
 #include "framework/types/OfferDataScriptable.h"
 #include "platform/services/AdNetwork.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "skills/upgrades/UpgradeButton.h"
 #include "skills/upgrades/UpgradeRules.h"
+#include "skills/upgrades/UpgradeSave.h"
 #include "support/GameTest.h"
 #include "support/StoredFiles.h"
-#include "framework/hub/SavedUpgrade.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/Preferences.h"
-#include "skills/upgrades/UpgradeSave.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ using enum UpgradeType;
 
 class UpgradeTest : public GameTest {
 protected:
-    static const UpgradeData& Record(UpgradeType type) {
-        return *SavedUpgrade(type);
-    }
+    static const UpgradeData& Record(UpgradeType type) { return *SavedUpgrade(type); }
     static UpgradeButton& Card(const char* name) {
         return *Scene::FindObject(name)->GetComponent<UpgradeButton>();
     }
