@@ -64,10 +64,12 @@ Transform& AddHealthBar(SceneObject& base) {
 
     SceneObject& bar = base.AddChild("Health bar", {0.15f, Rampart::DeckY + 0.26f, Rampart::BackZ + 0.74f});
     bar.GetTransform().SetLocalEulerAngles({-24, 0, 0});
-    bar.AddComponent<MeshRenderer>(frame, paint);
-    bar.AddChild("Heart", {-BarSize.x / 2 - 0.25f, 0.06f, 0}).AddComponent<MeshRenderer>(badge, paint);
+    bar.AddComponent<MeshRenderer>(frame, paint).castsShadows = false;
+    bar.AddChild("Heart", {-BarSize.x / 2 - 0.25f, 0.06f, 0})
+        .AddComponent<MeshRenderer>(badge, paint)
+        .castsShadows = false;
     SceneObject& level = bar.AddChild("Fill", {-BarSize.x / 2, 0.012f, 0});
-    level.AddComponent<MeshRenderer>(fill, paint);
+    level.AddComponent<MeshRenderer>(fill, paint).castsShadows = false;
     return level.GetTransform();
 }
 
@@ -80,13 +82,15 @@ void BuildBase() {
 
     // Apart from the base, which sinks into it when it falls.
     SceneObject& yard = SceneObject::Create("Yard");
-    yard.AddComponent<MeshRenderer>(yardMesh, Material::Create("Yard"));
+    yard.AddComponent<MeshRenderer>(yardMesh, Material::Create("Yard")).castsShadows = false;
     MakeGround(yard, Rampart::YardY, Rampart::YardBackZ, Rampart::FieldZ);
 
     SceneObject& base = SceneObject::Create("Base");
     SceneObject& wall = base.AddChild("Wall");
     MakeGround(wall, Rampart::DeckY, Rampart::BackZ, Rampart::FrontZ);
-    base.AddChild("Fittings").AddComponent<MeshRenderer>(fittings, Material::Create("Fittings"));
+    base.AddChild("Fittings")
+        .AddComponent<MeshRenderer>(fittings, Material::Create("Fittings"))
+        .castsShadows = false;
     AddPennants(base);
 
     auto& controller = base.AddComponent<BaseController>();

@@ -38,7 +38,7 @@ Image& AddBarLayer(SceneObject& canvas, std::string name, float inset, Color col
 void AddImpact(SceneObject& ragdoll) {
     using namespace ParticleColors;
     SceneObject& impact = ragdoll.AddChild("Impact", Axis::Up * 0.8f);
-    ParticleKit::AddFlash(impact, ParticleShape::Burst, {.size = 1.7f, .color = Cream, .seconds = 0.18f});
+    ParticleKit::AddFlash(impact, ParticleShape::Burst, {.size = 1.35f, .color = Cream, .seconds = 0.14f});
     ParticleKit::AddSparks(
         impact, {.count = 6, .size = 0.26f, .reach = 1.5f, .seconds = 0.32f, .colors = {Yellow, White}});
 }

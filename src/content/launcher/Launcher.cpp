@@ -84,10 +84,14 @@ void LauncherBuilder::AddFrame() {
     using namespace LauncherModels;
     AddPart(root, "Carriage", Carriage());
     AddPart(root, "Stock", Stock());
-    AddPart(root, "Winch", Winch(), WinchCenter);
+    // Their shadows would be lost in the carriage's and the stock's.
+    const auto addShadowless = [this](std::string name, const Model& model, Vec3 position) {
+        AddPart(root, std::move(name), model, position).GetComponent<Renderer>()->castsShadows = false;
+    };
+    addShadowless("Winch", Winch(), WinchCenter);
     for (const float x : {-0.45f, 0.45f}) {
         for (const float z : {-Rampart::RailGauge / 2, Rampart::RailGauge / 2}) {
-            AddPart(root, "Wheel", Wheel(), {x, WheelRadius - HeightAboveRail, z});
+            addShadowless("Wheel", Wheel(), {x, WheelRadius - HeightAboveRail, z});
         }
     }
 }

@@ -161,11 +161,13 @@ Model HornedGate() {
 }
 
 void Register(SpecialPointType type, Model (*model)()) {
+    constexpr float LowestShadowCaster = 0.4f;
     Templates::Register(Varnook::EnumExt::ToString(type),
                         [type, model, mesh = MeshPtr()](SceneObject& root) mutable {
                             static const MaterialPtr plain = Material::Create("Decoration");
                             if (!mesh) mesh = model().ToMesh();
-                            root.AddComponent<MeshRenderer>(mesh, std::vector{plain, plain});
+                            auto& renderer = root.AddComponent<MeshRenderer>(mesh, std::vector{plain, plain});
+                            renderer.castsShadows = mesh->GetBounds().Size().y > LowestShadowCaster;
                             root.AddComponent<EnvironmentItem>().environmentType = type;
                         });
 }

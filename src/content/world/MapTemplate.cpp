@@ -41,7 +41,7 @@ const ColorSet& DefaultColors() {
 
 /// It adds a warm light, which whitens water and yellows lava.
 MaterialPtr FoamMaterial() {
-    const MaterialPtr foam = Material::Create("Foam", Color::Hex(0x986C30));
+    const MaterialPtr foam = Material::Create("Foam", Color::Hex(0x785828));
     foam->SetAdditive();
     foam->renderQueue = RenderQueue::Decal;
     foam->unlit = true;

@@ -30,6 +30,33 @@ constexpr Island Islands[] = {
     {{-11.f, 12.f}, 2.f, 3},   {{11.5f, 13.f}, 2.2f, 4}, {{-12.5f, 20.f}, 2.3f, 4}, {{12.8f, 22.5f}, 2.2f, 3},
 };
 
+/// What stands on the land, in groups that are culled and shadowed apart.
+struct Groves {
+    /// The group for that X: `middle`, unless it lies beyond a phone's view.
+    Model& At(float x, Model& middle) {
+        constexpr float PhoneEdge = 10;
+        return x < -PhoneEdge ? farLeft : x > PhoneEdge ? farRight : middle;
+    }
+
+    Model islands;
+    Model wood;
+    Model farLeft;
+    Model farRight;
+};
+
+/// Without the faces turned well away from the game's camera, which are a third of them.
+MeshPtr SeenSide(Model model) {
+    constexpr float LeastFacing = -0.25f;
+    const Vec3 eye = Assets::Load("Camera")["position"].AsVec3();
+    std::erase_if(model.triangles, [&](const Model::Triangle& triangle) {
+        return std::ranges::all_of(triangle.corners, [&](std::uint32_t corner) {
+            const Model::Vertex& vertex = model.vertices[corner];
+            return glm::dot(vertex.normal, Normalized(eye - vertex.position)) < LeastFacing;
+        });
+    });
+    return model.ToMesh();
+}
+
 class SceneryBuilder {
 public:
     explicit SceneryBuilder(const JsonNode& themeNode) : theme(themeNode) {
@@ -69,25 +96,25 @@ public:
         return land;
     }
 
-    /// What stands on the land between those two values of X. Built in strips, so that a phone skips
-    /// the outer ones.
-    Model Standing(float fromX, float toX) {
-        Model standing;
-        const auto add = [&](Vec2 place, float scale) {
-            if (place.x >= fromX && place.x < toX)
-                standing.Add(Prop(scale).At({place.x, LandHeight, place.y}));
-        };
+    /// Plants the islands and the wood behind the fortress.
+    Groves Plant() {
+        Groves groves;
         for (const Island& island : Islands) {
+            Model& grove = groves.At(island.center.x, groves.islands);
             for (int index = 0; index < island.props; ++index) {
                 const float angle = 2 * Pi * (index + chance.Value() / 2) / island.props;
-                add(island.center + Vec2(std::cos(angle), std::sin(angle)) * island.radius * 0.52f, 0.9f);
+                const Vec2 place =
+                    island.center + Vec2(std::cos(angle), std::sin(angle)) * island.radius * 0.52f;
+                grove.Add(Prop(place, 0.9f));
             }
         }
-        for (float z = FortressZ + 3.2f; z < 38; z += 3) {
-            for (float x = -16; x < 16; x += 2.9f)
-                add({x + chance.Range(-0.9f, 0.9f), z + chance.Range(-0.9f, 0.9f)}, 1.3f);
+        for (const float z : {FortressZ + 3.2f, FortressZ + 6.4f}) {
+            for (float x = -14.5f; x < 15; x += 2.9f) {
+                const Vec2 place{x + chance.Range(-0.6f, 0.6f), z + chance.Range(-0.9f, 0.9f)};
+                groves.At(x, groves.wood).Add(Prop(place, 1.35f));
+            }
         }
-        return standing;
+        return groves;
     }
 
     Model Fortress() const {
@@ -110,9 +137,11 @@ private:
     Color Paint(std::string_view key) const { return theme[key].AsColor(); }
     Color Surf() const { return Lerp(Paint("shallow"), Paint("foam"), 0.55f); }
 
-    Model Prop(float scale) {
+    Model Prop(Vec2 place, float scale) {
         const Model& prop = props[chance.Range(0, static_cast<int>(props.size()))];
-        return prop.Scale(scale * chance.Range(0.8f, 1.15f)).Turn({0, chance.Range(-50.f, 50.f), 0});
+        return prop.Scale(scale * chance.Range(0.8f, 1.15f))
+            .Turn({0, chance.Range(-50.f, 50.f), 0})
+            .At({place.x, LandHeight, place.y});
     }
 
     Model IslandGround(const Island& island) {
@@ -144,18 +173,17 @@ private:
 struct SceneryMeshes {
     MeshPtr sea;
     MeshPtr ripples;
-    MeshPtr land;
-    std::vector<MeshPtr> standing;
+    MeshPtr standing;
+    std::vector<MeshPtr> shadowless;
 };
 
 SceneryMeshes BuildMeshes(const JsonNode& theme) {
-    constexpr float PhoneEdge = 10;
     SceneryBuilder builder(theme);
+    const Groves groves = builder.Plant();
     return {builder.Sea().ToMesh(),
             builder.Ripples().ToMesh(),
-            builder.Land().ToMesh(),
-            {builder.Fortress().ToMesh(), builder.Standing(-PhoneEdge, PhoneEdge).ToMesh(),
-             builder.Standing(-20, -PhoneEdge).ToMesh(), builder.Standing(PhoneEdge, 20).ToMesh()}};
+            SeenSide({builder.Fortress(), groves.islands}),
+            {SeenSide({builder.Land(), groves.wood}), SeenSide(groves.farLeft), SeenSide(groves.farRight)}};
 }
 
 Lighting ReadLighting(const JsonNode& node) {
@@ -175,9 +203,9 @@ void BuildScenery(SceneObject& root, const JsonNode& theme, const SceneryMeshes&
 
     root.AddComponent<ThemeLight>().lighting = ReadLighting(theme);
     root.AddChild("Sea").AddComponent<MeshRenderer>(meshes.sea, liquid).castsShadows = false;
-    root.AddChild("Land").AddComponent<MeshRenderer>(meshes.land, lit).castsShadows = false;
-    for (const MeshPtr& mesh : meshes.standing)
-        root.AddChild("Standing").AddComponent<MeshRenderer>(mesh, lit);
+    root.AddChild("Standing").AddComponent<MeshRenderer>(meshes.standing, lit);
+    for (const MeshPtr& mesh : meshes.shadowless)
+        root.AddChild("Land").AddComponent<MeshRenderer>(mesh, lit).castsShadows = false;
 
     SceneObject& ripples = root.AddChild("Ripples");
     ripples.AddComponent<MeshRenderer>(meshes.ripples, liquid).castsShadows = false;
