@@ -17,8 +17,7 @@
 #include "content/launcher/Bows.h"
 #include "content/particles/ParticleTemplates.h"
 #include "content/pickups/Pickups.h"
-#include "content/skills/ShotSkills.h"
-#include "content/skills/StandingSkills.h"
+#include "content/skills/Skills.h"
 #include "content/ui/Interface.h"
 #include "content/world/World.h"
 #include "platform/scene/Templates.h"
@@ -28,7 +27,7 @@ void RegisterContent() {
     RegisterBows();
     RegisterFrontGate();
     RegisterPickups();
-    RegisterShotSkills();
+    RegisterSkills();
     RegisterOrdinaryEnemies();
     RegisterPiecedBosses();
     RegisterStackBoss();
@@ -42,7 +41,6 @@ void RegisterContent() {
     RegisterPangolierBoss();
     RegisterMoleBoss();
     RegisterWorld();
-    RegisterStandingSkills();
     RegisterInterface();
     Templates::RegisterScene("Main", BuildMainScene);
 }

@@ -89,6 +89,26 @@ TEST_F(SceneHelpers, ComponentsAreFoundAddedAndRemoved) {
     EXPECT_FALSE(ComponentExt::GetFirstComponent<ILit>(b));
 }
 
+TEST_F(SceneHelpers, InterfacesAreFoundInOrderAndRemovedOneAtATime) {
+    using namespace SceneObjectExt;
+    const Ref<ILit> first = a.AddComponent<Lamp>();
+    const Ref<ILit> second = a.AddComponent<Torch>();
+    const Ref<ILit> below = a1.AddComponent<Lamp>();
+    a1.SetActive(false);
+    EXPECT_FALSE(GetComponentInterface<ILit>(root));
+    EXPECT_TRUE(GetComponentInterfaceInChildren<ILit>(root) == first);
+    EXPECT_THAT(GetComponentInterfacesInChildren<ILit>(root), ElementsAre(first, second));
+    EXPECT_THAT(GetComponentInterfacesInChildren<ILit>(root, true), ElementsAre(first, second, below));
+
+    RemoveComponentImmediate<ILit>(a);
+    RemoveComponent<ILit>(a);
+    RemoveComponent<ILit>(root);  // It has none, which is no error.
+    RemoveComponentImmediate<ILit>(root);
+    EXPECT_THAT(GetComponentInterfaces<ILit>(a), ElementsAre(second));
+    RunFrames();
+    EXPECT_FALSE(second);
+}
+
 TEST_F(SceneHelpers, ACopyHasTheOriginalsClassAndFields) {
     Torch& torch = a.AddComponent<Torch>();
     torch.range = 4;

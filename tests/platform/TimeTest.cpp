@@ -1,4 +1,5 @@
 #include "platform/core/Random.h"
+#include "platform/scene/Templates.h"
 #include "platform/time/DeferredCall.h"
 #include "platform/time/Event.h"
 #include "platform/time/Provider.h"
@@ -105,6 +106,18 @@ TEST_F(TimeTest, ADeferredCallOutlivesItsCallerUnlessAborted) {
     EXPECT_EQ(ticker.ticks, 1);
 }
 
+TEST_F(TimeTest, ALoadEndsDeferredCallsButNotTheSequencesOfWhatIsKept) {
+    Templates::RegisterScene("Empty", [] {});
+    Ticker& kept = AddTicker();
+    kept.Object().KeepAcrossLoads();
+    kept.StartSequence(kept.Tick(Seconds(0.2f)));
+    const DeferredCall call = Defer(0.1f, [&kept] { kept.CountTen(); });
+    engine->LoadScene("Empty");
+    EXPECT_FALSE(call.IsPending());
+    RunSeconds(0.3f);
+    EXPECT_EQ(kept.ticks, 2);
+}
+
 TEST_F(TimeTest, HandlersRunInOrderFromASnapshot) {
     Event<> event;
     Ticker& ticker = AddTicker();
@@ -152,6 +165,19 @@ TEST_F(TimeTest, OneSeedFixesEveryKindOfChance) {
     const auto first = draw(7);
     EXPECT_EQ(draw(7), first);
     EXPECT_THAT(draw(8), testing::Pointwise(testing::Ne(), first));
+}
+
+TEST_F(TimeTest, PrivateGeneratorsAndIdentifiersAreApartFromTheSharedGenerator) {
+    Random::ReseedShared(3);
+    const float undisturbed = Random::Value();
+    Random::ReseedShared(3);
+    const UniqueId id = Random::NewUniqueId();
+    Random::NewGenerator().Value();
+    EXPECT_EQ(Random::Value(), undisturbed);
+
+    // Or reseeding from an identifier, as every path node does, could fall into a cycle.
+    Random::ReseedShared(3);
+    EXPECT_NE(Random::NewUniqueId(), id);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "content/figures/Palette.h"
-#include "content/skills/StandingSkills.h"
+#include "content/skills/SkillKit.h"
+#include "content/skills/Skills.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/effects/TrailRenderer.h"
 #include "platform/render/shapes/Shapes.h"
-#include "platform/scene/Templates.h"
-#include "platform/storage/Assets.h"
 #include "skills/arrowrain/ArrowRainSkillController.h"
 #include "skills/arrowrain/FeverSpear.h"
 
@@ -20,10 +19,6 @@ constexpr Vec3 NoseUp{-14, 0, 0};
 constexpr Vec3 ControllerPosition{0, 1.1f, 0};
 constexpr Vec3 RowEnd{3.1f, 1, 1.4f};
 
-JsonNode Tuning() {
-    return Assets::Load("Skills/ArrowRain");
-}
-
 /// Points along +Z, with the root of its head at the origin.
 Model SpearModel() {
     const Model vane = Extrusion({{0, 0}, {0.24f, -0.16f}, {0.24f, 0.2f}, {0, 0.46f}}, 0.04f);
@@ -34,6 +29,7 @@ Model SpearModel() {
 }
 
 void BuildSpear(SceneObject& root) {
+    const JsonNode tuning = SkillKit::Tuning(SkillType::ArrowRain);
     static const MeshPtr mesh = SpearModel().Turn(NoseUp).ToMesh();
     root.AddChild("Model").AddComponent<MeshRenderer>(mesh, Material::Create("Rain spear"));
 
@@ -45,23 +41,22 @@ void BuildSpear(SceneObject& root) {
     streak.startColor = Color::Hex(0xFFF0A0, 0.9f);
     streak.endColor = Color::Hex(Palette::Gold, 0);
 
-    auto& trigger = root.AddComponent<SphereCollider>(Tuning()["hitRadius"].Float());
+    auto& trigger = root.AddComponent<SphereCollider>(tuning["hitRadius"].Float());
     trigger.isTrigger = true;
-    root.AddComponent<FeverSpear>().speed = Tuning()["speed"].Float();
+    root.AddComponent<FeverSpear>().speed = tuning["speed"].Float();
 }
 
 void BuildController(SceneObject& root) {
     root.GetTransform().SetPosition(ControllerPosition);
     auto& skill = root.AddComponent<ArrowRainSkillController>();
-    skill.skillType = SkillType::ArrowRain;
     skill.localLimits = {root.AddChild("Left limit", RowEnd * Vec3(-1, 1, 1)).GetTransform(),
                          root.AddChild("Right limit", RowEnd).GetTransform()};
-    skill.RangeLimits = Tuning()["rangeLimits"].AsVec2();
+    skill.RangeLimits = SkillKit::Tuning(SkillType::ArrowRain)["rangeLimits"].AsVec2();
 }
 
 }  // namespace
 
 void RegisterArrowRain() {
-    Templates::Register("Skill ArrowRain", BuildController);
+    SkillKit::Register(SkillType::ArrowRain, BuildController);
     Templates::Register("FeverSpear", BuildSpear);
 }

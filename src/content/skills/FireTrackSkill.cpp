@@ -1,8 +1,8 @@
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
-#include "content/skills/ShotSkills.h"
+#include "content/skills/SkillKit.h"
+#include "content/skills/Skills.h"
 #include "platform/physics/Collider.h"
-#include "platform/storage/Assets.h"
 #include "skills/fire/FireArrow.h"
 #include "skills/fire/FireField.h"
 
@@ -15,10 +15,6 @@ constexpr char PatchTemplate[] = "Fire patch";
 /// From a patch's origin down to just above the road.
 constexpr Vec3 ToGround{0, -0.24f, 0};
 
-JsonNode Tuning() {
-    return Assets::Load("Skills/Fire");
-}
-
 /// Glowing ground. It is renewed at a rate, as the flames are, so that it dies down with them.
 void AddEmbers(SceneObject& bed, Vec3 spread) {
     auto& embers = AddMark(bed, ParticleShape::Glow, {.size = 2.3f, .seconds = 0.8f});
@@ -29,9 +25,10 @@ void AddEmbers(SceneObject& bed, Vec3 spread) {
 }
 
 void BuildPatch(SceneObject& root) {
-    const Vec3 size = Tuning()["patchSize"].AsVec3();
+    const JsonNode tuning = SkillKit::Tuning(SkillType::Fire);
+    const Vec3 size = tuning["patchSize"].AsVec3();
     root.AddComponent<BoxCollider>(size).isTrigger = true;
-    root.AddComponent<FireField>().fireDeactiveTime = Tuning()["fireDeactiveTime"].Float();
+    root.AddComponent<FireField>().fireDeactiveTime = tuning["fireDeactiveTime"].Float();
 
     SceneObject& bed = root.AddChild("Flames", ToGround);
     const Vec3 spread = size * Vec3(0.4f, 0, 0.5f);
@@ -56,16 +53,15 @@ void BuildSkill(SceneObject& root) {
         .emission.rateOverDistance = 3;
 
     auto& skill = root.AddComponent<FireArrow>();
-    skill.skillType = SkillType::Fire;
     skill.fireParticle = {PatchTemplate};
     skill.trail = trail;
-    skill.particlePerUnit = Tuning()["particlePerUnit"].Float();
+    skill.particlePerUnit = SkillKit::Tuning(SkillType::Fire)["particlePerUnit"].Float();
     root.SetActive(false);
 }
 
 }  // namespace
 
 void RegisterFireTrack() {
-    Templates::Register("Skill Fire", BuildSkill);
+    SkillKit::Register(SkillType::Fire, BuildSkill);
     Templates::Register(PatchTemplate, BuildPatch);
 }

@@ -1,6 +1,7 @@
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
-#include "content/skills/ShotSkills.h"
+#include "content/skills/SkillKit.h"
+#include "content/skills/Skills.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/shapes/Shapes.h"
 #include "platform/tween/Tween.h"
@@ -91,7 +92,6 @@ void BuildSmoke(SceneObject& root) {
 
 void BuildSkill(SceneObject& root) {
     auto& skill = root.AddComponent<FreezeManager>();
-    skill.skillType = SkillType::Freeze;
     skill.coldParticle = {SmokeTemplate};
     skill.coolExpParticle = {BlastTemplate};
 }
@@ -99,7 +99,7 @@ void BuildSkill(SceneObject& root) {
 }  // namespace
 
 void RegisterFreeze() {
-    Templates::Register("Skill Freeze", BuildSkill);
+    SkillKit::Register(SkillType::Freeze, BuildSkill);
     Templates::Register(BlastTemplate, BuildBlast);
     Templates::Register(SmokeTemplate, BuildSmoke);
 }

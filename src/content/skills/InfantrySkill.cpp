@@ -3,11 +3,10 @@
 #include "content/figures/Figure.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
-#include "content/skills/StandingSkills.h"
+#include "content/skills/SkillKit.h"
+#include "content/skills/Skills.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/shapes/Shapes.h"
-#include "platform/scene/Templates.h"
-#include "platform/storage/Assets.h"
 #include "skills/infantry/Minion.h"
 #include "skills/infantry/MinionSpawner.h"
 
@@ -73,7 +72,7 @@ void BuildMinion(SceneObject& root) {
     ParticleKit::AddFlash(spark, ParticleShape::Burst, {.size = 0.6f, .color = Yellow, .seconds = 0.2f})
         .emission.burstInterval = 0.1f;
 
-    const JsonNode tuning = Assets::Load("Skills/Minion");
+    const JsonNode tuning = SkillKit::Tuning(SkillType::Minion);
     root.AddComponent<SphereCollider>(tuning["hitRadius"].Float(), Belly).isTrigger = true;
     auto& minion = root.AddComponent<Minion>();
     minion.bomb = root.AddChild("Bomb", Belly).GetTransform();
@@ -89,13 +88,12 @@ void BuildSpawner(SceneObject& root) {
         .emission.burstInterval = 1.2f;
 
     auto& skill = root.AddComponent<MinionSpawner>();
-    skill.skillType = SkillType::Minion;
     skill.particle = mark;
 }
 
 }  // namespace
 
 void RegisterInfantry() {
-    Templates::Register("Skill Minion", BuildSpawner);
+    SkillKit::Register(SkillType::Minion, BuildSpawner);
     Templates::Register("Minion", BuildMinion);
 }

@@ -1,11 +1,11 @@
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
-#include "content/skills/StandingSkills.h"
+#include "content/skills/SkillKit.h"
+#include "content/skills/Skills.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/effects/TrailRenderer.h"
 #include "platform/render/shapes/Shapes.h"
-#include "platform/storage/Assets.h"
 #include "skills/orb/Orb.h"
 #include "skills/orb/OrbController.h"
 
@@ -14,10 +14,6 @@ using namespace ParticleColors;
 namespace {
 
 constexpr char OrbTemplate[] = "Light orb";
-
-JsonNode Tuning() {
-    return Assets::Load("Skills/Orb");
-}
 
 void BuildOrb(SceneObject& root) {
     static const MeshPtr mesh = Shapes::Sphere(0.27f, 10, 6).Paint(Yellow, White).ToMesh();
@@ -34,22 +30,22 @@ void BuildOrb(SceneObject& root) {
     tail.startColor = Yellow.WithAlpha(0.85f);
     tail.endColor = Orange.WithAlpha(0);
 
-    root.AddComponent<SphereCollider>(Tuning()["hitRadius"].Float()).isTrigger = true;
+    root.AddComponent<SphereCollider>(SkillKit::Tuning(SkillType::Orb)["hitRadius"].Float()).isTrigger = true;
     root.AddComponent<Orb>();
 }
 
 void BuildController(SceneObject& root) {
+    const JsonNode tuning = SkillKit::Tuning(SkillType::Orb);
     auto& skill = root.AddComponent<OrbController>();
-    skill.skillType = SkillType::Orb;
     skill.orbPrefab = {OrbTemplate};
-    skill.anchor = root.AddChild("Anchor", Tuning()["ringCenter"].AsVec3()).GetTransform();
+    skill.anchor = root.AddChild("Anchor", tuning["ringCenter"].AsVec3()).GetTransform();
     skill.placer = root.AddChild("Placer").GetTransform();
-    skill.radius = Tuning()["radius"].Float();
+    skill.radius = tuning["radius"].Float();
 }
 
 }  // namespace
 
 void RegisterLightOrb() {
-    Templates::Register("Skill Orb", BuildController);
+    SkillKit::Register(SkillType::Orb, BuildController);
     Templates::Register(OrbTemplate, BuildOrb);
 }

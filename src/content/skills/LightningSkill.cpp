@@ -1,9 +1,8 @@
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
-#include "content/skills/ShotSkills.h"
+#include "content/skills/SkillKit.h"
+#include "content/skills/Skills.h"
 #include "platform/render/effects/TrailRenderer.h"
-#include "platform/scene/Templates.h"
-#include "platform/storage/Assets.h"
 #include "skills/lightning/ElectricSpikeSkill.h"
 
 using namespace ParticleColors;
@@ -60,18 +59,12 @@ void AddSpike(SceneObject& root) {
         .emission.burstInterval = CrackleSeconds;
 }
 
-float AboveZero(const JsonNode& number) {
-    if (number.Float() <= 0) number.Fail("must be above 0, or the spike never arrives");
-    return number.Float();
-}
-
 void BuildSkill(SceneObject& root) {
-    const JsonNode tuning = Assets::Load("Skills/Lightning");
+    const JsonNode tuning = SkillKit::Tuning(SkillType::Lightning);
     auto& skill = root.AddComponent<ElectricSpikeSkill>();
-    skill.skillType = SkillType::Lightning;
     skill.delayBetweenTargets = tuning["delayBetweenTargets"].Float();
-    skill.distanceThresHold = AboveZero(tuning["distanceThresHold"]);
-    skill.lerpAmount = AboveZero(tuning["lerpAmount"]);
+    skill.distanceThresHold = SkillKit::AboveZero(tuning["distanceThresHold"]);
+    skill.lerpAmount = SkillKit::AboveZero(tuning["lerpAmount"]);
     skill.arc = AddArc(root);
     AddSpike(root);
     root.SetActive(false);
@@ -80,5 +73,5 @@ void BuildSkill(SceneObject& root) {
 }  // namespace
 
 void RegisterLightning() {
-    Templates::Register("Skill Lightning", BuildSkill);
+    SkillKit::Register(SkillType::Lightning, BuildSkill);
 }

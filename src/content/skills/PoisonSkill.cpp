@@ -1,6 +1,7 @@
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
-#include "content/skills/ShotSkills.h"
+#include "content/skills/SkillKit.h"
+#include "content/skills/Skills.h"
 #include "platform/physics/Collider.h"
 #include "skills/poison/PoisionController.h"
 
@@ -52,7 +53,6 @@ void BuildSkill(SceneObject& root) {
     AddCloud(area);
 
     auto& skill = root.AddComponent<PoisionController>();
-    skill.skillType = SkillType::Posion;
     skill.poisonArea = area;
     skill.fumes = {FumesTemplate};
     root.SetActive(false);
@@ -61,6 +61,6 @@ void BuildSkill(SceneObject& root) {
 }  // namespace
 
 void RegisterPoison() {
-    Templates::Register("Skill Posion", BuildSkill);
+    SkillKit::Register(SkillType::Posion, BuildSkill);
     Templates::Register(FumesTemplate, BuildFumes);
 }

@@ -1,11 +1,11 @@
 #include "content/figures/Palette.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
-#include "content/skills/StandingSkills.h"
+#include "content/skills/SkillKit.h"
+#include "content/skills/Skills.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/shapes/Shapes.h"
-#include "platform/storage/Assets.h"
 #include "skills/spikelog/SpikeLog.h"
 #include "skills/spikelog/SpikeLogController.h"
 
@@ -66,14 +66,13 @@ void BuildLog(SceneObject& root) {
     body.AddComponent<MeshRenderer>(mesh, Material::Create("Log"));
     AddDust(root);
 
-    const JsonNode tuning = Assets::Load("Skills/SpikeLog");
+    const JsonNode tuning = SkillKit::Tuning(SkillType::SpikeLog);
     auto& log = root.AddComponent<SpikeLog>();
     log.rollDistanceZ = tuning["rollDistanceZ"].Float();
     log.rollDoTime = tuning["rollDoTime"].Float();
     log.rotateSpeed = tuning["rotateSpeed"].Float();
     log.startYAmount = tuning["startYAmount"].Float();
-    log.offsetBetweenSpikes = tuning["offsetBetweenSpikes"].Float();
-    if (log.offsetBetweenSpikes <= 0) tuning["offsetBetweenSpikes"].Fail("must be positive");
+    log.offsetBetweenSpikes = SkillKit::AboveZero(tuning["offsetBetweenSpikes"]);
     log.spikePrefab = {SpikeTemplate};
     log.model = model.GetTransform();
     log.body = body.GetTransform();
@@ -82,15 +81,13 @@ void BuildLog(SceneObject& root) {
 }
 
 void BuildController(SceneObject& root) {
-    auto& skill = root.AddComponent<SpikeLogController>();
-    skill.skillType = SkillType::SpikeLog;
-    skill.spikeLogPrefab = {LogTemplate};
+    root.AddComponent<SpikeLogController>().spikeLogPrefab = {LogTemplate};
 }
 
 }  // namespace
 
 void RegisterSpikeLog() {
-    Templates::Register("Skill SpikeLog", BuildController);
+    SkillKit::Register(SkillType::SpikeLog, BuildController);
     Templates::Register(LogTemplate, BuildLog);
     Templates::Register(SpikeTemplate, BuildSpike);
 }

@@ -1,13 +1,12 @@
 #include "content/figures/Palette.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
-#include "content/skills/ShotSkills.h"
+#include "content/skills/SkillKit.h"
+#include "content/skills/Skills.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/effects/TrailRenderer.h"
 #include "platform/render/shapes/Shapes.h"
-#include "platform/scene/Templates.h"
-#include "platform/storage/Assets.h"
 #include "skills/mace/MaceControl.h"
 
 using namespace ParticleColors;
@@ -66,7 +65,7 @@ void AddEffects(SceneObject& root, float reach) {
 }
 
 void BuildSkill(SceneObject& root) {
-    const float reach = Assets::Load("Skills/MaceHead")["hitRadius"].Float();
+    const float reach = SkillKit::Tuning(SkillType::MaceHead)["hitRadius"].Float();
     for (int blade = 0; blade < Blades; ++blade)
         root.AddChild("Point", AngleAxis(360.f * blade / Blades, Axis::Up) * Axis::Forward * reach);
     AddModel(root, reach);
@@ -75,12 +74,12 @@ void BuildSkill(SceneObject& root) {
     auto& trigger = root.AddComponent<SphereCollider>(reach);
     trigger.isTrigger = trigger.isSwept = true;
     trigger.SetEnabled(false);
-    root.AddComponent<MaceControl>().skillType = SkillType::MaceHead;
+    root.AddComponent<MaceControl>();
     root.SetActive(false);
 }
 
 }  // namespace
 
 void RegisterSteelMace() {
-    Templates::Register("Skill MaceHead", BuildSkill);
+    SkillKit::Register(SkillType::MaceHead, BuildSkill);
 }

@@ -3,11 +3,11 @@
 #include "content/figures/Palette.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
-#include "content/skills/StandingSkills.h"
+#include "content/skills/SkillKit.h"
+#include "content/skills/Skills.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/shapes/Shapes.h"
-#include "platform/scene/Templates.h"
 #include "skills/support/BaseShield.h"
 #include "skills/support/CoolDownSkillController.h"
 #include "skills/support/HealthRegen.h"
@@ -36,7 +36,6 @@ void BuildHealth(SceneObject& root) {
 
     SceneObject& shower = root.AddChild("Shower", healthBar);
     auto& skill = root.AddComponent<HealthRegen>();
-    skill.skillType = SkillType::HealthRegen;
     skill.effect = AlongWall(ParticleKit::AddRising(shower, ParticleShape::Plus,
                                                     {.rate = 32,
                                                      .size = 0.85f,
@@ -92,7 +91,6 @@ void BuildShield(SceneObject& root) {
     wall.AddComponent<Animator>(clips);
 
     auto& skill = root.AddComponent<BaseShield>();
-    skill.skillType = SkillType::BaseShield;
     skill.effect = AlongWall(ParticleKit::AddGlints(
         root.AddChild("Glints", {0, Rampart::DeckY + 0.9f, Rampart::FrontZ}), ParticleShape::Twinkle,
         {.count = 9, .size = 0.75f, .reach = 0.6f, .seconds = 0.5f, .colors = {White, Cyan}}));
@@ -121,13 +119,13 @@ void BuildCoolDown(SceneObject& root) {
         {.rate = 3, .size = 0.45f, .radius = 0.45f, .height = 0.5f, .colors = {Violet, Pink}})
         .emission.rateOverDistance = 0.8f;
 
-    root.AddComponent<CoolDownSkillController>().skillType = SkillType::CoolDown;
+    root.AddComponent<CoolDownSkillController>();
 }
 
 }  // namespace
 
 void RegisterSupportSkills() {
-    Templates::Register("Skill HealthRegen", BuildHealth);
-    Templates::Register("Skill BaseShield", BuildShield);
-    Templates::Register("Skill CoolDown", BuildCoolDown);
+    SkillKit::Register(SkillType::HealthRegen, BuildHealth);
+    SkillKit::Register(SkillType::BaseShield, BuildShield);
+    SkillKit::Register(SkillType::CoolDown, BuildCoolDown);
 }

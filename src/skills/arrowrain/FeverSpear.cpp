@@ -1,11 +1,11 @@
 #include "skills/arrowrain/FeverSpear.h"
 
 #include "foundation/graphics/MaterialExt.h"
-#include "framework/types/Interactions.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"
+#include "skills/slots/SkillContact.h"
 
 namespace {
 
@@ -40,10 +40,8 @@ void FeverSpear::Move(float delay, Vec2 RangeLimits, std::function<void()> callb
 }
 
 void FeverSpear::OnTriggerEnter(Collider& other) {
-    if (const auto target = other.GetComponent<ISkillInteract>()) {
-        target->OnSkillInteract(SkillType::ArrowRain, nullptr,
-                                [&](EnemyBaseController&) { StickIn(other.GetTransform()); });
-    }
+    SkillContact::HitEnemy(other, SkillType::ArrowRain, nullptr,
+                           [&](EnemyBaseController&) { StickIn(other.GetTransform()); });
 }
 
 void FeverSpear::StickIn(Transform& target) {

@@ -49,7 +49,7 @@ void FireArrow::Activate() {
     ActionManager::OnArrowStartToReturn.Attach(this, &FireArrow::OnReturnArrow);
     Defer(skillData->value, [this] {
         OnComplete();
-        Object().SetActive(false);
+        Hide();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/text/StringExt.h"
 #include "platform/physics/Collider.h"
 #include "skills/fire/EmissionRamp.h"
+#include "skills/slots/SkillContact.h"
 
 void FireField::Create() {
     Object().name = Varnook::StringExt::GetUniqueID();
@@ -31,7 +32,6 @@ Sequence FireField::Burn(float time, std::function<void()> action) {
 }
 
 void FireField::OnTriggerEnter(Collider& other) {
-    if (const auto target = other.GetComponent<ISkillInteract>())
-        target->OnSkillInteract(SkillType::Fire, nullptr,
-                                [](EnemyBaseController& enemy) { enemy.FireSkill(); });
+    SkillContact::HitEnemy(other, SkillType::Fire, nullptr,
+                           [](EnemyBaseController& enemy) { enemy.FireSkill(); });
 }

@@ -5,9 +5,9 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
-#include "framework/types/Interactions.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/Tween.h"
+#include "skills/slots/SkillContact.h"
 
 namespace {
 
@@ -50,9 +50,7 @@ void Minion::ChooseNextPoint() {
 }
 
 void Minion::OnTriggerEnter(Collider& other) {
-    const auto target = other.GetComponent<ISkillInteract>();
-    if (!target) return;
-    target->OnSkillInteract(SkillType::Minion, nullptr, [&](EnemyBaseController&) {
+    SkillContact::HitEnemy(other, SkillType::Minion, nullptr, [&](EnemyBaseController&) {
         Explode();
         HitEverythingNear(other);
     });
@@ -61,9 +59,8 @@ void Minion::OnTriggerEnter(Collider& other) {
 void Minion::HitEverythingNear(const Collider& touched) const {
     for (const auto& collider : Physics::OverlapSphere(GetTransform().Position(), skillData->value)) {
         if (!collider || collider == &touched || !collider->IsEnabled()) continue;
-        if (const auto target = collider->GetComponent<ISkillInteract>())
-            target->OnSkillInteract(SkillType::Minion, nullptr, {});
-        if (const auto prop = collider->GetComponent<IStaticObjectInteract>()) prop->OnInteract({});
+        SkillContact::HitEnemy(*collider, SkillType::Minion);
+        SkillContact::HitProp(*collider);
     }
 }
 

@@ -22,7 +22,8 @@ constexpr float CatchUpPerStep = 0.1f;
 
 void ExperienceController::Init() {
     ActionManager::OnExperienceCollect.Attach(this, &ExperienceController::OnExperienceCollect);
-    ActionManager::OnSkillPurchasedOrUpdate.Attach(this, [this](const SkillDataPtr&) { FinishLevelUp(); });
+    ActionManager::OnSkillPurchasedOrUpdate.Attach(
+        this, [this](const SkillDataPtr&) { OnSkillUpgradedOrPurchased(); });
     ActionManager::OnNextLevelCalled.Attach(this, &ExperienceController::StoreFill);
     ActionManager::OnWaveLoaded.Attach(this, &ExperienceController::UpdateExperienceValues);
     GameManager::Instance().GameStart.Attach(this, &ExperienceController::UpdateExperienceValues);
@@ -75,7 +76,7 @@ Sequence ExperienceController::WaitForTimeScaleIE() {
     ActionManager::OnExperienceFull.Raise();
 }
 
-void ExperienceController::FinishLevelUp() {
+void ExperienceController::OnSkillUpgradedOrPurchased() {
     StoreFill();
     SetFields();
     showSkillPopUp = true;

@@ -14,7 +14,7 @@ public:
     /// Once in a scene, when the chapter's record has been read.
     void Init();
     /// Ends a level-up, so that the next orb may start another.
-    void FinishLevelUp();
+    void OnSkillUpgradedOrPurchased();
     /// 1 is a full bar. It goes on growing while a level-up waits.
     float FillAmount() const { return fillAmount; }
 

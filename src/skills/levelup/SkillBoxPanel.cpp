@@ -34,7 +34,8 @@ std::vector<SkillDataPtr> SkillBoxPanel::DrawOffers(int count) const {
 
 void SkillBoxPanel::SetSkillBoxes() {
     const std::vector<SkillDataPtr> offers = DrawOffers(static_cast<int>(skillBoxButtons.size()));
-    if (offers.empty()) return skillPanelController->experienceController->FinishLevelUp();
+    // With nothing to choose from, the level-up ends as if a choice had been made.
+    if (offers.empty()) return skillPanelController->experienceController->OnSkillUpgradedOrPurchased();
 
     ActionManager::IsAnyUIActivated = [] { return true; };
     GameManager::Instance().Pause();

@@ -27,7 +27,7 @@ void SkillPanelController::OnCreate() {
 void SkillPanelController::OnFirstMap() {
     GameManager& game = GameManager::Instance();
     game.GameInit.Detach(this, &SkillPanelController::OnFirstMap);
-    fileName = LevelManager::ChapterFileName(game.LevelManager().activeLevelData.chapterIndex);
+    CHAPTER = LevelManager::ChapterFileName(game.LevelManager().activeLevelData.chapterIndex);
     ReadData();
 }
 
@@ -44,8 +44,8 @@ void SkillPanelController::ReadData() {
 
 std::optional<ChapterData> SkillPanelController::ReadSave() const {
     const DataManager& files = GameManager::Instance().DataManager();
-    const auto records = files.ReadSave<ChapterData>({fileName});
-    if (!files.HasJSONData<ChapterData>(fileName)) return std::nullopt;
+    const auto records = files.ReadSave<ChapterData>({CHAPTER});
+    if (!files.HasJSONData<ChapterData>(CHAPTER)) return std::nullopt;
 
     const auto isDefined = [this](const SkillDataPtr& skill) {
         return skill && GetSkillScriptable(skill->skillType);
@@ -54,7 +54,7 @@ std::optional<ChapterData> SkillPanelController::ReadSave() const {
         const auto& skills = records->front().chapterSkills;
         if (!skills.empty() && std::ranges::all_of(skills, isDefined)) return records->front();
     }
-    files.SetAside<ChapterData>(fileName, "it does not hold a chapter's skills");
+    files.SetAside<ChapterData>(CHAPTER, "it does not hold a chapter's skills");
     return std::nullopt;
 }
 
@@ -66,7 +66,7 @@ ChapterData SkillPanelController::NewChapter() const {
 }
 
 void SkillPanelController::WriteData() {
-    GameManager::Instance().DataManager().WriteJson(*saveData, WriteMode::Replace, {fileName});
+    GameManager::Instance().DataManager().WriteJson(*saveData, WriteMode::Replace, {CHAPTER});
 }
 
 const SkillScriptable* SkillPanelController::GetSkillScriptable(SkillType type) const {

@@ -36,7 +36,7 @@ private:
 
     std::shared_ptr<ChapterData> saveData;
     std::vector<SkillType> purchasedSkills;  ///< Those that have a slot.
-    std::string fileName;
+    std::string CHAPTER;                     ///< The name of the chapter's record file.
     /// From a won wave's save until the next wave runs. A change made then still belongs to the won wave.
     bool waveSaved = false;
 };

@@ -103,7 +103,7 @@ void ElectricSpikeSkill::OnWaveCompleted() {
 }
 
 void ElectricSpikeSkill::EndChain() {
-    Object().SetActive(false);
+    Hide();
     Ride(ActionManager::SpearTipTransform(), SeatOnSpear);
     enemies.clear();
     OnComplete();

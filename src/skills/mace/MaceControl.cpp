@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/tween/Tween.h"
+#include "skills/slots/SkillContact.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ void MaceControl::Initilialize() {
     sphereCollider = GetComponent<SphereCollider>();
     for (int index = 0; index < GetTransform().ChildCount() - OtherChildren; ++index)
         spearPoints.emplace_back(GetTransform().Child(index));
-}
-
-void MaceControl::OnArmed() {
-    ActionManager::OnArrowReset.Detach(this, &MaceControl::CloseMace);
+    // For good, not at each arming: a new wave may arm it while the last throw still has it open.
     ActionManager::OnArrowReset.Attach(this, &MaceControl::CloseMace);
 }
 
@@ -42,7 +40,6 @@ void MaceControl::MaceInit() {
 
 void MaceControl::CloseMace() {
     if (!maceOpened) return;
-    ActionManager::OnArrowReset.Detach(this, &MaceControl::CloseMace);
     MaceState(false, 0);
     chibiCount = 0;
     OnComplete();
@@ -58,16 +55,15 @@ void MaceControl::MaceState(bool active, float seconds) {
         .Id(*this)
         .Target(*this)
         .OnComplete([this, active] {
-            if (!active) Object().SetActive(false);
+            if (!active) Hide();
         });
     sphereCollider->SetEnabled(active);
 }
 
 void MaceControl::OnTriggerEnter(Collider& other) {
     if (chibiCount >= howManyEnemy) return;
-    if (const auto target = other.GetComponent<ISkillInteract>())
-        target->OnSkillInteract(SkillType::MaceHead, skillData.get(),
-                                [this](EnemyBaseController&) { ++chibiCount; });
+    SkillContact::HitEnemy(other, SkillType::MaceHead, skillData.get(),
+                           [this](EnemyBaseController&) { ++chibiCount; });
 }
 
 Ref<Transform> MaceControl::FindClosest(const EnemyBaseController& enemy) const {

@@ -23,7 +23,6 @@ public:
     float tweenTime = 0.35f;  ///< Seconds to open.
 
 private:
-    void OnArmed() override;
     void Activate() override;
     void CloseMace();
     void MaceState(bool active, float seconds);

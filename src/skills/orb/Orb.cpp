@@ -1,9 +1,7 @@
 #include "skills/orb/Orb.h"
 
-#include "framework/types/Interactions.h"
-#include "platform/physics/Collider.h"
+#include "skills/slots/SkillContact.h"
 
 void Orb::OnTriggerEnter(Collider& other) {
-    if (const auto target = other.GetComponent<ISkillInteract>())
-        target->OnSkillInteract(SkillType::Orb, nullptr, {});
+    SkillContact::HitEnemy(other, SkillType::Orb);
 }

@@ -14,8 +14,7 @@ constexpr float GlideSeconds = 0.2f;
 void OrbController::Initilialize() {
     SkillBaseController::Initilialize();
     // On the bow's mount, because an upgrade destroys the bow itself.
-    GetTransform().SetParent(ActionManager::BowRenderer()->GetTransform().Parent());
-    GetTransform().SetLocalPosition({});
+    Ride(ActionManager::BowRenderer()->GetTransform().Parent());
 
     TopUp();
     GameManager::Instance().GameFail.Attach(this, &OrbController::OnFail);

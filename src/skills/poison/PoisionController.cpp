@@ -1,10 +1,9 @@
 #include "skills/poison/PoisionController.h"
 
 #include "framework/hub/ActionManager.h"
-#include "framework/types/Interactions.h"
-#include "platform/physics/Collider.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/time/DeferredCall.h"
+#include "skills/slots/SkillContact.h"
 
 namespace {
 
@@ -50,10 +49,9 @@ void PoisionController::RemoveCloud() {
         left->GetComponent<ParticleSystem>()->Stop();
         Destroy(*left, FumesSeconds);
     }
-    Object().SetActive(false);
+    Hide();
 }
 
 void PoisionController::OnTriggerEnter(Collider& other) {
-    if (const auto target = other.GetComponent<ISkillInteract>())
-        target->OnSkillInteract(SkillType::Posion, skillData.get(), {});
+    SkillContact::HitEnemy(other, SkillType::Posion, skillData.get());
 }

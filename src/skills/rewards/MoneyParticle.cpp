@@ -32,9 +32,9 @@ void MoneyParticle::OnEnable() {
 
 void MoneyParticle::MoneyFly(bool isWin, EventMessageType type, EventMessageType source) {
     if (std::exchange(started, true)) return;
-    unpaid = ActionManager::TotalEarnedMoney();
+    addMoney = ActionManager::TotalEarnedMoney();
     AnalyticsManager::Instance().TransactionEvent(
-        type, *unpaid, static_cast<int>(PrefManager::GetMoney()) + *unpaid, source);
+        type, addMoney, static_cast<int>(PrefManager::GetMoney()) + addMoney, source);
     StartSequence(Shower(isWin));
 }
 
@@ -43,7 +43,7 @@ void MoneyParticle::MoneyCount(float money) {
 }
 
 Sequence MoneyParticle::Shower(bool isWin) {
-    const int particleCount = std::clamp(*unpaid, FewestCoins, MostCoins);
+    const int particleCount = std::clamp(addMoney, FewestCoins, MostCoins);
     for (int i = 0; i < particleCount; ++i) {
         LaunchCoin(i);
         co_await Seconds(SecondsBetweenCoins);
@@ -72,8 +72,7 @@ void MoneyParticle::LaunchCoin(int index) {
         .Unscaled()
         .OnComplete([this, coin] {
             Haptics::Play(HapticImpact::Soft);
-            if (const auto amount = std::exchange(unpaid, std::nullopt))
-                PrefManager::ChangeMoney(static_cast<float>(*amount));
+            if (!std::exchange(paid, true)) PrefManager::ChangeMoney(static_cast<float>(addMoney));
             coin->SetActive(false);
         });
 }

@@ -29,6 +29,7 @@ private:
     void LaunchCoin(int index);
 
     Ref<SceneObject> moneyParentObject;
-    std::optional<int> unpaid;  ///< The first coin to land pays it all.
+    int addMoney = 0;
     bool started = false;
+    bool paid = false;  ///< The first coin to land pays it all.
 };

@@ -1,11 +1,8 @@
 #include "skills/slots/ShotSkill.h"
 
-#include "framework/game/GameManager.h"
-
 void ShotSkill::Initilialize() {
     SkillBaseController::Initilialize();
-    // The spear falls to pieces, and what rides it would be left hanging in the air.
-    GameManager::Instance().GameFail.Attach(this, [this] { Object().SetActive(false); });
+    HideOnFailure();
 }
 
 void ShotSkill::ActivateSkill(Callback callback) {
@@ -20,9 +17,4 @@ void ShotSkill::GoOff() {
     armed = false;
     trigger.Detach(this, &ShotSkill::GoOff);
     Activate();
-}
-
-void ShotSkill::Ride(const Ref<Transform>& carrier, Vec3 seat) {
-    GetTransform().SetParent(carrier, false);
-    GetTransform().SetLocalPosition(seat);
 }

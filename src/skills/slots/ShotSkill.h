@@ -19,9 +19,6 @@ protected:
     /// The moment has come, and the skill is no longer armed. Call `OnComplete`, now or later.
     virtual void Activate() = 0;
 
-    /// Makes this object a child of a part of the spear, at `seat` in that part's space.
-    void Ride(const Ref<Transform>& carrier, Vec3 seat = {});
-
 private:
     void GoOff();
 

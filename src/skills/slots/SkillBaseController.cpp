@@ -12,3 +12,12 @@ void SkillBaseController::OnComplete() {
     const Callback running = SkillCompletedCallback;  // It may activate the skill, which replaces it.
     running();
 }
+
+void SkillBaseController::Ride(const Ref<Transform>& carrier, Vec3 seat) {
+    GetTransform().SetParent(carrier, false);
+    GetTransform().SetLocalPosition(seat);
+}
+
+void SkillBaseController::HideOnFailure() {
+    GameManager::Instance().GameFail.Attach(this, &SkillBaseController::Hide);
+}

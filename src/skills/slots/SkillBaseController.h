@@ -24,6 +24,12 @@ protected:
     /// Starts the slot's next cooldown. Dropped unless a wave is being played.
     void OnComplete();
 
+    /// Makes this object a child of `carrier`, at `seat` in the carrier's space.
+    void Ride(const Ref<Transform>& carrier, Vec3 seat = {});
+    /// For what rides the spear or the base: both fall when the wave is failed.
+    void HideOnFailure();
+    void Hide() { Object().SetActive(false); }
+
     SkillDataPtr skillData;  ///< The chapter's shared record: read it afresh, upgrades change it.
     Callback SkillCompletedCallback;
 };

@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
+#include "skills/slots/SkillContact.h"
 
 using namespace Varnook;
 
@@ -133,10 +134,9 @@ void SpikeLog::Wobble() {
 }
 
 void SpikeLog::OnTriggerEnter(Collider& other) {
-    if (const auto target = other.GetComponent<ISkillInteract>())
-        target->OnSkillInteract(SkillType::SpikeLog, nullptr,
-                                [this](EnemyBaseController& enemy) { UseHit(enemy); });
-    if (const auto prop = other.GetComponent<IStaticObjectInteract>()) prop->OnInteract({});
+    SkillContact::HitEnemy(other, SkillType::SpikeLog, nullptr,
+                           [this](EnemyBaseController& enemy) { UseHit(enemy); });
+    SkillContact::HitProp(other);
 }
 
 void SpikeLog::UseHit(const EnemyBaseController& enemy) {

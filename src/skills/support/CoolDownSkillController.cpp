@@ -1,14 +1,11 @@
 #include "skills/support/CoolDownSkillController.h"
 
-#include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 
 void CoolDownSkillController::Initilialize() {
     SkillBaseController::Initilialize();
-    GetTransform().SetParent(ActionManager::SpearTransform());
-    GetTransform().SetLocalPosition({});
-    // Or it would hang in the air when the spear falls apart.
-    GameManager::Instance().GameFail.Attach(this, [this] { Object().SetActive(false); });
+    Ride(ActionManager::SpearTransform());
+    HideOnFailure();
 }
 
 void CoolDownSkillController::OnUpgradeOrPurchasedSkill(const SkillData& data) {

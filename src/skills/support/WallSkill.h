@@ -14,7 +14,4 @@ public:
 
 protected:
     Ref<BaseController> baseController;
-
-private:
-    void Hide() { Object().SetActive(false); }
 };

@@ -63,6 +63,19 @@ TEST_F(ContactsTest, BothSidesHearAnEnterOnceAndOnlyWithATrigger) {
     EXPECT_THAT(trigger.heard, ElementsAre("walker", "walker", "second trigger"));
 }
 
+TEST_F(ContactsTest, KinematicBodiesMeetEachOtherAndCollidersWithoutABody) {
+    Collider& trigger = Ball("trigger", {0, 0, -3}, true);
+    Ear& ear = Listen(trigger);
+    Ball("plain", {});
+    for (Collider* collider : {&trigger, &Ball("kinematic", {0, 0, 3})})
+        collider->Object().AddComponent<Rigidbody>().SetKinematic(true);
+    for (const float z : {-3.f, 0.f, 3.f}) {
+        trigger.GetTransform().SetPosition({0, 0, z});
+        RunFrames(2);
+    }
+    EXPECT_THAT(ear.heard, ElementsAre("plain", "kinematic"));
+}
+
 TEST_F(ContactsTest, AnAncestorCanHearForACollider) {
     SceneObject& base = SceneObject::Create("base");
     Ear& ear = base.AddComponent<Ear>();

@@ -142,6 +142,20 @@ TEST_F(InterfaceTest, HitsAreTopmostFirstAndSkipWhatIsNotShown) {
     EXPECT_TRUE(EventSystem::Current().RaycastAll(Middle) == expected);
 }
 
+TEST_F(InterfaceTest, AWorldCanvasDrawsItsTextWhereItStandsAndTakesNoTouches) {
+    root = SceneObject::Create("Sign").AddComponent<RectTransform>();
+    root->Object().AddComponent<Canvas>();
+    const Vec3 place{0.5f, 0, 4};
+    root->GetTransform().SetLocalPose(place, Quat(), Vec3(0.01f));
+    AddRect(*root).Object().AddComponent<Text>().text = "7";
+    AddButton();
+    Drag(Middle, Middle);
+    EXPECT_EQ(clicks, 0);
+
+    ASSERT_GT(Draw().size(), 4u) << "more than the button's corners";
+    for (const DrawVertex& vertex : list.Vertices()) EXPECT_THAT(vertex.position, IsNear(place, 0.75f));
+}
+
 TEST_F(InterfaceTest, FillsShowTheirShare) {
     Image& image = AddTarget(*root);
     image.SetFillAmount(0.25f);

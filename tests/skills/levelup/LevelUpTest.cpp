@@ -5,6 +5,7 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/input/Screen.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Time.h"
@@ -138,6 +139,23 @@ TEST_F(LevelUpTest, TheNextWaveWaitsBehindThePanelAndTheChoiceIsSaved) {
     EXPECT_TRUE(Record(chosen).isPurchased);
     EXPECT_EQ(Record(chosen).skillLevel, 1) << "a choice during a wave counts only when that wave is won";
     EXPECT_EQ(ActionManager::ExperienceLevel(), 2);
+}
+
+TEST_F(LevelUpTest, AnInterstitialThatClosesOverThePanelLeavesTimeStopped) {
+    RemoteConfig::Set("inter_starting_level", 0);
+    RemoteConfig::Set("interstitial_timeout", 0);
+    StartWithFill(1);
+    AdNetwork& ads = AdNetwork::Current();
+    ads.mode = AdNetwork::Mode::Interactive;
+    GameManager::Instance().GameWin.Raise();
+    CollectOrb();
+    ASSERT_TRUE(RunUntil([&] { return ads.Showing() == AdFormat::Interstitial; }));
+    ads.Dismiss();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Time::Scale(), 0);
+    ChooseFirst();
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(LevelUpTest, BoxesRegainTheirSizeAfterAHastyChoice) {

@@ -137,6 +137,23 @@ TEST_P(EveryShotSkillTest, IsNotLeftHangingWhenTheLauncherFalls) {
     EXPECT_FALSE(IsShown());
 }
 
+TEST_P(EveryShotSkillTest, KeepsWorkingWhenAPanelHoldsItsThrowIntoTheNextWave) {
+    Buy(GetParam()).coolDown = 0.2f;
+    ThrowToTurn();
+    RunFrames();
+    GameManager& game = GameManager::Instance();
+    game.Pause();
+    WinWave();
+    RunSeconds(1);
+    game.Resume();
+    RunSeconds(3);
+
+    for (int throws = 0; throws < 2; ++throws) {
+        AwaitArming();
+        EXPECT_TRUE(ThrowActs());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryShotSkillTest,
                          testing::Values(SkillType::Fire, SkillType::Lightning, SkillType::MaceHead,
                                          SkillType::Freeze, SkillType::Posion),

@@ -1,9 +1,0 @@
-#include "content/skills/ShotSkills.h"
-
-void RegisterShotSkills() {
-    RegisterFireTrack();
-    RegisterLightning();
-    RegisterSteelMace();
-    RegisterFreeze();
-    RegisterPoison();
-}

@@ -1,9 +1,0 @@
-#include "content/skills/StandingSkills.h"
-
-void RegisterStandingSkills() {
-    RegisterArrowRain();
-    RegisterSpikeLog();
-    RegisterInfantry();
-    RegisterLightOrb();
-    RegisterSupportSkills();
-}
