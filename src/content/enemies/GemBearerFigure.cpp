@@ -33,7 +33,9 @@ AnimationClip Scurry() {
 Model Gem() {
     return Lathe({{0, -0.34f}, {0.4f, 0.08f}, {0.25f, 0.26f}, {0, 0.26f}}, 8)
         .Faceted()
-        .Paint(0x0A78F0, 0x1FC4FF)
+        .Paint(0x9CF0FF, 0x1FB4FF)
+        // It flies to the counter point first, so its underside needs facets that show.
+        .PaintWhere(0xD8FBFF, [](Vec3 center) { return center.y < 0 && center.x * center.z > 0; })
         .PaintWhere(0xB5F8FF, [](Vec3 center) { return center.y > 0.18f; })
         .PaintWhere(0x45CFF5, [](Vec3 center) { return center.y > 0.25f; });
 }

@@ -1,5 +1,6 @@
 // Money, pick-ups, upgrades and the revive.
 
+#include "content/base/Rampart.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
 #include "content/particles/ParticleTemplates.h"
@@ -88,7 +89,7 @@ void BuildUpgrade(SceneObject& root) {
 void BuildRevive(SceneObject& root) {
     constexpr float SweepDiameter = 24;
     const Vec3 halfBase{3, 0, 0.5f};
-    SceneObject& top = root.AddChild("Top", {0, 0.7f, 0});
+    SceneObject& top = root.AddChild("Top", {0, Rampart::DeckY + 0.25f, 0});
     AddRing(top, {.size = SweepDiameter, .color = Yellow, .seconds = 0.9f});
     AddRing(top, {.size = SweepDiameter * 0.7f, .color = White, .seconds = 0.9f, .delay = 0.15f});
     AddMark(top, Glow, {.size = 9, .color = Cream.WithAlpha(0.6f), .seconds = 1.4f});
@@ -105,7 +106,7 @@ void BuildRevive(SceneObject& root) {
         {.rate = 12, .size = 0.75f, .height = 3, .seconds = 1.3f, .colors = {Green, Lime}, .duration = 3});
     crosses.emission.burst = 6;
     rays.motion.box = crosses.motion.box = halfBase;
-    AddFlash(root, Twinkle, {.size = 6, .color = White, .seconds = 0.4f});
+    AddFlash(top, Twinkle, {.size = 4.5f, .color = Cream, .seconds = 0.4f});
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void BuildChapterReward(SceneObject& card) {
     SceneObject& offer = AddGroup(root, "Offer");
     BuildGauge(offer, reward);
     BuildAdButton(offer, reward);
-    reward.getButton = AddTextButton(root, "NextButton", "NEXT", Palette::Green, At({0, -236}, {420, 168}));
+    reward.getButton = AddTextButton(root, "NextButton", "NEXT", Palette::Green, At({0, -232}, {420, 168}));
     BuildShower(card.GetTransform().Parent()->Object(), reward.dynamicRWButton->GetTransform());
 }
 
