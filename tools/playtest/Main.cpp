@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include "HeadStart.h"
 #include "Photographer.h"
 #include "PlaytestOptions.h"
 #include "Referee.h"
@@ -46,11 +47,13 @@ bool Play(const PlaytestOptions& options) {
     engine.LoadScene(VarnUtil::MAIN_SCENE);
 
     const auto robot = MakeRobot(options);
+    HeadStart headStart(options.skillLevel, options.seed);
     while (!referee.IsOver(options)) {
         const auto frameStarted = WallClock::now();
         engine.RunFrame(1.f / static_cast<float>(options.framesPerSecond));
         photographer.AfterFrame(frameStarted);
         referee.AfterFrame();
+        headStart.AfterFrame();
         robot->Act();
     }
 

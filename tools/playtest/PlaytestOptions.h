@@ -18,6 +18,7 @@ struct PlaytestOptions {
     std::uint64_t seed = 1;
     std::filesystem::path dataFolder;  ///< Empty for a fresh one.
     std::optional<int> level;
+    int skillLevel = 0;  ///< Of the skills that each scene begins with; 0 for none.
     std::optional<int> waves;
     std::optional<int> untilLevel;
     double seconds = 0;  ///< Of play, pauses included.

@@ -8,7 +8,6 @@
 #include "foundation/enums/EnumExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
-#include "framework/levels/LevelManager.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
@@ -34,7 +33,8 @@ void Referee::AfterFrame() {
         ++nextHashAt;
     }
     lowestHealth = std::clamp(BaseController::Instance()->Health(), 0.f, lowestHealth);
-    CheckProgress();
+    level = PrefManager::GetLevel();
+    progress.AfterFrame();
     WatchForStall();
     RelayLog();
 }
@@ -58,6 +58,7 @@ Json::Object Referee::Report() const {
             {"enemies_met", Json::ArrayOf(enemiesMet)},
             {"skills_used", Json::ArrayOf(skillsUsed)},
             {"objects_at_wave_start", Json::ArrayOf(objectsAtWaveStart)},
+            {"leftovers", Json::ArrayOf(leftovers.Names())},
             {"wave_seconds", Json::ArrayOf(secondsOfWaves)}};
 }
 
@@ -65,6 +66,7 @@ void Referee::WatchScene() {
     Say("scene loaded");
     lastProgressAt = now;
     wavesStored = wavesWon;
+    leftovers.OnSceneLoaded();
     game = GameManager::Instance();
     game->GameStart.Attach(this, &Referee::OnWaveStart);
     game->GameWin.Attach(this, &Referee::OnWin);
@@ -74,6 +76,10 @@ void Referee::WatchScene() {
     ActionManager::OnGameFail.Attach(this, [this] { Say("base fell"); });
     ActionManager::OnRevive.Attach(this, [this] { Say("revived"); });
     ActionManager::OnExperienceFull.Attach(this, [this] { Say("level-up"); });
+    ActionManager::OnCollectableItemInteract.Attach(this, [this](CollectableItemType item) {
+        Say(item == CollectableItemType::Chest ? "chest collected" : "heart collected");
+    });
+    ActionManager::OnChapterFinish.Attach(this, [this] { Say("chapter won"); });
     ActionManager::OnUpgrade.Attach(this, [this](const UpgradeData& upgrade) {
         Say(fmt::format("{} upgraded to {}", ToString(upgrade.type), upgrade.level));
     });
@@ -81,14 +87,6 @@ void Referee::WatchScene() {
         this, [this](const auto& enemy) { enemiesMet.insert(ToString(enemy->enemyType)); });
     ActionManager::OnSkillPurchasedOrUpdate.Attach(
         this, [this](const auto& skill) { skillsUsed.insert(ToString(skill->skillType)); });
-}
-
-void Referee::CheckProgress() {
-    if (PrefManager::GetMoney() < 0) MessageLog::Error("The money is negative");
-    const int stored = PrefManager::GetLevel();
-    if (level != 0 && stored != level && stored != dueLevel)
-        MessageLog::Error(fmt::format("The level went from {} to {} without cause", level, stored));
-    level = stored;
 }
 
 void Referee::WatchForStall() {
@@ -121,6 +119,7 @@ void Referee::Say(std::string_view what) const {
 
 void Referee::OnWaveStart() {
     waveSeconds = 0;
+    progress.OnWaveStart();
     objectsAtWaveStart.push_back(static_cast<int>(Scene::Objects().size()));
 }
 
@@ -129,12 +128,13 @@ void Referee::OnWin() {
     secondsOfWaves.push_back(ToTenths(waveSeconds));
     Say(fmt::format("level {} won in {:.1f} s, health {:.0f}, money {:.0f}", level, waveSeconds,
                     BaseController::Instance()->Health(), PrefManager::GetMoney()));
-    dueLevel = std::int64_t{level} + 1;
+    progress.OnWin();
+    leftovers.OnWin();
 }
 
 void Referee::OnFail() {
     ++wavesFailed;
-    dueLevel = level - (game->LevelManager().activeLevelData.chapterLevelIndex - 1);
+    progress.OnFail();
     secondsOfWaves.push_back(ToTenths(waveSeconds));
     Say(fmt::format("level {} failed after {:.1f} s", level, waveSeconds));
 }

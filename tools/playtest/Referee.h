@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "StateHash.h"
+#include "checks/LeftoverCheck.h"
+#include "checks/ProgressCheck.h"
 #include "platform/core/MessageLog.h"
 #include "platform/scene/Ref.h"
 #include "platform/storage/Json.h"
@@ -28,8 +30,6 @@ public:
 
 private:
     void WatchScene();
-    /// Money is never negative, and the level moves only up by a win or to its chapter's start by a failure.
-    void CheckProgress();
     void WatchForStall();
     void RelayLog();
     void Say(std::string_view what) const;
@@ -41,6 +41,8 @@ private:
     MessageLog::Capture log;
     Ref<GameManager> game;  ///< Of the scene being watched.
     StateHash hash;
+    ProgressCheck progress;
+    LeftoverCheck leftovers;
 
     // Real seconds.
     double now = 0;
@@ -49,7 +51,6 @@ private:
     double waveSeconds = 0;  ///< Pauses left out.
 
     int level = 0;  ///< As of the last frame.
-    std::int64_t dueLevel = 0;
     int wavesWon = 0;
     int wavesStored = 0;
     int wavesFailed = 0;
