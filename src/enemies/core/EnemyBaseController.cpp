@@ -9,6 +9,7 @@
 #include "framework/managers/MaterialManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "platform/core/FreeAll.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/services/Haptics.h"
@@ -53,6 +54,9 @@ void EnemyBaseController::OnDestroy() {
     fireKillRun.Abort();
     lightKillRun.Abort();
     std::erase(interactedSkills, SkillType::Posion);
+    // A dead enemy stays in memory until the chapter ends. Its skeleton and its own materials need not.
+    for (const auto& body : GetComponentsInChildren<SkinnedMeshRenderer>(true)) FreeAll(body->bones);
+    FreeAll(effectableRenderers, defaultEffectableRendererData);
 }
 
 void EnemyBaseController::OnGameWin() {

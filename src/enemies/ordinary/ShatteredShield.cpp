@@ -1,5 +1,6 @@
 #include "enemies/ordinary/ShatteredShield.h"
 
+#include "platform/core/FreeAll.h"
 #include "enemies/core/Debris.h"
 #include "enemies/core/MaterialEffects.h"
 #include "flow/launcher/Player.h"
@@ -40,4 +41,8 @@ void ShatteredShield::ShatterTheShield() {
         Debris::FadeAndDestroy(piece->Object(), FadeOut);
     }
     disableLookAt = true;
+}
+
+void ShatteredShield::OnDestroy() {
+    FreeAll(shieldParts, shieldRenderers);
 }

@@ -13,6 +13,7 @@ public:
 
     void OnFirstFrame() override;
     void OnFixedUpdate() override;
+    void OnDestroy() override;
 
     std::vector<Ref<Transform>> shieldParts;    ///< Inactive until it breaks.
     std::vector<RendererData> shieldRenderers;  ///< The listed slots take the theme's enemy colour.

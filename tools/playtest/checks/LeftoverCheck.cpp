@@ -4,6 +4,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "skills/slots/SkillBaseController.h"
+#include "skills/slots/SkillCoroutineHelper.h"
 
 namespace {
 
@@ -11,9 +12,9 @@ int NewestObject() {
     return Scene::Objects().back()->Id();
 }
 
-/// A skill, the fire track's pool and an upgraded bow stay for the rest of their chapter.
+/// The skills, their helper, the fire track's pool and an upgraded bow stay for the rest of their chapter.
 bool IsMeantToStay(const SceneObject& object) {
-    return object.GetComponentInParent<SkillBaseController>() || object.name == "FireParticles" ||
+    return object.GetComponentInParent<SkillBaseController>() || object.GetComponent<SkillCoroutineHelper>() || object.name == "FireParticles" ||
            &object == &ActionManager::BowRenderer()->Object();
 }
 
