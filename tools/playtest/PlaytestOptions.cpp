@@ -30,7 +30,9 @@ std::optional<PlaytestOptions> PlaytestOptions::Parse(int argumentCount, char** 
     app.add_option("--seed", options.seed, "Fixes all chance, the player's too");
     app.add_option("--data-dir", options.dataFolder, "The folder for saves, in place of a fresh one");
     app.add_option("--level", options.level, "The level to start at")->check(CLI::PositiveNumber);
-    app.add_option("--skills", options.skillLevel, "Fills the free slots of every scene with skills of that level")->check(CLI::NonNegativeNumber);
+    app.add_option("--skills", options.skillLevel,
+                   "Fills the free slots of every scene with skills of that level")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--waves", options.waves, "Stops after that many wins")->check(CLI::PositiveNumber);
     app.add_option("--until-level", options.untilLevel,
                    "Stops on reaching that level, however many retries it takes")

@@ -1,11 +1,11 @@
 #include "enemies/ordinary/ShatteredShield.h"
 
-#include "platform/core/FreeAll.h"
 #include "enemies/core/Debris.h"
 #include "enemies/core/MaterialEffects.h"
 #include "flow/launcher/Player.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/MaterialManager.h"
+#include "platform/core/FreeAll.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"

@@ -14,7 +14,8 @@ int NewestObject() {
 
 /// The skills, their helper, the fire track's pool and an upgraded bow stay for the rest of their chapter.
 bool IsMeantToStay(const SceneObject& object) {
-    return object.GetComponentInParent<SkillBaseController>() || object.GetComponent<SkillCoroutineHelper>() || object.name == "FireParticles" ||
+    return object.GetComponentInParent<SkillBaseController>() ||
+           object.GetComponent<SkillCoroutineHelper>() || object.name == "FireParticles" ||
            &object == &ActionManager::BowRenderer()->Object();
 }
 

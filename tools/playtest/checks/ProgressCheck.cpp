@@ -12,7 +12,8 @@ namespace {
 
 bool EndsChapter(int level) {
     const RemoteManager& remote = RemoteManager::Instance();
-    const auto& order = level <= std::ssize(remote.LevelFunnel()) ? remote.LevelFunnel() : remote.LoopLevelFunnel();
+    const auto& order =
+        level <= std::ssize(remote.LevelFunnel()) ? remote.LevelFunnel() : remote.LoopLevelFunnel();
     return order[(level - 1) % order.size()].levelType == LevelType::FinalGiant;
 }
 
@@ -31,13 +32,15 @@ void ProgressCheck::AfterFrame() {
     const int level = PrefManager::GetLevel();
     if (!dueLevel) dueLevel = storedLevel = level;
     if (level != storedLevel && level != dueLevel)
-        MessageLog::Error(fmt::format("The level went from {} to {}, not {}", *storedLevel, level, *dueLevel));
+        MessageLog::Error(
+            fmt::format("The level went from {} to {}, not {}", *storedLevel, level, *dueLevel));
     storedLevel = level;
 }
 
 void ProgressCheck::OnWaveStart() {
     const int level = PrefManager::GetLevel();
-    if (level != dueLevel) MessageLog::Error(fmt::format("Level {} started in place of {}", level, *dueLevel));
+    if (level != dueLevel)
+        MessageLog::Error(fmt::format("Level {} started in place of {}", level, *dueLevel));
     dueLevel = level;
     waveIsRunning = true;
 }
