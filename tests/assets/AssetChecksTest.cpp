@@ -129,6 +129,10 @@ std::vector<Damage> Damages() {
         {CheckLevels, level, ",\n    \"" + lastRow + "\"\n", "", "\"map\" must have 25 rows"},
         {CheckLevels, level, "G.g", "g.g", "\"map\" must have at least 1 main gate"},
         {CheckLevels, level, "$", ".", "\"map\" must have at least 2 money-holder points"},
+        {CheckEnemyAnimations, "enemies/SpartanBoss.json", "\"skillDefaultCooldown\"",
+         "\"skillDefaultCooldown\": 0.5, \"unused\"", "must outlast the clip"},
+        {CheckEnemyAnimations, "enemies/HeimerdingerBoss.json", "\"defaultSkillCooldown\"",
+         "\"defaultSkillCooldown\": 1, \"unused\"", "must outlast a bottle's flight"},
         {CheckEnemyAnimations, "enemies/PiecedBoss.json", "BossCrawl", "BossCreep",
          "\"animationSpeeds.BossCreep\" is a table row without a state"}};
 }

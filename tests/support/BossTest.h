@@ -1,38 +1,27 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "support/EnemyTest.h"
 
-#include "enemies/core/EnemyBaseController.h"
-#include "support/GameTest.h"
-
-/// An empty wave of the real game in which a fight can run its course: the base never falls, and no
-/// level-up stops the clock.
-class BossTest : public GameTest {
+/// A wave in which a fight can run its course, because the base never falls.
+///
+/// A boss's own tests set every number that they count on, so that they hold however the game is balanced.
+class BossTest : public EnemyTest {
 protected:
-    struct Strike {
-        EventMessageType source;
-        float damage;
-    };
+    static constexpr float GateZ = 25;
 
     void SetUp() override;
 
-    /// Creates a boss at the main gate, and runs its first frame.
-    Ref<EnemyBaseController> Enter(EnemyType kind);
-    /// The same at a place on the road, heading for the base.
-    Ref<EnemyBaseController> Enter(EnemyType kind, float x, float z);
-
-    /// Starts the skill on the enemy in the way that the skill's behaviour does.
-    static void Apply(SkillType skill, EnemyBaseController& enemy);
-    /// Lines the launcher up with `x`, throws, and waits until the spear is back.
-    void ThrowAt(float x);
-
-    /// The active objects of that name, which for a template's copy is the template's.
-    static std::vector<Ref<SceneObject>> Named(const std::string& name);
-    int StrikesBy(EventMessageType source) const;
-
-    std::vector<Strike> strikes;  ///< Every one on the base so far.
+    /// A boss on the road that heads for the base, at a walk and with a dozen hits if it has a health bar.
+    /// Its first frame is still to come, so the test can set the rest of its numbers.
+    template <class Boss>
+    Ref<Boss> Place(EnemyType kind, float x, float z) {
+        return PlaceEnemy(kind, x, z).GetComponent<Boss>();
+    }
+    /// Takes away its destination, and turns it toward the base.
+    static void HoldInPlace(EnemyBaseController& boss);
+    /// No part of it touches the base's trigger.
+    static bool IsClearOfBase(const EnemyBaseController& boss);
 
 private:
-    int spearReturns = 0;
+    EnemyBaseController& PlaceEnemy(EnemyType kind, float x, float z);
 };

@@ -6,6 +6,7 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/remote/RemoteManager.h"
+#include "platform/core/Random.h"
 #include "platform/services/Haptics.h"
 #include "platform/tween/Tween.h"
 
@@ -85,8 +86,9 @@ void BossEnemyBase::FireSkill() {
     FinishSkill(SkillType::Fire);
 }
 
-void BossEnemyBase::LoseHealthOrDie() {
+void BossEnemyBase::SkillInteract(SkillType skillType) {
     if (--health <= 0) Die(false);
+    FinishSkill(skillType);
 }
 
 void BossEnemyBase::Die(bool burnParticle) {
@@ -153,6 +155,18 @@ void BossEnemyBase::BeginBaseAttack(AnimationType attack, float animationSpeed) 
     StopAttackCycle();
     if (skillPerforming) AbandonSkill();
     SetAnimation(attack, animationSpeed);
+}
+
+void BossEnemyBase::BindStrike(EnemyAnimatorController& clips, std::string eventName,
+                               std::function<void()> retreat) {
+    clips.Bind(std::move(eventName), [this, retreat = std::move(retreat)] {
+        StrikeBase();
+        retreat();
+    });
+}
+
+float BossEnemyBase::WholeUnits(int shortest, int longest) {
+    return static_cast<float>(Random::Range(shortest, longest + 1));
 }
 
 std::function<void()> BossEnemyBase::LeaveBaseThen(std::function<void()> next) {

@@ -58,8 +58,8 @@ protected:
     virtual void ContactBlow(SkillType skillType, const Transform* origin) {
         EffectInteractedSkill(skillType, origin);
     }
-    /// One health, and `Die` when that was the last. It does not finish the skill.
-    void LoseHealthOrDie();
+    /// The other blow: one health, and `Die` when that was the last. Either way the skill is finished.
+    void SkillInteract(SkillType skillType);
     /// It drops where it stands.
     virtual void Die(bool burnParticle);
     /// The chips that fly from a boss of stone or wood.
@@ -90,6 +90,10 @@ protected:
 
     /// Stands at the base, its cycle stopped and its skill abandoned, and plays `attack`.
     void BeginBaseAttack(AnimationType attack, float animationSpeed = 1);
+    /// At that event of its attack clip it strikes the base, and then `retreat` runs.
+    void BindStrike(EnemyAnimatorController& clips, std::string eventName, std::function<void()> retreat);
+    /// A random whole distance, both ends included.
+    static float WholeUnits(int shortest, int longest);
     /// Leaps `distance` away from the base. On landing `baseEntered` is cleared, and then `onLanded` runs.
     void JumpBackBy(float distance, std::function<void()> onLanded, Leap leap);
     void JumpBackBy(float distance, std::function<void()> onLanded);

@@ -15,7 +15,6 @@ constexpr Vec2 AimAhead{-2, -1};
 constexpr float AimHeight = 0.75f;
 
 constexpr float FlightPower = 3;
-constexpr float FlightSeconds = 1;
 constexpr float MagicCircleSeconds = 13;
 
 constexpr float FirstBombDelay = 0.8f;
@@ -26,17 +25,14 @@ constexpr float StrikeDustSeconds = 3;
 constexpr int ShortestJump = 10;
 constexpr int LongestJump = 14;
 
-float RandomIn(Vec2 range) {
-    return Random::Range(range.x, range.y);
-}
-
 /// Rights the bottle, and then turns it end over end for the rest of its flight.
 void Tumble(const Ref<Transform>& bottle) {
     constexpr Vec3 Upright{180, 0, -180};
     constexpr float RightingSeconds = 0.1f;
     constexpr Vec3 Somersaults{720, 0, 0};
     Tween::LocalRotate(bottle, Upright, RightingSeconds).Eased(Ease::Linear).OnComplete([=] {
-        Tween::LocalRotate(bottle, Somersaults, FlightSeconds - RightingSeconds, RotateMode::LocalAxisAdd)
+        Tween::LocalRotate(bottle, Somersaults, HeimerdingerBoss::BottleFlightSeconds - RightingSeconds,
+                           RotateMode::LocalAxisAdd)
             .Eased(Ease::OutSine);
     });
 }
@@ -46,10 +42,7 @@ void Tumble(const Ref<Transform>& bottle) {
 void HeimerdingerBoss::BindClipEvents(EnemyAnimatorController& clips) {
     clips.Bind("HeimerdingerSendMagicBottle", [this] { SendMagicBottle(); });
     clips.Bind("HeimerdingerEndThrowing", [this] { EndThrowingProcess(); });
-    clips.Bind("OnHeimerdingerHitBase", [this] {
-        StrikeBase();
-        JumpBack();
-    });
+    BindStrike(clips, "OnHeimerdingerHitBase", [this] { JumpBack(); });
 }
 
 void HeimerdingerBoss::BeginThrow() {
@@ -57,8 +50,8 @@ void HeimerdingerBoss::BeginThrow() {
 }
 
 void HeimerdingerBoss::Aim() {
-    dropPoint = {std::clamp(Position().x + RandomIn(AimSideways), levelBounds.x, levelBounds.y), AimHeight,
-                 Position().z + RandomIn(AimAhead)};
+    dropPoint = {std::clamp(Position().x + Random::Range(AimSideways), levelBounds.x, levelBounds.y),
+                 AimHeight, Position().z + Random::Range(AimAhead)};
     HaltAndFace(dropPoint, AnimationType::HeimerdingerThrow);
 }
 
@@ -68,7 +61,7 @@ void HeimerdingerBoss::SendMagicBottle() {
 
     const Vec3 landing = Landing::OnGround(dropPoint, groundLayer);
     Tumble(bottle->GetTransform());
-    Tween::Jump(bottle->GetTransform(), landing, FlightPower, 1, FlightSeconds)
+    Tween::Jump(bottle->GetTransform(), landing, FlightPower, 1, BottleFlightSeconds)
         .OnComplete([this, bottle, landing] {
             Destroy(bottle);
             BurstBottle(landing);
@@ -85,11 +78,11 @@ void HeimerdingerBoss::BurstBottle(Vec3 landing) {
 Sequence HeimerdingerBoss::ReleaseBombs(Vec3 landing) {
     co_await Seconds(FirstBombDelay);
     for (int i = 0; i < bomCount && GameManager::Instance().ExecuteGame(); ++i) {
-        const Vec3 place{landing.x + RandomIn(bombRange), BombHeight, landing.z};
+        const Vec3 place{landing.x + Random::Range(bombRange), BombHeight, landing.z};
         SceneObject& bomb = Instantiate(magicBottleBomb, {.position = place});
         bomb.GetTransform().SetLocalScale(bomb.GetTransform().LocalScale() * BombScale);
         bomb.GetComponent<RollingStone>()->ActivateStone(false);
-        co_await Seconds(RandomIn(stoneSpawnCooldownRange));
+        co_await Seconds(Random::Range(stoneSpawnCooldownRange));
     }
 }
 
@@ -101,7 +94,7 @@ void HeimerdingerBoss::OnBaseInteract() {
 void HeimerdingerBoss::JumpBack() {
     GameManager::Instance().ParticleManager().GetParticle(
         ParticleType::StoneExplosion, magicBottlePoint->Position(), {.destroyTime = StrikeDustSeconds});
-    JumpBackBy(static_cast<float>(Random::Range(ShortestJump, LongestJump + 1)),
+    JumpBackBy(WholeUnits(ShortestJump, LongestJump),
                [this] { ReturnToField(AnimationType::HeimerdingerWalk, defaultSkillCooldown); });
 }
 

@@ -5,6 +5,8 @@
 /// The bottle thrower. Where a bottle lands, bombs appear one by one and roll to the base.
 class HeimerdingerBoss : public ThrowingBoss {
 public:
+    static constexpr float BottleFlightSeconds = 1;
+
     void SendMagicBottle();
     void EndThrowingProcess() { EndThrow(AnimationType::HeimerdingerWalk); }
     void JumpBack();

@@ -113,8 +113,11 @@ bool EnemyBaseController::TryEnterBase() {
 }
 
 void EnemyBaseController::StrikeBase() const {
-    if (GameManager::GameState() == GameState::GameStopped) return;
-    ActionManager::OnEnemyHitBase.Raise(VarnEnum::GetInteractedType(enemyType), baseDamageValue);
+    if (GameManager::GameState() != GameState::GameStopped) DamageBase(baseDamageValue);
+}
+
+void EnemyBaseController::DamageBase(float damage) const {
+    ActionManager::OnEnemyHitBase.Raise(VarnEnum::GetInteractedType(enemyType), damage);
 }
 
 void EnemyBaseController::OnSkillInteract(SkillType interactedSkill, const SkillData* skillData,

@@ -90,6 +90,8 @@ protected:
 
     /// The start of every spear hit: the spear cannot act on it again until it is back.
     void BlockSpear();
+    /// Strikes the base in the name of its kind, even while the game is stopped.
+    void DamageBase(float damage) const;
     virtual void OnArrowReset();
     /// Hands it to the spear, which skewers its ragdoll.
     void DieOnSpear(const SpearHitCallback& callback);

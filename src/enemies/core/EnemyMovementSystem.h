@@ -7,6 +7,7 @@ class EnemyMovementSystem : public GameComponent {
 public:
     /// In place of a speed: the one that applies by default.
     static constexpr float DefaultSpeed = -1;
+    static constexpr Vec3 FacingBase{0, 180, 0};  ///< Euler angles.
 
     void SetSpeed(float newSpeed) { speed = newSpeed == DefaultSpeed ? defaultSpeed : newSpeed; }
     /// Forgets the way it came and heads for the nearest node toward the base. With none, it stands still.

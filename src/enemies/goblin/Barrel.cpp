@@ -3,6 +3,7 @@
 #include "enemies/bosses/Landing.h"
 #include "enemies/goblin/ShatteredBarrel.h"
 #include "enemies/ordinary/GoblinUnit.h"
+#include "framework/game/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 
@@ -62,7 +63,7 @@ void Barrel::OnDisable() {
 }
 
 void Barrel::ThrowMe() {
-    const Vec3 start{Random::Range(mapClamp.x, mapClamp.y), startYAmount, startZPos};
+    const Vec3 start{Random::Range(mapClamp), startYAmount, startZPos};
     const Vec3 end{start.x, RollingHeight, startZPos - FlightLength};
     GetTransform().SetPosition(start);
     model->SetLocalPosition({});  // Its last trip may have ended in the middle of a bounce.
@@ -114,6 +115,8 @@ void Barrel::Spin(float direction) {
 void Barrel::OnInteract(const std::function<void()>& callback) {
     if (IsAvailable()) return;
     BossProp::OnInteract(callback);
+    // Goblins let out while the won map sinks would stand in the next wave, without a road to walk.
+    if (!GameManager::Instance().ExecuteGame()) return;
     for (int goblin = 0; goblin < goblinAmount; ++goblin) GoblinSpawn();
 }
 

@@ -31,8 +31,8 @@ public:
     float startZPos = 0;  ///< The throwing line.
     float rollDistanceZ = 0;
     float rollDoTime = 0;  ///< Seconds.
-    float rotateSpeed =
-        0;  ///< Tens of degrees a second about X, once landed: negative rolls toward the base.
+    /// Tens of degrees a second about X, once landed: negative rolls toward the base.
+    float rotateSpeed = 0;
     float startYAmount = 0;  ///< The height of the throwing line.
     Vec2 mapClamp;           ///< The least and most x of throws and of released goblins.
     Ref<Transform> model;    ///< The body, which spins and bounces about the barrel's origin. Its axis is Y.

@@ -1,13 +1,11 @@
 #include "enemies/goblin/GoblinBoss.h"
 
 #include "enemies/goblin/Barrel.h"
-#include "framework/hub/ActionManager.h"
 #include "platform/core/Random.h"
 
 namespace {
 
-constexpr float ShortestJump = 7;
-constexpr float LongestJump = 10;
+constexpr Vec2 JumpDistance{7, 10};  ///< Least and most.
 
 }  // namespace
 
@@ -47,8 +45,8 @@ void GoblinBoss::OnBaseInteract() {
 }
 
 void GoblinBoss::JumpBack() {
-    ActionManager::OnEnemyHitBase.Raise(EventMessageType::goblin_boss_enemy, baseDamageValue);
-    JumpBackBy(Random::Range(ShortestJump, LongestJump), [this] {
+    DamageBase(baseDamageValue);
+    JumpBackBy(Random::Range(JumpDistance), [this] {
         SetDestinationPointToClosest();
         StartAttackCycle(ThrowBarrels());
         SetAnimation(AnimationType::GoblinRun, 1);

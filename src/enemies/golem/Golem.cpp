@@ -20,7 +20,7 @@ float CooldownAfterJump() {
     constexpr float RestChance = 0.5f;
     constexpr float RestSeconds = 40;
     constexpr Vec2 QuickSeconds{0.3f, 0.6f};
-    return Random::Value() <= RestChance ? RestSeconds : Random::Range(QuickSeconds.x, QuickSeconds.y);
+    return Random::Value() <= RestChance ? RestSeconds : Random::Range(QuickSeconds);
 }
 
 }  // namespace
@@ -28,10 +28,7 @@ float CooldownAfterJump() {
 void Golem::BindClipEvents(EnemyAnimatorController& clips) {
     clips.Bind("GolemSendStone", [this] { SendStone(); });
     clips.Bind("GolemEndThrowing", [this] { EndThrowingProcess(); });
-    clips.Bind("OnGolemHitBase", [this] {
-        StrikeBase();
-        JumpBack();
-    });
+    BindStrike(clips, "OnGolemHitBase", [this] { JumpBack(); });
 }
 
 void Golem::OnFirstFrame() {
@@ -49,7 +46,7 @@ Sequence Golem::DropStones() {
     while (GameManager::Instance().ExecuteGame() && !map->SpawnGates().empty()) {
         const auto& gates = map->SpawnGates();
         DropStoneAt(gates[Random::Range(0, static_cast<int>(gates.size()))]->GetTransform().Position());
-        co_await Seconds(Random::Range(stoneSpawnCooldownRange.x, stoneSpawnCooldownRange.y));
+        co_await Seconds(Random::Range(stoneSpawnCooldownRange));
     }
 }
 
@@ -83,6 +80,6 @@ void Golem::OnBaseInteract() {
 }
 
 void Golem::JumpBack() {
-    JumpBackBy(static_cast<float>(Random::Range(ShortestJump, LongestJump + 1)),
+    JumpBackBy(WholeUnits(ShortestJump, LongestJump),
                [this] { ReturnToField(AnimationType::GolemWalk, CooldownAfterJump()); });
 }

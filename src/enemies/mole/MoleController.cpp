@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Vec3 FacingBase{0, 180, 0};
 constexpr Vec3 FirstDropOffset{0, 0.2f, -5};
 constexpr float DiveHeight = -0.9f;
 constexpr float DiveSeconds = 0.5f;
@@ -44,7 +43,7 @@ void MoleController::BindClipEvents(EnemyAnimatorController& clips) {
 }
 
 Sequence MoleController::TunnelAndSurface() {
-    co_await Seconds(Random::Range(skillCooldownRange.x, skillCooldownRange.y));
+    co_await Seconds(Random::Range(skillCooldownRange));
     speed = 0;
     skillPerforming = true;
     setLookAt = false;
@@ -100,9 +99,7 @@ void MoleController::ShapeMound(float weight) {
 }
 
 void MoleController::ContactBlow(SkillType skillType, const Transform* /*origin*/) {
-    if (isUnderGround) return;
-    LoseHealthOrDie();
-    FinishSkill(skillType);
+    if (!isUnderGround) SkillInteract(skillType);
 }
 
 Transform& MoleController::LeaveMound() {

@@ -1,11 +1,9 @@
 #include "enemies/ordinary/ChibiEnemy.h"
 
-#include "enemies/core/Debris.h"
-
 namespace {
 
 constexpr float BurnSeconds = 2.5f;
-constexpr Debris::Fade BurnAway{.seconds = 1, .delay = 2};
+constexpr Debris::Fade BurnFade{.seconds = 1, .delay = 2};
 
 }  // namespace
 
@@ -16,6 +14,5 @@ void ChibiEnemy::TakeColor(const MaterialPtr& enemyColor) {
 void ChibiEnemy::FireSkill() {
     health = 0;
     CatchFire();
-    ReportAfter(BurnSeconds);
-    Debris::FadeAndDestroy(Object(), BurnAway);
+    BurnAway(BurnSeconds, BurnFade);
 }

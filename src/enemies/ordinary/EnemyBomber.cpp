@@ -1,12 +1,11 @@
 #include "enemies/ordinary/EnemyBomber.h"
 
-#include "enemies/core/Debris.h"
 #include "enemies/ordinary/Bomb.h"
 
 namespace {
 
 constexpr float BurnSeconds = 3;
-constexpr Debris::Fade BurnAway{.seconds = 1, .delay = 1};
+constexpr Debris::Fade BurnFade{.seconds = 1, .delay = 1};
 
 }  // namespace
 
@@ -35,6 +34,5 @@ void EnemyBomber::FireSkill() {
     CatchFire();
     // It has vanished before the report is due, which aborts the report of a contact's second run. That of
     // the first run, whose handle is no longer held, is the one that arrives.
-    ReportAfter(BurnSeconds);
-    Debris::FadeAndDestroy(Object(), BurnAway);
+    BurnAway(BurnSeconds, BurnFade);
 }

@@ -1,6 +1,5 @@
 #include "enemies/ordinary/EnemyDiamond.h"
 
-#include "enemies/core/Debris.h"
 #include "flow/money/Diamond.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/saves/PrefManager.h"
@@ -13,7 +12,7 @@ constexpr int LeastDiamondMoney = 4;
 constexpr int MostDiamondMoney = 50;
 
 constexpr float BurnSeconds = 2.5f;
-constexpr Debris::Fade BurnAway{.seconds = 1, .delay = 2};
+constexpr Debris::Fade BurnFade{.seconds = 1, .delay = 2};
 
 }  // namespace
 
@@ -35,8 +34,7 @@ void EnemyDiamond::OnSpearEnemyInteract(SpearTipController& spear, const SpearHi
 void EnemyDiamond::FireSkill() {
     DropTheDiamond();
     CatchFire();
-    ReportAfter(BurnSeconds);
-    Debris::FadeAndDestroy(Object(), BurnAway);
+    BurnAway(BurnSeconds, BurnFade);
 }
 
 void EnemyDiamond::Lightning() {

@@ -1,11 +1,9 @@
 #include "enemies/ordinary/EnemyFast.h"
 
-#include "enemies/core/Debris.h"
-
 namespace {
 
 constexpr float BurnSeconds = 3;
-constexpr Debris::Fade BurnAway{.seconds = 1, .delay = 1};
+constexpr Debris::Fade BurnFade{.seconds = 1, .delay = 1};
 
 }  // namespace
 
@@ -13,6 +11,6 @@ void EnemyFast::FireSkill() {
     CatchFire();
     fireKillRun = Defer(BurnSeconds, [this] {
         OnDie();
-        if (!IsDestroyed()) Debris::FadeAndDestroy(Object(), BurnAway);
+        if (!IsDestroyed()) Debris::FadeAndDestroy(Object(), BurnFade);
     });
 }

@@ -2,7 +2,6 @@
 
 #include "enemies/core/RagdollEnemy.h"
 #include "framework/game/GameManager.h"
-#include "framework/hub/ActionManager.h"
 #include "framework/managers/PrefabManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
@@ -41,7 +40,7 @@ void EnemyWormUnit::OnBaseInteract() {
 }
 
 void EnemyWormUnit::IAttack() {
-    if (baseEntered) ActionManager::OnEnemyHitBase.Raise(EventMessageType::worm_unit_enemy, baseDamageValue);
+    if (baseEntered) DamageBase(baseDamageValue);
     LeaveField();
 }
 

@@ -1,7 +1,5 @@
 #include "enemies/ordinary/GoblinUnit.h"
 
-#include "enemies/core/Debris.h"
-
 namespace {
 
 constexpr float RollAnimationSpeed = 2;
@@ -9,7 +7,7 @@ constexpr float BurningRunSeconds = 0.5f;
 constexpr float FlameScale = 0.7f;
 constexpr float FlameSeconds = 2.3f;
 constexpr float BurnSeconds = 2.5f;
-constexpr Debris::Fade BurnAway{.seconds = 1.1f, .delay = 1.5f, .ease = Ease::OutSine};
+constexpr Debris::Fade BurnFade{.seconds = 1.1f, .delay = 1.5f, .ease = Ease::OutSine};
 
 }  // namespace
 
@@ -36,6 +34,5 @@ void GoblinUnit::RunGoblinRun() {
 void GoblinUnit::FireSkill() {
     health = 0;
     CatchFire({.scale = Vec3(FlameScale), .destroyTime = FlameSeconds});
-    ReportAfter(BurnSeconds);
-    Debris::FadeAndDestroy(Object(), BurnAway);
+    BurnAway(BurnSeconds, BurnFade);
 }

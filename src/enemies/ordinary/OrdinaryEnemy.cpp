@@ -48,8 +48,9 @@ void OrdinaryEnemy::CatchFire(ParticleOptions flames) {
     FinishSkill(SkillType::Fire);
 }
 
-void OrdinaryEnemy::ReportAfter(float seconds) {
-    fireKillRun = Defer(seconds, [this] { OnDie(); });
+void OrdinaryEnemy::BurnAway(float reportSeconds, const Debris::Fade& fade) {
+    fireKillRun = Defer(reportSeconds, [this] { OnDie(); });
+    Debris::FadeAndDestroy(Object(), fade);
 }
 
 void OrdinaryEnemy::Thaw() {

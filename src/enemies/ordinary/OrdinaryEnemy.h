@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/core/Debris.h"
 #include "enemies/core/StandardEnemyBase.h"
 #include "framework/managers/ParticleManager.h"
 
@@ -19,7 +20,8 @@ protected:
 
     /// Stops it in flames and finishes the fire skill, which gives experience only if `health` is spent.
     void CatchFire(ParticleOptions flames = {});
-    void ReportAfter(float seconds);
+    /// Reports its death after `reportSeconds`; meanwhile it fades, and goes.
+    void BurnAway(float reportSeconds, const Debris::Fade& fade);
     /// One that is burning, or dying of lightning, stays where it is.
     void Thaw() override;
 

@@ -35,9 +35,9 @@ void ShatteredShield::ShatterTheShield() {
     for (const auto& piece : shieldParts) {
         const float side = piece->LocalPosition().y < 0 ? -1 : 1;
         Rigidbody& body = Debris::Loosen(piece->Object(), Debris::Hull::Convex);
-        const float sideways = side * Random::Range(SidewaysImpulse.x, SidewaysImpulse.y);
+        const float sideways = side * Random::Range(SidewaysImpulse);
         body.AddImpulse(Axis::Up * UpwardImpulse + GetTransform().Right() * sideways);
-        body.SetAngularVelocity(Vec3(Random::Range(Spin.x, Spin.y)));
+        body.SetAngularVelocity(Vec3(Random::Range(Spin)));
         Debris::FadeAndDestroy(piece->Object(), FadeOut);
     }
     disableLookAt = true;

@@ -1,6 +1,5 @@
 #include "enemies/pangolier/PangolierController.h"
 
-#include "framework/hub/ActionManager.h"
 #include "platform/core/Random.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/tween/Tween.h"
@@ -61,7 +60,7 @@ void PangolierController::ChangeActiveMesh(PangolierState activeState) {
 void PangolierController::OnBaseInteract() {
     if (HasLeftField()) return;
     BossEnemyBase::OnBaseInteract();
-    ActionManager::OnEnemyHitBase.Raise(EventMessageType::pangolier_boss_enemy, baseDamageValue);
+    DamageBase(baseDamageValue);
     BounceBack();
 }
 
@@ -71,8 +70,7 @@ void PangolierController::SurviveSpear(SpearTipController& spear) {
 }
 
 void PangolierController::ContactBlow(SkillType skillType, const Transform* /*origin*/) {
-    LoseHealthOrDie();
-    FinishSkill(skillType);
+    SkillInteract(skillType);
 }
 
 void PangolierController::BounceBack() {
@@ -92,6 +90,6 @@ void PangolierController::Uncurl() {
     ChangeActiveMesh(PangolierState::Normal);
     setLookAt = true;
     if (!IsUnder(SkillType::Freeze)) SetSpeed(DefaultSpeed);
-    skillCooldown = Random::Range(skillCooldownRange.x, skillCooldownRange.y);
+    skillCooldown = Random::Range(skillCooldownRange);
     StartAttackCycle(WaitAndRoll());
 }

@@ -8,7 +8,6 @@
 #include "flow/launcher/SpearTipController.h"
 #include "foundation/numbers/RandomExt.h"
 #include "foundation/scene/TransformExt.h"
-#include "framework/game/VarnEnum.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Haptics.h"
@@ -143,7 +142,7 @@ void EnemyPiecedBoss::OnArrowReset() {
 Sequence EnemyPiecedBoss::AttackBase() {
     co_await NextFrame();
     while (true) {
-        ActionManager::OnEnemyHitBase.Raise(VarnEnum::GetInteractedType(enemyType), baseDamageValue);
+        DamageBase(baseDamageValue);
         CheckWhichPart(GetTransform());
         if (dropPart) {
             Debris::Loosen(dropPart->Object());

@@ -5,7 +5,6 @@
 #include "enemies/bosses/Landing.h"
 #include "enemies/core/RagdollEnemy.h"
 #include "framework/game/GameManager.h"
-#include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/managers/PrefabManager.h"
 #include "platform/core/Errors.h"
@@ -165,13 +164,15 @@ void SlimyBoss::OnBaseInteract() {
     SetAnimation(Wobble.animationType, Wobble.animationSpeed);
 
     const auto generation = static_cast<float>(slimyHealth - health + 1);
-    ActionManager::OnEnemyHitBase.Raise(EventMessageType::slimy_boss_enemy, baseDamageValue / generation);
+    DamageBase(baseDamageValue / generation);
 
-    Tween::Jump(GetTransform(), PointBehind(BlobsInABounce * activeSegment.blobDistance), height, 1, time)
-        .OnComplete([this] {
-            PlayWalk();
-            baseEntered = false;
-            trailRenderer->Clear();
-            SetDestinationPointToClosest();
-        });
+    Vec3 landing = PointBehind(BlobsInABounce * activeSegment.blobDistance);
+    // Off a road that runs along the wall it would land in contact still, and never strike again.
+    landing.z = std::max(landing.z, Position().z + activeSegment.blobDistance);
+    Tween::Jump(GetTransform(), landing, height, 1, time).OnComplete([this] {
+        PlayWalk();
+        baseEntered = false;
+        trailRenderer->Clear();
+        SetDestinationPointToClosest();
+    });
 }

@@ -36,10 +36,7 @@ void SpartanBossController::BindClipEvents(EnemyAnimatorController& clips) {
     clips.Bind("OnSpartanArmedUp", [this] { DoSpartanSkill(); });
     clips.Bind("SpartanEndSkill", [this] { EndSkill(); });
     clips.Bind("SetSpartanSpeedDefault", [this] { MoveOn(); });
-    clips.Bind("OnSpartanHitBase", [this] {
-        StrikeBase();
-        JumpBack();
-    });
+    BindStrike(clips, "OnSpartanHitBase", [this] { JumpBack(); });
 }
 
 void SpartanBossController::OnFirstFrame() {
@@ -180,7 +177,7 @@ void SpartanBossController::GetCrackedShield(int place) const {
     wing.GetTransform().SetParent(nullptr);
 
     const Vec3 landing = holder.TransformPoint({shields[place].positions.y * WingReachFactor, -WingDrop, 0});
-    const float roll = Random::Range(WingRoll.x, WingRoll.y) * (place == FirstSide ? 1 : -1);
+    const float roll = Random::Range(WingRoll) * (place == FirstSide ? 1 : -1);
     Tween::Jump(wing.GetTransform(), landing, WingJumpPower, 1, WingFlightSeconds);
     Tween::LocalRotate(wing.GetTransform(), {0, Random::Range(-WingYaw, WingYaw), roll}, WingFlightSeconds);
     Debris::FadeAndDestroy(wing, WingFade);
@@ -195,12 +192,12 @@ void SpartanBossController::SurviveSpear(SpearTipController& spear) {
 }
 
 void SpartanBossController::ContactBlow(SkillType skillType, const Transform* /*origin*/) {
+    if (isVulnurable) return SkillInteract(skillType);
     SkillInteractWithShield();
     FinishSkill(skillType);
 }
 
 void SpartanBossController::SkillInteractWithShield() {
-    if (isVulnurable) return LoseHealthOrDie();
     const auto side = std::ranges::find_if(
         shields, [](const SpartanShield& shield) { return shield.isActive && shield.crackable; });
     if (side != shields.end()) CrackShield(side->shieldGO->GetTransform().Position());
@@ -212,10 +209,6 @@ void SpartanBossController::Die(bool burnParticle) {
     BossEnemyBase::Die(burnParticle);
 }
 
-void SpartanBossController::OnRevive() {
-    Die(false);
-}
-
 // At the base.
 
 void SpartanBossController::OnBaseInteract() {
@@ -225,8 +218,8 @@ void SpartanBossController::OnBaseInteract() {
 
 void SpartanBossController::JumpBack() {
     SetAnimation(AnimationType::SpartanKickIdle, 1);
-    JumpBackBy(static_cast<float>(Random::Range(ShortestJump, LongestJump + 1)), [this] {
-        StartAttackCycle(Drill(Random::Range(CooldownAfterJump.x, CooldownAfterJump.y)));
+    JumpBackBy(WholeUnits(ShortestJump, LongestJump), [this] {
+        StartAttackCycle(Drill(Random::Range(CooldownAfterJump)));
         SetAnimation(AnimationType::SpartanBossWalk, 1);
     });
 }

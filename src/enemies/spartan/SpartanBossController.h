@@ -34,7 +34,7 @@ public:
 
     void OnBaseInteract() override;
     void ArrowRain() override { ContactBlow(SkillType::ArrowRain, nullptr); }
-    void OnRevive() override;
+    void OnRevive() override { Die(false); }
     void OnFirstFrame() override;
 
     std::array<SpartanShield, ShieldCount> shields;

@@ -145,7 +145,8 @@ Sequence StackBoss::AttackBase() {
 
 void StackBoss::OnKickHitBase(const Ref<Transform>& figure) {
     if (std::ranges::count(childs, figure) == 0) return;  // Taken earlier in this frame.
-    RemovedChild(figure);
+    // The strike comes first: a last kick that fells the base must not win the wave.
     StrikeBase();
+    RemovedChild(figure);
     Destroy(figure->Object());
 }

@@ -17,7 +17,6 @@ constexpr Vec2 JumpDistance{7, 10};
 constexpr float SecondsBetweenStones = 0.1f;
 constexpr float SummonRadius = 2;
 constexpr float GraveHeight = 0;
-constexpr Vec3 FacingBase{0, 180, 0};
 constexpr float StrikeAnimationSpeed = 2;
 constexpr float JumpSeconds = 0.7f;
 
@@ -27,19 +26,16 @@ void EnemyWizard::BindClipEvents(EnemyAnimatorController& clips) {
     clips.Bind("WizardSpawnStone", [this] { StoneSpawn(); });
     clips.Bind("WizardSpawnSkeleton", [this] { SkeletonSpawn(); });
     clips.Bind("WalkWizard", [this] { SetAnimation(AnimationType::WizardWalk); });
-    clips.Bind("OnWizardHitBase", [this] {
-        StrikeBase();
-        JumpBack();
-    });
+    BindStrike(clips, "OnWizardHitBase", [this] { JumpBack(); });
 }
 
 void EnemyWizard::OnFirstFrame() {
     BossEnemyBase::OnFirstFrame();
-    StartAttackCycle(CastSpells(Random::Range(EntranceSeconds.x, EntranceSeconds.y)));
+    StartAttackCycle(CastSpells(Random::Range(EntranceSeconds)));
 }
 
 Sequence EnemyWizard::CastSpells(float delay) {
-    co_await Seconds(delay + Random::Range(FirstSpellSeconds.x, FirstSpellSeconds.y));
+    co_await Seconds(delay + Random::Range(FirstSpellSeconds));
     while (!baseEntered) {
         SetAnimation(AnimationType::EnemyWizard, 1);
         co_await Seconds(magicCoolDown);
@@ -75,7 +71,7 @@ void EnemyWizard::AttackBase() {
 }
 
 void EnemyWizard::JumpBack() {
-    SlideBackBy(Random::Range(JumpDistance.x, JumpDistance.y), JumpSeconds, [this] {
+    SlideBackBy(Random::Range(JumpDistance), JumpSeconds, [this] {
         SetDestinationPointToClosest();
         SetAnimation(AnimationType::WizardWalk, 1);
         if (GameManager::Instance().ExecuteGame()) StartAttackCycle(CastSpells(0));

@@ -60,7 +60,7 @@ void Stone::OnInteract(const std::function<void()>& callback) {
 void Stone::OnWaveComplete() {
     ActionManager::OnWaveCompleted.Detach(this, &Stone::OnWaveComplete);
     Tween::Scale(GetTransform(), 0, ShrinkSeconds)
-        .Delay(Random::Range(ShrinkDelay.x, ShrinkDelay.y))
+        .Delay(Random::Range(ShrinkDelay))
         .Eased(Ease::InOutQuart)
         .Unscaled()
         .OnComplete([this] { Destroy(Object()); });

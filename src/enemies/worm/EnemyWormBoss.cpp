@@ -17,8 +17,7 @@ constexpr float EggArcHeight = 6;
 constexpr float EggFlightSeconds = 1;
 constexpr Vec3 EggTumble{-360, 0, 0};
 
-constexpr float ShortestSlide = 7;
-constexpr float LongestSlide = 10;
+constexpr Vec2 SlideDistance{7, 10};  ///< Least and most.
 constexpr float SlideSeconds = 1;
 
 }  // namespace
@@ -32,10 +31,7 @@ void EnemyWormBoss::Init(const MaterialPtr& enemyColor) {
 void EnemyWormBoss::BindClipEvents(EnemyAnimatorController& clips) {
     clips.Bind("ThrowEgg", [this] { ThrowEgg(); });
     clips.Bind("WormMoveOn", [this] { MoveOn(); });
-    clips.Bind("OnWormHitBase", [this] {
-        StrikeBase();
-        JumpBack();
-    });
+    BindStrike(clips, "OnWormHitBase", [this] { JumpBack(); });
 }
 
 Sequence EnemyWormBoss::LayEggs() {
@@ -80,7 +76,7 @@ void EnemyWormBoss::OnBaseInteract() {
 }
 
 void EnemyWormBoss::JumpBack() {
-    SlideBackBy(Random::Range(ShortestSlide, LongestSlide), SlideSeconds, [this] {
+    SlideBackBy(Random::Range(SlideDistance), SlideSeconds, [this] {
         SetDestinationPointToClosest();
         SetAnimation(AnimationType::WormBossWalk);
         SetSpeed(DefaultSpeed);

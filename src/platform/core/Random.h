@@ -51,6 +51,10 @@ inline int Range(int min, int max) {
 inline float Range(float min, float max) {
     return Shared().Range(min, max);
 }
+/// From `range.x` to `range.y`.
+inline float Range(Vec2 range) {
+    return Range(range.x, range.y);
+}
 inline float Value() {
     return Shared().Value();
 }

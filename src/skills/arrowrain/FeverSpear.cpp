@@ -23,7 +23,7 @@ constexpr float StraightSeconds = 10;
 
 void FeverSpear::Move(float delay, Vec2 RangeLimits, std::function<void()> callback) {
     arrowCollider = GetComponent<Collider>();
-    const float range = Random::Range(RangeLimits.x, RangeLimits.y);
+    const float range = Random::Range(RangeLimits);
     const Vec3 start = GetTransform().LocalPosition();
     const Vec3 peak{start.x, start.y + ArcHeight, (range - start.z) / 2};
     const Vec3 landing{start.x, LandingY, range};

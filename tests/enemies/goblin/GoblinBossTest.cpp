@@ -2,7 +2,7 @@
 #include "enemies/goblin/BarrelController.h"
 #include "enemies/goblin/GoblinBoss.h"
 #include "enemies/ordinary/GoblinUnit.h"
-#include "framework/hub/ActionManager.h"
+#include "framework/game/GameManager.h"
 #include "platform/input/InputQueue.h"
 #include "platform/tween/Tween.h"
 #include "support/BossTest.h"
@@ -14,10 +14,13 @@ protected:
     /// The king stands still at the gate, so that only his barrels come.
     void SetUp() override {
         BossTest::SetUp();
-        king = Enter(EnemyType::GoblinBoss).As<GoblinBoss>();
+        king = Place<GoblinBoss>(EnemyType::GoblinBoss, 0, GateZ);
+        king->attackRate = 5;
         king->speed = 0;
         ASSERT_TRUE(RunUntil([this] { return !king->barrels.empty(); }));
         barrel = king->barrels.front();
+        barrel->goblinAmount = 3;
+        barrel->rollDoTime = 5.5f;
     }
 
     bool RollTo(float z) {
@@ -45,16 +48,12 @@ TEST_F(GoblinBossTest, ABarrelLandsRollsIntoTheBaseAndIsThrownAgain) {
 TEST_F(GoblinBossTest, TheSpearBouncesOffABarrelAndLetsGoblinsOutWithinTheField) {
     ASSERT_TRUE(RollTo(6));
     barrel->goblinAmount = 20;
-    int bounces = 0;
-    ActionManager::OnShieldInteract.Attach([&] { ++bounces; });
     ThrowAt(barrel->GetTransform().Position().x);
-    EXPECT_EQ(bounces, 1);
+    EXPECT_EQ(spearBounces, 1);
 
     const auto goblins = Scene::FindAll<GoblinUnit>();
     ASSERT_EQ(goblins.size(), 20u);
-    ASSERT_TRUE(RunUntil([&] {
-        return goblins[0]->AnimatorController()->ActiveAnimationType() == AnimationType::GoblinUnitWalk;
-    }));
+    ASSERT_TRUE(RunUntil([&] { return Plays(*goblins[0], AnimationType::GoblinUnitWalk); }));
     for (const auto& goblin : goblins) {
         EXPECT_GE(goblin->Position().z, 5);
         EXPECT_LE(std::abs(goblin->Position().x), barrel->mapClamp.y + 1e-3f);
@@ -93,9 +92,9 @@ TEST_F(GoblinBossTest, AShortRollEndsSilently) {
 TEST_F(GoblinBossTest, AKillingSkillBreaksHisBarrelsAndTheirRemainsGo) {
     ASSERT_TRUE(RollTo(12));
     king->health = 2;
-    Apply(SkillType::Orb, *king);
+    Hit(*king, SkillType::Orb);
     EXPECT_FALSE(barrel->IsAvailable());
-    Apply(SkillType::Orb, *king);
+    Hit(*king, SkillType::Orb);
     RunFrames();
 
     EXPECT_TRUE(barrel->IsAvailable());
@@ -108,10 +107,17 @@ TEST_F(GoblinBossTest, AKillingSkillBreaksHisBarrelsAndTheirRemainsGo) {
 
 TEST_F(GoblinBossTest, BarrelsRollOnWhenHeBurns) {
     king->health = 2;
-    Apply(SkillType::Fire, *king);
+    Hit(*king, SkillType::Fire);
     RunFrames();
     EXPECT_FALSE(king);
     EXPECT_TRUE(RunUntil([this] { return StrikesBy(EventMessageType::goblin_barrer) == 1; }));
+}
+
+TEST_F(GoblinBossTest, ABarrelBrokenAfterTheWinLetsNoGoblinsIntoTheNextWave) {
+    GameManager::Instance().GameWin.Raise();
+    barrel->OnInteract({});
+    EXPECT_TRUE(barrel->IsAvailable());
+    EXPECT_THAT(Scene::FindAll<GoblinUnit>(), testing::IsEmpty());
 }
 
 TEST_F(GoblinBossTest, TheTestThrowerAnswersItsKey) {

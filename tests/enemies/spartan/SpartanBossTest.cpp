@@ -14,21 +14,20 @@ class SpartanBossTest : public BossTest {
 protected:
     /// He stands at that distance, and his first drill is due at once.
     void EnterAt(float z) {
-        spartan = Enter(EnemyType::SpartanBoss, 0, z).As<SpartanBossController>();
+        spartan = Place<SpartanBossController>(EnemyType::SpartanBoss, 0, z);
+        spartan->spawnEnemyType = EnemyType::SpartanSoldier;
+        spartan->spawnSoldierCount = 4;
+        spartan->soldierSpawnInterval = 0.6f;
+        spartan->skillDefaultCooldown = 0.5f;
+        RunFrames();
+        spartan->skillDefaultCooldown = 6;
         spartan->speed = 0;
-        const float cooldown = std::exchange(spartan->skillDefaultCooldown, 0.5f);
-        spartan->StartDrill();
-        spartan->skillDefaultCooldown = cooldown;
     }
 
     void EnterShielded() {
         EnterAt(9);
         ASSERT_TRUE(RunUntil([this] { return !spartan->IsVulnurable(); }));
         RunSeconds(0.25f);
-    }
-
-    bool Plays(AnimationType state) const {
-        return spartan->AnimatorController()->ActiveAnimationType() == state;
     }
 
     std::vector<int> ShownShields() const {
@@ -57,7 +56,7 @@ TEST_F(SpartanBossTest, ADrillCallsSoldiersAndCrackedShieldsComeBackInTheNext) {
     EXPECT_THAT(ShownShields(), ElementsAre(Middle, FirstSide, SecondSide));
     EXPECT_THAT(EnabledShapes(), ElementsAre(AllShields));
     EXPECT_EQ(Named("SpartanSoldier").size(), 1u);
-    Apply(SkillType::Orb, *spartan);
+    Hit(*spartan, SkillType::Orb);
 
     ASSERT_TRUE(RunUntil([this] { return spartan->IsVulnurable(); }));
     RunSeconds(0.3f);
@@ -98,21 +97,21 @@ TEST_F(SpartanBossTest, OnlyLightningPoisonAndFirePassTheShields) {
     using enum SkillType;
     EnterShielded();
     const int health = spartan->health;
-    Apply(ArrowRain, *spartan);
+    Hit(*spartan, ArrowRain);
     EXPECT_THAT(EnabledShapes(), ElementsAre(SecondSideLeft));
-    for (const SkillType skill : {Minion, SpikeLog, Orb, MaceHead, Bomb}) Apply(skill, *spartan);
+    for (const SkillType skill : {Minion, SpikeLog, Orb, MaceHead, Bomb}) Hit(*spartan, skill);
     EXPECT_THAT(ShownShields(), ElementsAre(Middle));
     EXPECT_EQ(spartan->health, health);
     EXPECT_THAT(spartan->InteractedSkills(), testing::IsEmpty());
 
-    for (const SkillType skill : {Lightning, Posion, Fire}) Apply(skill, *spartan);
+    for (const SkillType skill : {Lightning, Posion, Fire}) Hit(*spartan, skill);
     RunSeconds(0.2f);
     EXPECT_EQ(spartan->health, health - 4);  // Fire strikes twice.
 }
 
 TEST_F(SpartanBossTest, AWingFadesAwayThoughHeDiesFirst) {
     EnterShielded();
-    Apply(SkillType::Orb, *spartan);
+    Hit(*spartan, SkillType::Orb);
     spartan->OnRevive();
     RunSeconds(0.5f);
     ASSERT_FALSE(spartan);
@@ -123,9 +122,9 @@ TEST_F(SpartanBossTest, AWingFadesAwayThoughHeDiesFirst) {
 
 TEST_F(SpartanBossTest, EachTakesTheFirstGateButNeverTheLast) {
     const auto gates = Map().SpawnGates();
-    Enter(EnemyType::SpartanBoss);
+    EnterAt(GateZ);
     EXPECT_EQ(Map().SpawnGates(), std::vector(gates.begin() + 1, gates.end()));
-    for (std::size_t more = 0; more < gates.size(); ++more) Enter(EnemyType::SpartanBoss);
+    for (std::size_t more = 0; more < gates.size(); ++more) EnterAt(GateZ);
     EXPECT_THAT(Map().SpawnGates(), ElementsAre(gates.back()));
 }
 
@@ -136,18 +135,18 @@ TEST_F(SpartanBossTest, CaughtByTheBaseAtAnyPointOfADrillHeKicksJumpsBackAndWalk
         EnterAt(4);
         spartan->spawnSoldierCount = 0;
         RunSeconds(0.6f);  // He is turning toward the base.
-        ASSERT_TRUE(RunUntil([&] { return Plays(phase); }));
+        ASSERT_TRUE(RunUntil([&] { return Plays(*spartan, phase); }));
         strikes.clear();
         spartan->OnBaseInteract();
 
         ASSERT_TRUE(RunUntil([this] { return !spartan->baseEntered; }));
         EXPECT_EQ(StrikesBy(EventMessageType::spartan_boss_enemy), 1);
         EXPECT_GT(spartan->Position().z, 10.9f);
-        EXPECT_TRUE(Plays(SpartanBossWalk));
+        EXPECT_TRUE(Plays(*spartan, SpartanBossWalk));
         EXPECT_GT(spartan->speed, 0);
         EXPECT_TRUE(spartan->IsVulnurable());
         EXPECT_THAT(EnabledShapes(), ElementsAre(Walking));
-        EXPECT_TRUE(RunUntil([this] { return Plays(SpartanBossSummon); }, 1.4f));
+        EXPECT_TRUE(RunUntil([this] { return Plays(*spartan, SpartanBossSummon); }, 1.4f));
         spartan->OnRevive();
     }
 }

@@ -1,5 +1,6 @@
+#include "content/bosses/bottle/ToadFigure.h"
+
 #include "content/bosses/Throwers.h"
-#include "content/bosses/bottle/BottleBossTemplates.h"
 #include "content/figures/StockClips.h"
 #include "platform/render/shapes/Shapes.h"
 

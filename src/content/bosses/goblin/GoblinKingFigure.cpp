@@ -138,7 +138,7 @@ AnimationClip Smash() {
 
 }  // namespace
 
-FigureDesign GoblinKingFigure() {
+FigureDesign GoblinKingFigure::Design() {
     const Head head = King.GetHead();
     const Face::EyeStyle eyes{.size = 0.24f, .spacing = 0.42f, .pupil = 0.45f, .white = 0xFFE94A};
     const Vec3 capeTop = King.Neck() + Vec3(0, 0, -0.15f);

@@ -3,4 +3,8 @@
 #include "content/figures/Figure.h"
 
 /// A bat-eared goblin who wears a barrel, a cape and a crown too tall for him, and swings a keg on a stick.
-FigureDesign GoblinKingFigure();
+namespace GoblinKingFigure {
+
+FigureDesign Design();
+
+}  // namespace GoblinKingFigure

@@ -12,17 +12,18 @@
 
 namespace {
 
+constexpr EnemyType Kind = EnemyType::GoblinBoss;
 constexpr float HealthBarHeight = 4.3f;
 
 JsonNode BarrelTuning() {
-    return EnemyTuning(EnemyType::GoblinBoss)["barrel"];
+    return EnemyTuning(Kind)["barrel"];
 }
 
 void BuildKing(SceneObject& root, const Figure& figure) {
     auto& king = root.AddComponent<GoblinBoss>();
-    WireEnemy(king, EnemyType::GoblinBoss, figure);
+    WireEnemy(king, Kind, figure);
     AddHealthBar(king, HealthBarHeight);
-    king.attackRate = EnemyTuning(EnemyType::GoblinBoss)["attackRate"].Float();
+    king.attackRate = EnemyTuning(Kind)["attackRate"].Float();
     king.barrelPrefab = {"Barrel"};
 }
 
@@ -73,7 +74,7 @@ void BuildShatteredBarrel(SceneObject& root) {
 }  // namespace
 
 void RegisterGoblinBoss() {
-    RegisterEnemy(EnemyType::GoblinBoss, GoblinKingFigure, BuildKing);
+    RegisterEnemy(Kind, GoblinKingFigure::Design, BuildKing);
     Templates::Register("Barrel", BuildBarrel);
     Templates::Register("ShatteredBarrel", BuildShatteredBarrel);
 }

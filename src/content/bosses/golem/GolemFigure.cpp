@@ -1,6 +1,7 @@
+#include "content/bosses/golem/GolemFigure.h"
+
 #include "content/bosses/Rubble.h"
 #include "content/bosses/Throwers.h"
-#include "content/bosses/golem/GolemTemplates.h"
 #include "content/figures/StockClips.h"
 #include "platform/render/shapes/Shapes.h"
 

@@ -2,6 +2,7 @@
 
 #include "content/bosses/Rubble.h"
 #include "content/bosses/Throwers.h"
+#include "content/bosses/golem/GolemFigure.h"
 #include "content/figures/EnemyTemplate.h"
 #include "enemies/bosses/BrokenParts.h"
 #include "enemies/golem/Golem.h"
@@ -53,7 +54,7 @@ void BuildStoneParts(SceneObject& root) {
 
 }  // namespace
 
-void RegisterGolem() {
+void RegisterGolemBoss() {
     RegisterEnemy(Kind, Design, BuildGolem);
     Templates::Register(StoneName, BuildStone);
     Templates::Register(PartsName, BuildStoneParts);

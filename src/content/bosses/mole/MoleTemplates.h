@@ -1,4 +1,4 @@
 #pragma once
 
-/// Registers the mole, its ragdoll and its dynamite.
+/// The mole, its ragdoll and its dynamite.
 void RegisterMoleBoss();

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Registers the pangolier and its ragdoll.
+/// The pangolier and its ragdoll.
 void RegisterPangolierBoss();

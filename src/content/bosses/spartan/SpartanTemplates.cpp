@@ -13,6 +13,7 @@ namespace {
 using enum SpartanBossController::ShieldPlace;
 using enum SpartanBossController::HitShape;
 
+constexpr EnemyType Kind = EnemyType::SpartanBoss;
 constexpr float HealthBarHeight = 4.1f;
 constexpr float WingOpenX = 1.1f;
 constexpr float WingSetBack = 0.16f;
@@ -61,11 +62,11 @@ void AddHitShapes(SpartanBossController& spartan) {
 
 void BuildSpartan(SceneObject& root, const Figure& figure) {
     auto& spartan = root.AddComponent<SpartanBossController>();
-    AddShields(spartan, WireEnemy(spartan, EnemyType::SpartanBoss, figure).rig);
+    AddShields(spartan, WireEnemy(spartan, Kind, figure).rig);
     AddHitShapes(spartan);
     AddHealthBar(spartan, HealthBarHeight);
 
-    const JsonNode tuning = EnemyTuning(EnemyType::SpartanBoss);
+    const JsonNode tuning = EnemyTuning(Kind);
     spartan.spawnEnemyType = ReadEnum<EnemyType>(tuning["spawnEnemyType"]);
     spartan.spawnSoldierCount = tuning["spawnSoldierCount"].Int();
     spartan.soldierSpawnInterval = tuning["soldierSpawnInterval"].Float();
@@ -77,7 +78,7 @@ void BuildSpartan(SceneObject& root, const Figure& figure) {
 }  // namespace
 
 void RegisterSpartanBoss() {
-    RegisterEnemy(EnemyType::SpartanBoss, SpartanFigure::Design, BuildSpartan);
+    RegisterEnemy(Kind, SpartanFigure::Design, BuildSpartan);
     Templates::Register("ShieldWing 1", [](SceneObject& root) { ShowShield(root, FirstSide); });
     Templates::Register("ShieldWing 2", [](SceneObject& root) { ShowShield(root, SecondSide); });
 }

@@ -1,4 +1,5 @@
-#include "content/bosses/wizard/WizardTemplates.h"
+#include "content/bosses/wizard/WizardFigure.h"
+
 #include "content/figures/StockClips.h"
 #include "platform/render/shapes/Shapes.h"
 
@@ -135,7 +136,7 @@ AnimationClip Cast() {
 
 }  // namespace
 
-FigureDesign WizardDesign() {
+FigureDesign WizardFigure::Design() {
     const Head head = Body.GetHead();
     const Face::EyeStyle eyes{.size = 0.23f, .spacing = 0.36f, .white = 0xFFF7B0};
     FigureDesign design = Body.Design();

@@ -1,6 +1,7 @@
 #include "content/bosses/wizard/WizardTemplates.h"
 
 #include "content/bosses/Rubble.h"
+#include "content/bosses/wizard/WizardFigure.h"
 #include "content/figures/EnemyTemplate.h"
 #include "enemies/wizard/EnemyWizard.h"
 #include "enemies/wizard/Stone.h"
@@ -58,8 +59,8 @@ void BuildBreakableStone(SceneObject& root) {
 
 }  // namespace
 
-void RegisterWizard() {
-    RegisterEnemy(Kind, WizardDesign, BuildWizard);
+void RegisterWizardBoss() {
+    RegisterEnemy(Kind, WizardFigure::Design, BuildWizard);
     Templates::Register("Stone", BuildStone);
     Templates::Register("BreakableStone", BuildBreakableStone);
 }

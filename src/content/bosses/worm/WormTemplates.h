@@ -1,4 +1,4 @@
 #pragma once
 
-/// Registers the worm boss, its ragdoll, its egg and the egg's broken shell.
+/// The worm boss, its ragdoll, its egg and the egg's broken shell.
 void RegisterWormBoss();

@@ -15,11 +15,15 @@ using testing::IsEmpty;
 using testing::Le;
 using testing::SizeIs;
 
-class WizardTest : public BossTest {
+class WizardBossTest : public BossTest {
 protected:
     Ref<EnemyWizard> StandingWizard(float x, float z) {
-        const auto wizard = Enter(EnemyType::EnemyWizard, x, z).As<EnemyWizard>();
+        const auto wizard = Place<EnemyWizard>(EnemyType::EnemyWizard, x, z);
         wizard->speed = 0;
+        wizard->stoneCount = 3;
+        wizard->skeletonCount = 4;
+        wizard->magicCoolDown = 8;
+        RunFrames();
         return wizard;
     }
 
@@ -32,10 +36,10 @@ protected:
     }
 };
 
-TEST_F(WizardTest, ASpellRaisesStonesAndSummonsSkeletonsInsideTheField) {
+TEST_F(WizardBossTest, ASpellRaisesStonesAndSummonsSkeletonsInsideTheField) {
     const auto wizard = StandingWizard(3, 5.5f);
     RunSeconds(1.8f);
-    EXPECT_EQ(wizard->AnimatorController()->ActiveAnimationType(), AnimationType::WizardWalk);
+    EXPECT_TRUE(Plays(*wizard, AnimationType::WizardWalk));
     ASSERT_TRUE(RunUntil([] { return !Named("EnemyFast").empty(); }, 4));
 
     EXPECT_THAT(Named("Stone"), SizeIs(AllOf(Ge(2u), Le(3u))));
@@ -50,14 +54,14 @@ TEST_F(WizardTest, ASpellRaisesStonesAndSummonsSkeletonsInsideTheField) {
     }
 }
 
-TEST_F(WizardTest, AFailureStopsTheSpellsEvenBeforeTheFirst) {
+TEST_F(WizardBossTest, AFailureStopsTheSpellsEvenBeforeTheFirst) {
     StandingWizard(0, 15);
     GameManager::Instance().GameFail.Raise();
     RunSeconds(8);
     EXPECT_THAT(Named("Stone"), IsEmpty());
 }
 
-TEST_F(WizardTest, AStoneStopsOneSpearAndGivesItsPointBack) {
+TEST_F(WizardBossTest, AStoneStopsOneSpearAndGivesItsPointBack) {
     const auto stone = RaiseLastStone({1, 0.5f, 5});
     const auto wizard = StandingWizard(1, 8);
     const int health = wizard->health;
@@ -76,7 +80,7 @@ TEST_F(WizardTest, AStoneStopsOneSpearAndGivesItsPointBack) {
     EXPECT_THAT(Named("Stone"), SizeIs(1));
 }
 
-TEST_F(WizardTest, AStoneStruckTwiceAtOnceBreaksOnceAndItsFragmentsFade) {
+TEST_F(WizardBossTest, AStoneStruckTwiceAtOnceBreaksOnceAndItsFragmentsFade) {
     const auto stone = RaiseLastStone({0, 0.5f, 9});
     int bounces = 0;
     stone->OnInteract([&] { ++bounces; });
@@ -90,12 +94,12 @@ TEST_F(WizardTest, AStoneStruckTwiceAtOnceBreaksOnceAndItsFragmentsFade) {
     EXPECT_THAT(Named("Piece"), IsEmpty());
 }
 
-TEST_F(WizardTest, AFireContactCostsTwoHealthAndAtTwoLeavesABurningRagdoll) {
+TEST_F(WizardBossTest, AFireContactCostsTwoHealthAndAtTwoLeavesABurningRagdoll) {
     const auto wizard = StandingWizard(0, 15);
     wizard->health = 4;
-    Apply(SkillType::Fire, *wizard);
+    Hit(*wizard, SkillType::Fire);
     EXPECT_EQ(wizard->health, 2);
-    Apply(SkillType::Fire, *wizard);
+    Hit(*wizard, SkillType::Fire);
     RunFrames();
     EXPECT_FALSE(wizard);
     EXPECT_THAT(Named("GA_EnemyFire"), SizeIs(1));

@@ -1,6 +1,6 @@
-#include "content/bosses/pieced/PiecedBossTemplates.h"
+#include "content/bosses/pieced/PiecedTemplates.h"
 
-#include "content/bosses/pieced/RingJester.h"
+#include "content/bosses/pieced/JesterFigure.h"
 #include "content/figures/EnemyTemplate.h"
 #include "enemies/core/EnemyMarkers.h"
 #include "enemies/pieced/EnemyPiecedBoss.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using RingJester::Group;
+using JesterFigure::Group;
 
 /// A hit takes the piece whose loose model waits nearest. The head's waits this much higher, and so goes
 /// last.
@@ -31,16 +31,16 @@ struct Detachable {
 };
 
 struct PieceMeshes {
-    const RingJester::Piece& piece;
+    const JesterFigure::Piece& piece;
     Detachable flesh;
     std::optional<Detachable> armor;
 };
 
 const std::vector<PieceMeshes>& SharedPieces() {
     static const std::vector<PieceMeshes> all = [] {
-        const Figure& figure = SharedFigure(RingJester::Plain);
+        const Figure& figure = SharedFigure(JesterFigure::Plain);
         std::vector<PieceMeshes> made;
-        for (const RingJester::Piece& piece : RingJester::Pieces()) {
+        for (const JesterFigure::Piece& piece : JesterFigure::Pieces()) {
             made.push_back({piece, {piece.model, piece.bone, figure}});
             if (!piece.armor.vertices.empty()) made.back().armor.emplace(piece.armor, piece.bone, figure);
         }
@@ -103,7 +103,7 @@ private:
 };
 
 void Build(SceneObject& root, const Figure& figure, EnemyType kind) {
-    static const MeshPtr peg = RingJester::Peg().ToMesh(figure.skeleton);
+    static const MeshPtr peg = JesterFigure::Peg().ToMesh(figure.skeleton);
     auto& boss = root.AddComponent<EnemyPiecedBoss>();
     const EnemyParts parts = WireEnemy(boss, kind, figure);
     parts.renderer.mesh = peg;
@@ -126,6 +126,6 @@ void Register(EnemyType kind, FigureDesign (*design)()) {
 }  // namespace
 
 void RegisterPiecedBosses() {
-    Register(EnemyType::PiecedBoss, RingJester::Plain);
-    Register(EnemyType::PiecedBossArmor, RingJester::Armored);
+    Register(EnemyType::PiecedBoss, JesterFigure::Plain);
+    Register(EnemyType::PiecedBossArmor, JesterFigure::Armored);
 }

@@ -1,5 +1,6 @@
 #include "enemies/mole/DynamiteController.h"
 #include "enemies/mole/MoleController.h"
+#include "flow/map/LevelController.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/PrefabManager.h"
 #include "platform/animation/Animator.h"
@@ -8,10 +9,13 @@
 
 namespace {
 
-class MoleTest : public BossTest {
+class MoleBossTest : public BossTest {
 protected:
     void EnterMole(float z = 9) {
-        mole = Enter(EnemyType::MoleBoss, 0, z).As<MoleController>();
+        mole = Place<MoleController>(EnemyType::MoleBoss, 0, z);
+        mole->skillCooldownRange = {3, 3};
+        mole->idleLoopCount = 2;
+        RunFrames();
         mole->speed = 0;
     }
 
@@ -28,7 +32,7 @@ protected:
     Ref<MoleController> mole;
 };
 
-TEST_F(MoleTest, SniffsBeforeEachThrowAndThenDives) {
+TEST_F(MoleBossTest, SniffsBeforeEachThrowAndThenDives) {
     EnterMole(20);
     mole->throwObjectCount = 3;
     mole->idleLoopCount = 2;
@@ -49,21 +53,21 @@ TEST_F(MoleTest, SniffsBeforeEachThrowAndThenDives) {
     EXPECT_TRUE(RunUntil([this] { return StrikesBy(EventMessageType::dynamite) == 3; }, 1));
 }
 
-TEST_F(MoleTest, UnderGroundOnlyLightningPoisonAndArrowsHurtIt) {
+TEST_F(MoleBossTest, UnderGroundOnlyLightningPoisonAndArrowsHurtIt) {
     using enum SkillType;
     EnterMole();
     const int health = mole->health;
-    for (const SkillType skill : {Minion, SpikeLog, Orb, MaceHead, Bomb, Fire}) Apply(skill, *mole);
+    for (const SkillType skill : {Minion, SpikeLog, Orb, MaceHead, Bomb, Fire}) Hit(*mole, skill);
     ThrowAt(0);
     EXPECT_EQ(mole->health, health);
 
-    for (const SkillType skill : {Lightning, Posion, ArrowRain}) Apply(skill, *mole);
+    for (const SkillType skill : {Lightning, Posion, ArrowRain}) Hit(*mole, skill);
     RunSeconds(0.2f);
     ASSERT_TRUE(mole->IsUnderGround());
     EXPECT_EQ(mole->health, health - 3);
 }
 
-TEST_F(MoleTest, ASpearSetsOffAStickHarmlesslyAndFliesOnIntoTheMole) {
+TEST_F(MoleBossTest, ASpearSetsOffAStickHarmlesslyAndFliesOnIntoTheMole) {
     EnterMole(11);
     AwaitSurfacing();
     const int health = mole->health;
@@ -74,7 +78,7 @@ TEST_F(MoleTest, ASpearSetsOffAStickHarmlesslyAndFliesOnIntoTheMole) {
     EXPECT_EQ(mole->health, health - 1);
 }
 
-TEST_F(MoleTest, AStickStrikesTheBaseOnce) {
+TEST_F(MoleBossTest, AStickStrikesTheBaseOnce) {
     const auto stick = RollStick(5);
     RunSeconds(2);
     EXPECT_FALSE(stick);
@@ -82,7 +86,7 @@ TEST_F(MoleTest, AStickStrikesTheBaseOnce) {
     EXPECT_EQ(strikes[0].damage, stick->baseDamage);
 }
 
-TEST_F(MoleTest, AStickThatMissedTheBaseGoesWithTheCompletedWave) {
+TEST_F(MoleBossTest, AStickThatMissedTheBaseGoesWithTheCompletedWave) {
     const auto stick = RollStick(-4);
     RunSeconds(7);
     ASSERT_TRUE(stick);
@@ -90,7 +94,23 @@ TEST_F(MoleTest, AStickThatMissedTheBaseGoesWithTheCompletedWave) {
     EXPECT_FALSE(stick);
 }
 
-TEST_F(MoleTest, AReviveKillsItUnderGroundAndItsMoundCavesIn) {
+// `MapLayout` accepts only roads that end as this map's do.
+TEST_F(MoleBossTest, FromEveryGateItPassesUnderTheBaseAndLeavesUnpaid) {
+    for (const auto& gate : Map().SpawnGates()) {
+        const Vec3 start = gate->GetTransform().Position();
+        mole = Place<MoleController>(EnemyType::MoleBoss, start.x, start.z);
+        mole->skillCooldownRange = {100, 100};
+        mole->speed = 20;
+        reports.clear();
+        ASSERT_TRUE(RunUntil([this] { return !mole; }, 30));
+        EXPECT_LT(mole->Position().z, -1);
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports[0].money, 0);
+    }
+    EXPECT_THAT(strikes, testing::IsEmpty());
+}
+
+TEST_F(MoleBossTest, AReviveKillsItUnderGroundAndItsMoundCavesIn) {
     EnterMole();
     mole->OnRevive();
     RunFrames();

@@ -11,9 +11,10 @@ using testing::IsEmpty;
 class SlimyBossTest : public BossTest {
 protected:
     Ref<SlimyBoss> Slime(float z = 9) {
-        const auto slime = Enter(EnemyType::SlimyBoss, 0, z).As<SlimyBoss>();
-        slime->nextPoint = nullptr;
-        slime->GetTransform().SetRotation(LookRotation(Axis::Back));
+        const auto slime = Place<SlimyBoss>(EnemyType::SlimyBoss, 0, z);
+        slime->health = slime->slimyHealth = 4;
+        RunFrames();
+        HoldInPlace(*slime);
         RunSeconds(0.4f);
         return slime;
     }
@@ -31,7 +32,6 @@ protected:
 TEST_F(SlimyBossTest, TheSpearSplitsItIntoTwoSmallerSlimesOneOfWhichHopsBack) {
     const auto slime = Slime();
     const Vec3 spot = slime->Position();
-    slime->health = 4;
     Throw();
     ASSERT_TRUE(RunUntil([&] { return slime->health < 4; }));
     ASSERT_THAT(Healths(), ElementsAre(3, 3));
@@ -51,17 +51,14 @@ TEST_F(SlimyBossTest, TheSpearSplitsItIntoTwoSmallerSlimesOneOfWhichHopsBack) {
 
 TEST_F(SlimyBossTest, ItTakesOneHitLessThanTwoToItsHealthAndEachSlimeReportsOnce) {
     const int health = Slime()->health;
-    int reports = 0;
-    ActionManager::OnEnemyRemove.Attach(
-        [&](const Ref<EnemyBaseController>& enemy, int money) { reports += money == enemy->killEnemyMoney; });
 
     int hits = 0;
     for (; !Healths().empty(); ++hits) {
-        Apply(SkillType::Lightning, *Scene::FindFirst<SlimyBoss>());
+        Hit(*Scene::FindFirst<SlimyBoss>(), SkillType::Lightning);
         RunFrames();
     }
     EXPECT_EQ(hits, (1 << health) - 1);
-    EXPECT_EQ(reports, 1 << (health - 1));
+    EXPECT_EQ(reports.size(), 1 << (health - 1));
 }
 
 TEST_F(SlimyBossTest, AFireContactHitsTwiceAndPoisonOnceAndNeitherAgain) {
@@ -76,7 +73,7 @@ TEST_F(SlimyBossTest, AFireContactHitsTwiceAndPoisonOnceAndNeitherAgain) {
         const auto slime = Slime();
         slime->health = each.health;
         for (int contact = 0; contact < 2; ++contact) {
-            Apply(each.skill, *slime);
+            Hit(*slime, each.skill);
             RunSeconds(0.2f);
         }
         EXPECT_EQ(Healths(), each.left);
@@ -88,9 +85,9 @@ TEST_F(SlimyBossTest, AFireContactHitsTwiceAndPoisonOnceAndNeitherAgain) {
 TEST_F(SlimyBossTest, SlimesHitInTheAirOrAtTheEdgeLandOnTheField) {
     const auto slime = Slime();
     slime->GetTransform().SetPositionAndRotation({3, 0.5f, 9}, LookRotation(Axis::Left));
-    Apply(SkillType::Orb, *slime);
+    Hit(*slime, SkillType::Orb);
     RunSeconds(0.2f);
-    Apply(SkillType::Lightning, *slime);
+    Hit(*slime, SkillType::Lightning);
     RunSeconds(0.6f);
     for (const auto& each : Scene::FindAll<SlimyBoss>()) {
         EXPECT_NEAR(each->Position().y, 0.5f, 1e-3f);
@@ -98,9 +95,16 @@ TEST_F(SlimyBossTest, SlimesHitInTheAirOrAtTheEdgeLandOnTheField) {
     }
 }
 
+TEST_F(SlimyBossTest, ItBouncesClearOfTheBaseEvenOffARoadThatRunsAlongTheWall) {
+    const auto slime = Slime();
+    slime->GetTransform().SetPositionAndRotation({0, 0.5f, 1.9f}, LookRotation(Axis::Left));
+    ASSERT_TRUE(RunUntil([&] { return !strikes.empty() && !slime->baseEntered; }));
+    EXPECT_TRUE(IsClearOfBase(*slime));
+}
+
 TEST_F(SlimyBossTest, LaterGenerationsStrikeWeakerAndKeepComingBack) {
     const auto slime = Slime(5);
-    for (int split = 0; split < 3; ++split) Apply(SkillType::Orb, *slime);
+    for (int split = 0; split < 3; ++split) Hit(*slime, SkillType::Orb);
     for (const auto& other : Scene::FindAll<SlimyBoss>()) {
         if (other != slime) other->OnRevive();
     }

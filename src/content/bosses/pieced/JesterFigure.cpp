@@ -1,11 +1,11 @@
-#include "content/bosses/pieced/RingJester.h"
+#include "content/bosses/pieced/JesterFigure.h"
 
 #include "content/figures/StockClips.h"
 #include "platform/render/shapes/Shapes.h"
 
 using namespace Shapes;
 
-namespace RingJester {
+namespace JesterFigure {
 namespace {
 
 constexpr Humanoid Toy{.legLength = 1,
@@ -200,4 +200,4 @@ FigureDesign Armored() {
     return design;
 }
 
-}  // namespace RingJester
+}  // namespace JesterFigure

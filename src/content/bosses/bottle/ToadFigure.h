@@ -23,6 +23,3 @@ FigureDesign Design();
 Model Flask();
 
 }  // namespace ToadFigure
-
-/// The boss, its ragdoll, "MagicBottle", "MagicBottleBomb" and "MagicBottleBomb Parts".
-void RegisterBottleBoss();

@@ -138,7 +138,7 @@ TEST_F(BossEnemyBaseTest, APropAnswersOnlyWhileActiveAndBreaksOnce) {
     pebble->Activate();
     pebble->OnInteract([&] { ++bounces; });
     EXPECT_EQ(bounces, 1);
-    EXPECT_THAT(strikes, testing::ElementsAre(std::pair(EventMessageType::golem_stone, 3.f)));
+    EXPECT_THAT(strikes, testing::ElementsAre(Strike{EventMessageType::golem_stone, 3}));
 
     ActionManager::OnWaveCompleted.Raise();
     RunFrames();

@@ -1,3 +1,4 @@
+#include "content/world/MapLayout.h"
 #include "enemies/pangolier/PangolierController.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/render/effects/ParticleSystem.h"
@@ -5,10 +6,14 @@
 
 namespace {
 
-class PangolierTest : public BossTest {
+class PangolierBossTest : public BossTest {
 protected:
-    void EnterAndCurlUp(float z) {
-        boss = Enter(EnemyType::PangolierBoss, 0, z).As<PangolierController>();
+    void EnterAndCurlUp(float z, float x = 0) {
+        boss = Place<PangolierController>(EnemyType::PangolierBoss, x, z);
+        boss->skillCooldown = 0.5f;
+        boss->skillCooldownRange = {5, 5};
+        boss->rollAnimLoopLimit = 2;
+        RunFrames();
         boss->speed = 0;
         ASSERT_TRUE(RunUntil([this] { return IsBall(); }));
     }
@@ -19,11 +24,11 @@ protected:
     Ref<PangolierController> boss;
 };
 
-TEST_F(PangolierTest, ItsDashReachesTheBaseFromBeyondTheGatesAndBouncesTenBack) {
-    EnterAndCurlUp(28);
+TEST_F(PangolierBossTest, ItSpinsUpDashesIntoTheBaseAndBouncesTenBack) {
+    EnterAndCurlUp(GateZ);
     EXPECT_GT(boss->smokeParticle->emission.rateOverDistance, 0);
     RunSeconds(1);
-    EXPECT_NEAR(boss->Position().z, 28, 0.05f) << "It spins up on the spot";
+    EXPECT_NEAR(boss->Position().z, GateZ, 0.05f) << "It spins up on the spot";
 
     float contactZ = 0;
     ActionManager::OnEnemyHitBase.Attach(boss.Get(),
@@ -35,7 +40,18 @@ TEST_F(PangolierTest, ItsDashReachesTheBaseFromBeyondTheGatesAndBouncesTenBack) 
     EXPECT_EQ(StrikesBy(EventMessageType::pangolier_boss_enemy), 1);
 }
 
-TEST_F(PangolierTest, ASpearBouncesItNoFartherThanSixteenAndOnlyDuringTheRoll) {
+TEST_F(PangolierBossTest, ItsDashReachesTheBaseFromWhereverAMapCanHaveAGate) {
+    for (int column = 0; column < MapLayout::Columns; ++column) {
+        const Vec3 gate = MapLayout::PositionOf({.row = 0, .column = column});
+        EnterAndCurlUp(gate.z, gate.x);
+        ASSERT_TRUE(RunUntil([this] { return IsWalking(); })) << "Column " << column;
+        EXPECT_EQ(StrikesBy(EventMessageType::pangolier_boss_enemy), column + 1);
+        EXPECT_TRUE(IsClearOfBase(*boss));
+        boss->LeaveField();
+    }
+}
+
+TEST_F(PangolierBossTest, ASpearBouncesItNoFartherThanSixteenAndOnlyDuringTheRoll) {
     EnterAndCurlUp(9);
     const int health = boss->health;
     ThrowAt(0);
@@ -50,11 +66,11 @@ TEST_F(PangolierTest, ASpearBouncesItNoFartherThanSixteenAndOnlyDuringTheRoll) {
     EXPECT_THAT(strikes, testing::IsEmpty());
 }
 
-TEST_F(PangolierTest, NeitherASkillNorAThawBreaksOffTheRoll) {
+TEST_F(PangolierBossTest, NeitherASkillNorAThawBreaksOffTheRoll) {
     EnterAndCurlUp(9);
     const int health = boss->health;
-    Apply(SkillType::MaceHead, *boss);
-    Apply(SkillType::Freeze, *boss);
+    Hit(*boss, SkillType::MaceHead);
+    Hit(*boss, SkillType::Freeze);
     boss->FinishSkill(SkillType::Freeze);
 
     EXPECT_EQ(boss->health, health - 1);
@@ -62,9 +78,9 @@ TEST_F(PangolierTest, NeitherASkillNorAThawBreaksOffTheRoll) {
     EXPECT_TRUE(RunUntil([this] { return !strikes.empty(); }, 4));
 }
 
-TEST_F(PangolierTest, FrozenItStandsAfterABounceUntilItThaws) {
+TEST_F(PangolierBossTest, FrozenItStandsAfterABounceUntilItThaws) {
     EnterAndCurlUp(9);
-    Apply(SkillType::Freeze, *boss);
+    Hit(*boss, SkillType::Freeze);
     ThrowAt(0);
     ASSERT_TRUE(RunUntil([this] { return !IsBall(); }, 1));
     EXPECT_EQ(boss->speed, 0);

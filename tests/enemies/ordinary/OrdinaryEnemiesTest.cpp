@@ -4,6 +4,7 @@
 #include "enemies/ordinary/EnemyGiant.h"
 #include "enemies/ordinary/GoblinUnit.h"
 #include "enemies/ordinary/ShatteredShield.h"
+#include "flow/base/BaseController.h"
 #include "flow/launcher/SpearTipController.h"
 #include "foundation/enums/EnumExt.h"
 #include "framework/game/GameManager.h"
@@ -48,14 +49,14 @@ TEST_F(OrdinaryEnemyTest, EachKindWalksToTheBaseStrikesOnceAndIsGone) {
     for (const EnemyType kind : OrdinaryKinds) {
         SCOPED_TRACE(ToString(kind));
         strikes.clear();
+        BaseController::Instance()->HealBase(BaseController::FullHealth);
         const Handle enemy = Spawn(kind, 0, 4);
         RunFrames();
         enemy->SetDestinationPointToClosest();
 
         ASSERT_TRUE(RunUntil([&] { return !enemy; }, 20));
 
-        EXPECT_THAT(strikes,
-                    ElementsAre(std::pair(VarnEnum::GetInteractedType(kind), enemy->baseDamageValue)));
+        EXPECT_THAT(strikes, ElementsAre(Strike{VarnEnum::GetInteractedType(kind), enemy->baseDamageValue}));
         EXPECT_TRUE(ActionManager::Enemies().empty());
     }
     EXPECT_EQ(ActionManager::KilledEnemyCount(), 0);
@@ -308,7 +309,7 @@ TEST_F(OrdinaryEnemyTest, ADroppedBombBlowsAwayWhatStandsNearAndSetsOffOtherBomb
 TEST_F(OrdinaryEnemyTest, AGoblinLitWhileTumblingRunsAFewStepsAndFalls) {
     auto& goblin = dynamic_cast<GoblinUnit&>(Spawn(EnemyType::GoblinUnit, 0, 20));
     RunFrames();
-    EXPECT_EQ(goblin.AnimatorController()->ActiveAnimationType(), AnimationType::GoblinRoll);
+    EXPECT_TRUE(Plays(goblin, AnimationType::GoblinRoll));
     Hit(goblin, SkillType::Fire);
 
     goblin.RunGoblinRun();
@@ -316,7 +317,7 @@ TEST_F(OrdinaryEnemyTest, AGoblinLitWhileTumblingRunsAFewStepsAndFalls) {
     RunSeconds(0.6f);
 
     EXPECT_EQ(goblin.speed, 0);
-    EXPECT_EQ(goblin.AnimatorController()->ActiveAnimationType(), AnimationType::FireDead);
+    EXPECT_TRUE(Plays(goblin, AnimationType::FireDead));
 }
 
 TEST_F(OrdinaryEnemyTest, ThoseAliveAtTheWinVanishUnreported) {

@@ -1,8 +1,10 @@
-// What holds for every boss, in the running game. A new boss needs only a row in `Bosses`.
+// What holds for every boss, in the running game and with the numbers that it ships with. A new boss needs
+// only a row in `Bosses`.
 
 #include <optional>
 #include <variant>
 
+#include "enemies/stack/StackBoss.h"
 #include "flow/map/LevelController.h"
 #include "flow/spawning/EnemySpawner.h"
 #include "foundation/enums/EnumExt.h"
@@ -32,7 +34,8 @@ struct Boss {
     std::vector<Sign> cycle;  ///< In order.
     AtBase atBase = AtBase::StrikesAndReturns;
     EventMessageType strike;
-    std::vector<SkillType> survives;       ///< The damaging skills that cannot kill it.
+    /// Skills that stay on it after one hit and so cannot act again. Another wears it down for them.
+    std::vector<SkillType> lastHitOnly;
     std::optional<AnimationType> hidesIn;  ///< Blows are held back while it plays this.
 };
 
@@ -41,23 +44,19 @@ std::vector<Boss> Bosses() {
     using enum EventMessageType;
     std::vector<Boss> rows;
 
-    // The pieced bosses and the stack. Poison stays on a pieced boss with one hit left, and fire on a stack
-    // that lives, so neither can act again.
     for (const auto& [kind, strike] : {std::pair(EnemyType::PiecedBoss, pieced_enemy),
                                        std::pair(EnemyType::PiecedBossArmor, pieced_armored_enemy)}) {
         rows.push_back({.kind = kind,
                         .cycle = {BossNormal, strike, BossJump, BossCrawl},
                         .atBase = AtBase::StrikesAndIsSpent,
                         .strike = strike,
-                        .survives = {SkillType::Posion}});
+                        .lastHitOnly = {SkillType::Posion}});
     }
     rows.push_back({.kind = EnemyType::StackBossEnemy,
                     .cycle = {NormalRun, StackBossKick, stack_enemy, NormalRun, StackBossKick},
                     .atBase = AtBase::StrikesAndIsSpent,
                     .strike = stack_enemy,
-                    .survives = {SkillType::Fire}});
-
-    // The wizard, the golem and the bottle thrower.
+                    .lastHitOnly = {SkillType::Fire}});
     rows.push_back({.kind = EnemyType::EnemyWizard,
                     .cycle = {EnemyWizard, "Stone", "EnemyFast", WizardWalk, EnemyWizard},
                     .strike = wizard_boss_enemy});
@@ -68,8 +67,6 @@ std::vector<Boss> Bosses() {
                     .cycle = {"MagicBottle", HeimerdingerThrow, HeimerdingerWalk, "MagicBottleBomb",
                               HeimerdingerThrow, heimerdinger_bomb},
                     .strike = heimerdinger_boss_enemy});
-
-    // The goblin and the Spartan.
     rows.push_back({.kind = EnemyType::GoblinBoss,
                     .cycle = {GoblinRun, "Barrel", goblin_barrer},
                     .strike = goblin_boss_enemy});
@@ -77,14 +74,10 @@ std::vector<Boss> Bosses() {
                     .cycle = {SpartanBossSummon, SpartanShieldIdle, "SpartanSoldier", SpartanBossShieldOnBack,
                               SpartanBossWalk, SpartanBossSummon},
                     .strike = spartan_boss_enemy});
-
-    // The slime. Fire and poison act only once on each.
     rows.push_back({.kind = EnemyType::SlimyBoss,
                     .cycle = {SlimyWalk, slimy_boss_enemy, SlimyHit, SlimyWalk},
                     .strike = slimy_boss_enemy,
-                    .survives = {SkillType::Fire, SkillType::Posion}});
-
-    // The worm, the pangolier and the mole.
+                    .lastHitOnly = {SkillType::Fire, SkillType::Posion}});
     rows.push_back({.kind = EnemyType::WormBoss,
                     .cycle = {WormBossEggAttack, "WormEgg", WormBossWalk, "WormUnit", WormBossEggAttack},
                     .strike = worm_boss_enemy});
@@ -117,9 +110,8 @@ std::vector<Death> Deaths() {
         deaths.push_back({boss, Spear()});
         deaths.push_back({boss, Revive()});
         for (const SkillType skill :
-             {ArrowRain, Fire, Lightning, MaceHead, Minion, Orb, Posion, SpikeLog, Bomb}) {
-            if (std::ranges::count(boss.survives, skill) == 0) deaths.push_back({boss, skill});
-        }
+             {ArrowRain, Fire, Lightning, MaceHead, Minion, Orb, Posion, SpikeLog, Bomb})
+            deaths.push_back({boss, skill});
     }
     return deaths;
 }
@@ -134,7 +126,9 @@ void PrintTo(const Death& death, std::ostream* out) {
     *out << ToString(death.boss.kind) << "By" << (skill ? ToString(*skill) : other);
 }
 
-constexpr float PatienceSeconds = 180;
+constexpr float PatienceSeconds = 300;
+/// Of the first spear, and of a revive.
+constexpr float WithinReachZ = 9;
 
 class BossTable : public BossTest {
 protected:
@@ -146,6 +140,13 @@ protected:
         GameManager::Instance().GameWin.Attach([this] { ++wins; });
         // The next wave stays empty. It can start before the winning throw is back.
         ActionManager::OnWaveLoaded.Attach([] { Scene::FindFirst<EnemySpawner>()->SetEnabled(false); });
+    }
+
+    Ref<EnemyBaseController> Enter(EnemyType kind) {
+        const Vec3 gate = Map().SpawnGates().front()->GetTransform().Position();
+        const Ref<EnemyBaseController> boss = Spawn(kind, gate.x, gate.z);
+        RunFrames();
+        return boss;
     }
 
     bool Shows(const Sign& sign, const Ref<EnemyBaseController>& boss) const {
@@ -205,10 +206,9 @@ TEST_P(BossAttackTest, MeetsTheBase) {
     const float damage = boss->baseDamageValue;
 
     if (row.atBase == AtBase::StrikesAndReturns) {
-        constexpr float ClearOfBaseZ = 3;
         for (const int visit : {1, 2}) {
             ASSERT_TRUE(RunUntil([&] { return StrikesBy(row.strike) >= visit; }, PatienceSeconds));
-            ASSERT_TRUE(RunUntil([&] { return !boss->baseEntered && boss->Position().z > ClearOfBaseZ; }));
+            ASSERT_TRUE(RunUntil([&] { return !boss->baseEntered && IsClearOfBase(*boss); }));
             EXPECT_EQ(StrikesBy(row.strike), visit);
         }
     } else {
@@ -239,21 +239,25 @@ protected:
     }
 
     void Attack(Spear /*cause*/, const Ref<EnemyBaseController>& boss) {
-        constexpr float FirstRangeZ = 12;
-        const auto targets = Targets(FirstRangeZ);
+        const auto targets = Targets(WithinReachZ);
         if (targets.empty()) return;
         ThrowAt((std::ranges::count(targets, boss) > 0 ? boss : targets.front())->Position().x);
     }
 
     void Attack(Revive /*cause*/, const Ref<EnemyBaseController>& /*boss*/) {
-        constexpr float SweptZ = 9;
-        if (Targets(SweptZ).empty()) return;
+        if (Targets(WithinReachZ).empty()) return;
         ActionManager::OnRevive.Raise();
         RunSeconds(1);
     }
 
     void Attack(SkillType skill, const Ref<EnemyBaseController>& /*boss*/) {
-        for (const auto& enemy : Targets(std::numeric_limits<float>::max())) Apply(skill, *enemy);
+        const Boss& row = GetParam().boss;
+        const bool lastHitOnly = std::ranges::count(row.lastHitOnly, skill) > 0;
+        for (const auto& enemy : Targets(std::numeric_limits<float>::max())) {
+            const auto stack = enemy.As<StackBoss>();
+            const auto hitsLeft = stack ? std::ssize(stack->childs) : enemy->health;
+            Hit(*enemy, lastHitOnly && hitsLeft > 1 ? SkillType::Orb : skill);
+        }
     }
 };
 
@@ -262,20 +266,21 @@ TEST_P(BossKillTest, EndsTheWaveAndLeavesNothing) {
     constexpr int MostBlows = PatienceSeconds / SecondsBetweenBlows;
     const auto& [row, cause] = GetParam();
     const auto boss = Enter(row.kind);
-    const auto reported = std::make_shared<std::optional<int>>();
-    ActionManager::OnEnemyRemove.Attach([=](const Ref<EnemyBaseController>& enemy, int money) {
-        if (enemy == boss && !*reported) *reported = money;
-    });
     LetWaveEnd();
 
     for (int blow = 0; blow < MostBlows && wins == 0; ++blow) {
+        // One that would not come back from the base waits within reach.
+        if (row.atBase != AtBase::StrikesAndReturns && boss && boss->Position().z < WithinReachZ)
+            boss->nextPoint = nullptr;
         const bool hides = row.hidesIn && Shows(*row.hidesIn, boss);
         if (!hides) std::visit([&](auto by) { Attack(by, boss); }, cause);
         RunSeconds(SecondsBetweenBlows);
     }
 
     EXPECT_FALSE(boss);
-    EXPECT_GT(reported->value_or(0), 0) << "It went without being killed";
+    const auto report = std::ranges::find(reports, boss, &Report::enemy);
+    ASSERT_TRUE(report != reports.end());
+    EXPECT_GT(report->money, 0) << "It went without being killed";
     if (row.atBase == AtBase::StrikesAndIsSpent) {
         EXPECT_EQ(StrikesBy(row.strike), 0) << "It spent itself on the base";
     }

@@ -1,7 +1,8 @@
-#include "content/bosses/bottle/BottleBossTemplates.h"
+#include "content/bosses/bottle/BottleTemplates.h"
 
 #include "content/bosses/Rubble.h"
 #include "content/bosses/Throwers.h"
+#include "content/bosses/bottle/ToadFigure.h"
 #include "content/figures/EnemyTemplate.h"
 #include "enemies/bosses/BrokenParts.h"
 #include "enemies/bottle/HeimerdingerBoss.h"
@@ -28,6 +29,8 @@ void BuildBoss(SceneObject& root, const Figure& figure) {
     auto& boss = root.AddComponent<HeimerdingerBoss>();
     const EnemyParts parts = WireEnemy(boss, Kind, figure);
     boss.defaultSkillCooldown = tuning["defaultSkillCooldown"].Float();
+    if (boss.defaultSkillCooldown <= HeimerdingerBoss::BottleFlightSeconds)
+        tuning["defaultSkillCooldown"].Fail("must outlast a bottle's flight");
     boss.levelBounds = tuning["levelBounds"].AsVec2();
     boss.bombRange = tuning["bombRange"].AsVec2();
     boss.stoneSpawnCooldownRange = tuning["stoneSpawnCooldownRange"].AsVec2();

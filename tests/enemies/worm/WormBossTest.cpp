@@ -8,16 +8,20 @@ namespace {
 
 class WormBossTest : public BossTest {
 protected:
-    void EnterWorm(float x = 0, float z = 20) { worm = Enter(EnemyType::WormBoss, x, z).As<EnemyWormBoss>(); }
+    void EnterWorm(float x = 0, float z = 20) {
+        worm = Place<EnemyWormBoss>(EnemyType::WormBoss, x, z);
+        worm->attackCooldown = 3;
+        worm->wormUnitAmount = 3;
+        worm->minZBound = 5;
+        worm->Init(nullptr);  // Its first wait starts here.
+        RunFrames();
+    }
 
     Ref<WormEgg> AwaitEgg() {
         EXPECT_TRUE(RunUntil([] { return bool(Scene::FindFirst<WormEgg>()); }));
         return Scene::FindFirst<WormEgg>();
     }
 
-    bool Plays(AnimationType state) const {
-        return worm->AnimatorController()->ActiveAnimationType() == state;
-    }
     static int UnitCount() { return std::ssize(Scene::FindAll<EnemyWormUnit>()); }
 
     Ref<EnemyWormBoss> worm;
@@ -27,10 +31,10 @@ TEST_F(WormBossTest, StopsToLayAfterOneCooldownAndThenAfterEveryTwo) {
     EnterWorm();
     RunSeconds(worm->attackCooldown - 0.1f);
     for (int egg = 0; egg < 2; ++egg) {
-        EXPECT_TRUE(Plays(AnimationType::WormBossWalk));
+        EXPECT_TRUE(Plays(*worm, AnimationType::WormBossWalk));
         EXPECT_GT(worm->speed, 0);
         RunSeconds(0.2f);
-        EXPECT_TRUE(Plays(AnimationType::WormBossEggAttack));
+        EXPECT_TRUE(Plays(*worm, AnimationType::WormBossEggAttack));
         EXPECT_EQ(worm->speed, 0);
         RunSeconds(2 * worm->attackCooldown - 0.2f);
     }
@@ -45,7 +49,7 @@ TEST_F(WormBossTest, EggAndBroodLandWithinTheBounds) {
     ASSERT_TRUE(RunUntil([&] { return !egg; }));
     EXPECT_THAT(egg->GetTransform().Position(), IsNear({-0.5f, 0.5f, worm->minZBound}, 0.3f));
 
-    RunSeconds(0.74f);
+    RunSeconds(0.72f);
     ASSERT_EQ(UnitCount(), 12);
     for (const auto& unit : Scene::FindAll<EnemyWormUnit>()) {
         EXPECT_NEAR(unit->Position().x, -0.75f, 0.35f);
@@ -57,7 +61,7 @@ TEST_F(WormBossTest, AnEggInTheAirStillHatchesWhenItsMotherDies) {
     EnterWorm();
     const auto egg = AwaitEgg();
     worm->health = 1;
-    Apply(SkillType::Orb, *worm);
+    Hit(*worm, SkillType::Orb);
 
     ASSERT_TRUE(RunUntil([&] { return !egg; }));
     EXPECT_FALSE(worm);
@@ -89,7 +93,7 @@ TEST_F(WormBossTest, AnEggLeftOverGoesWithTheCompletedWave) {
     bool hatched = false;
     LetWaveEnd();
     worm->health = 1;
-    Apply(SkillType::Orb, *worm);
+    Hit(*worm, SkillType::Orb);
 
     EXPECT_TRUE(RunUntil([&] {
         hatched |= UnitCount() > 0;

@@ -3,7 +3,7 @@
 #include "content/figures/Humanoid.h"
 
 /// The looks of the pieced boss: a clockwork jester of wooden limbs and stacking rings, threaded on a peg.
-namespace RingJester {
+namespace JesterFigure {
 
 enum class Group { Leg, Arm, Body };
 
@@ -24,4 +24,4 @@ Model Peg();
 FigureDesign Plain();
 FigureDesign Armored();
 
-}  // namespace RingJester
+}  // namespace JesterFigure

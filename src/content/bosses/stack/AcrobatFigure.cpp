@@ -1,24 +1,16 @@
-#include "content/bosses/stack/StackBossTemplate.h"
+#include "content/bosses/stack/AcrobatFigure.h"
 
 #include "content/enemies/EnemyFigures.h"
-#include "content/figures/EnemyTemplate.h"
 #include "content/figures/Gear.h"
 #include "content/figures/StockClips.h"
-#include "enemies/stack/StackBoss.h"
-#include "platform/animation/Animator.h"
-#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/shapes/Shapes.h"
-#include "platform/scene/Templates.h"
 
 using namespace Shapes;
+using AcrobatFigure::Imp;
 
 namespace {
 
-constexpr EnemyType Kind = EnemyType::StackBossEnemy;
-constexpr Humanoid Imp;
 constexpr std::uint32_t UnderChin = 0x9A90A8;  ///< A shadow that parts each head from the one below.
-/// How far each figure's sway lags behind the one below, as a share of the clip: a wave runs up the tower.
-constexpr float SwayLag = 0.11f;
 
 AnimationClip Ride() {
     return AnimationClip::Loop(1.3f)
@@ -40,8 +32,9 @@ AnimationClip Stagger() {
         .Rotate("ArmL", {0, 0, -70});
 }
 
-/// The basic walker, whose ragdoll it leaves, with its hands free and fewer triangles.
-FigureDesign Acrobat() {
+}  // namespace
+
+FigureDesign AcrobatFigure::Design() {
     const Head head = Imp.GetHead();
     FigureDesign design = EnemyFigures::Chibi();
     design.skin = {head.Ball(9, 6).Paint(UnderChin, Palette::White), Imp.Torso(6).Paint(Palette::Shade),
@@ -55,7 +48,7 @@ FigureDesign Acrobat() {
     return design;
 }
 
-Model Flag() {
+Model AcrobatFigure::Flag() {
     const Model cloth = Extrusion({{0, 0}, {1.05f, 0}, {0.78f, 0.33f}, {1.05f, 0.66f}, {0, 0.66f}}, 0.04f);
     const Model emblem = Extrusion({{0.2f, 0.16f},
                                     {0.6f, 0.16f},
@@ -68,38 +61,4 @@ Model Flag() {
     return Model{Lathe({{0.04f, 0}, {0.04f, 1.75f}}, 4).Paint(Palette::DarkWood),
                  Model{cloth.Paint(Palette::Gold), emblem.Paint(Palette::Ink)}.At({0, 1.05f, 0})}
         .Turn({-22, 0, 0});
-}
-
-void AddFlag(const Rig& rig) {
-    static const MeshPtr flag = Flag().ToMesh();
-    rig.Attach("Body", "Flag", Imp.Center() + Vec3(0, 0, -0.25f))
-        .AddComponent<MeshRenderer>(flag, Material::Create("Flag"));
-}
-
-void Build(SceneObject& root) {
-    const JsonNode tuning = EnemyTuning(Kind);
-    const int count = tuning["figures"].Int();
-    if (count < 1) tuning["figures"].Fail("must be at least 1");
-
-    auto& boss = root.AddComponent<StackBoss>();
-    ApplyEnemyTuning(boss, Kind);
-    boss.yOffSet = tuning["yOffSet"].Float();
-    boss.zOffSet = tuning["zOffSet"].Float();
-    for (int i = 0; i < count; ++i) {
-        SceneObject& figure = root.AddChild("Figure", boss.Slot(i));
-        const ControlledFigure parts = AddControlledFigure(figure, SharedFigure(Acrobat), tuning);
-        parts.animator->SetMode(static_cast<int>(AnimationType::StackBossSit));
-        parts.animator->Play("StackBossSit", glm::fract(-SwayLag * static_cast<float>(i)));
-        if (i == count - 1) AddFlag(parts.rig);
-
-        boss.childs.emplace_back(figure.GetTransform());
-        boss.renderers.emplace_back(parts.renderer);
-        boss.effectableRenderers.push_back({parts.renderer});
-    }
-}
-
-}  // namespace
-
-void RegisterStackBoss() {
-    Templates::Register("StackBossEnemy", Build);
 }
