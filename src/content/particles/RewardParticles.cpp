@@ -92,7 +92,8 @@ void BuildRevive(SceneObject& root) {
     SceneObject& top = root.AddChild("Top", {0, Rampart::DeckY + 0.25f, 0});
     AddRing(top, {.size = SweepDiameter, .color = Yellow, .seconds = 0.9f});
     AddRing(top, {.size = SweepDiameter * 0.7f, .color = White, .seconds = 0.9f, .delay = 0.15f});
-    AddMark(top, Glow, {.size = 9, .color = Cream.WithAlpha(0.6f), .seconds = 1.4f});
+    // On the root, because that is where the particle manager looks for the system to play.
+    AddMark(root, Glow, {.size = 9, .color = Cream.WithAlpha(0.6f), .seconds = 1.4f});
     auto& rays = AddRising(top, Spark,
                            {.rate = 30,
                             .size = 0.22f,
