@@ -5,6 +5,7 @@
 
 #include "app/LaunchOptions.h"
 #include "content/Content.h"
+#include "content/TemplateWarmUp.h"
 #include "platform/window/MainLoop.h"
 
 namespace {
@@ -14,6 +15,7 @@ void Play(const LaunchOptions& options) {
     Engine engine(options.engine);
     if (display.HasWindow()) display.FitScreenToWindow();
     RegisterContent();
+    TemplateWarmUp::Begin();
     engine.LoadScene("Main");
 
     MainLoop(engine, display).Run(options.frames);

@@ -1,5 +1,9 @@
 #include "platform/Engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/EngineReset.h"
@@ -24,6 +28,17 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/drawing/InterfaceAtlas.h"
+
+namespace {
+
+/// Without this the process stays as large as its busiest scene ever made it.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 /// In order of construction: each may use those above it.
 struct Engine::Services {
@@ -69,6 +84,7 @@ Engine::~Engine() {
 void Engine::LoadScene(const std::string& name) {
     UnloadScene(false);
     services->templates.BuildScene(name);
+    ReturnFreedMemory();
 }
 
 void Engine::UnloadScene(bool persistentToo) {

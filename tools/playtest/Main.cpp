@@ -9,6 +9,7 @@
 #include "PlaytestOptions.h"
 #include "Referee.h"
 #include "content/Content.h"
+#include "content/TemplateWarmUp.h"
 #include "framework/game/VarnUtil.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/Engine.h"
@@ -44,6 +45,7 @@ bool Play(const PlaytestOptions& options) {
     AdNetwork::Current().mode = options.ads;
     if (options.level) PrefManager::SetLevel(*options.level);
     RegisterContent();
+    TemplateWarmUp::Begin();
     engine.LoadScene(VarnUtil::MAIN_SCENE);
 
     const auto robot = MakeRobot(options);

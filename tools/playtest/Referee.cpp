@@ -1,6 +1,9 @@
 #include "Referee.h"
 
+#include <fstream>
+
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "PlaytestOptions.h"
 #include "enemies/core/EnemyBaseController.h"
@@ -21,6 +24,13 @@ constexpr double LongestWave = 300;
 
 double ToTenths(double seconds) {
     return std::round(seconds * 10) / 10;
+}
+
+double ResidentMegabytes() {
+    double allPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return ToTenths(residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024));
 }
 
 }  // namespace
@@ -58,6 +68,7 @@ Json::Object Referee::Report() const {
             {"enemies_met", Json::ArrayOf(enemiesMet)},
             {"skills_used", Json::ArrayOf(skillsUsed)},
             {"objects_at_wave_start", Json::ArrayOf(objectsAtWaveStart)},
+            {"rss_mb_at_scene_load", Json::ArrayOf(megabytesAtSceneLoad)},
             {"leftovers", Json::ArrayOf(leftovers.Names())},
             {"wave_seconds", Json::ArrayOf(secondsOfWaves)}};
 }
@@ -67,6 +78,7 @@ void Referee::WatchScene() {
     lastProgressAt = now;
     wavesStored = wavesWon;
     leftovers.OnSceneLoaded();
+    megabytesAtSceneLoad.push_back(ResidentMegabytes());
     game = GameManager::Instance();
     game->GameStart.Attach(this, &Referee::OnWaveStart);
     game->GameWin.Attach(this, &Referee::OnWin);

@@ -61,5 +61,6 @@ private:
     std::set<std::string> skillsUsed;
     std::set<std::string> errorsShown;
     std::vector<int> objectsAtWaveStart;
+    std::vector<double> megabytesAtSceneLoad;
     std::vector<double> secondsOfWaves;
 };
