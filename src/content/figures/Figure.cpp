@@ -13,7 +13,12 @@
 namespace {
 
 MeshPtr MeshWith(const FigureDesign& design, const Model& face) {
-    return Model{design.skin.Slot(0), design.gear.Slot(1), face.Slot(1)}.ToMesh(design.skeleton);
+    constexpr float ShadowDetail =
+        0.3f;  ///< Leaves an ordinary enemy's shadow about a quarter of its triangles.
+    MeshData data =
+        Model{design.skin.Slot(0), design.gear.Slot(1), face.Slot(1)}.ToMesh(design.skeleton)->Data();
+    data.shadow = Model{design.skin, design.gear}.Slot(0).Coarsened(ShadowDetail).ToMesh(design.skeleton);
+    return Mesh::Create(std::move(data));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void BuildFumes(SceneObject& root) {
                                   .colors = {Venom, Violet, Lime}});
     fumes.emission.rateOverDistance = 2.2f;
     fumes.look.sizeOverLife = {{0, 0.7f}, {0.3f, 1}, {1, 0.5f}};
-    fumes.look.alphaOverLife = {{0, 0.55f}, {0.4f, 0.38f}, {1, 0}};
+    fumes.look.alphaOverLife = {{0, 0.42f}, {0.4f, 0.2f}, {1, 0}};
     fumes.look.standOff = 0.2f;
     AddRising(root, ParticleShape::Bubble,
               {.rate = 10, .size = 0.36f, .radius = 0.9f, .height = 0.9f, .seconds = 1.1f, .colors = {Lime}})

@@ -36,6 +36,7 @@ struct MeshOptions {
     bool castsShadows = true;
     bool receivesShadows = true;
     int sortOrder = SortOrder::Default;
+    bool shadowOnly = false;
 };
 
 /// The top three rows of a matrix.
@@ -100,6 +101,7 @@ struct MeshItem {
     MeshInstance instance;
     Bounds bounds;
     bool castsShadows;
+    bool shadowOnly;
 };
 
 struct TriangleItem {

@@ -142,5 +142,6 @@ void DrawList::AddSubMesh(const MeshPtr& mesh, int subMesh, const Material& mate
                                 .receivesShadows = options.receivesShadows && !material.unlit},
                       .instance = instance,
                       .bounds = placement.bounds,
-                      .castsShadows = options.castsShadows && !material.unlit && solidEnough});
+                      .castsShadows = options.castsShadows && !material.unlit && solidEnough,
+                      .shadowOnly = options.shadowOnly});
 }

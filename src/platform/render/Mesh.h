@@ -30,6 +30,9 @@ struct BlendShape {
     std::vector<Vec3> normalOffsets;
 };
 
+class Mesh;
+using MeshPtr = std::shared_ptr<const Mesh>;
+
 /// A mesh being put together.
 struct MeshData {
     std::vector<MeshVertex> vertices;
@@ -38,10 +41,9 @@ struct MeshData {
     /// For each bone, from the mesh's space to the bone's own in the rest pose. Leave it empty when the
     /// vertices are already given in their bones' spaces.
     std::vector<Mat4> bindPoses;
+    /// A cheaper mesh on the same bones, whose one sub-mesh casts the shadow in a renderer. Optional.
+    MeshPtr shadow;
 };
-
-class Mesh;
-using MeshPtr = std::shared_ptr<const Mesh>;
 
 /// Finished geometry. Renderers that share one `Mesh` are drawn together, so build each mesh once.
 class Mesh {

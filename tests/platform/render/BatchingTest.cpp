@@ -156,3 +156,19 @@ TEST_F(BatchingTest, FixedStepMotionIsDrawnInterpolatedAndLeftAsItIs) {
 }
 
 }  // namespace
+
+TEST_F(BatchingTest, ACoarseMeshCastsTheShadowAndIsNotSeen) {
+    const Model ball = Shapes::Sphere(1, 24, 12);
+    MeshData data = ball.ToMesh()->Data();
+    data.shadow = ball.Coarsened(0.7f).ToMesh();
+    const MeshPtr mesh = Mesh::Create(data);
+    EXPECT_LT(data.shadow->TriangleCount(), mesh->TriangleCount() / 4);
+    EXPECT_THAT(data.shadow->GetBounds().Size(), IsNear(Vec3(2), 0.5f));
+
+    Add(mesh, {});
+    ASSERT_THAT(Plan(), ElementsAre(1));
+    EXPECT_EQ(plan.Batches()[0].mesh->mesh, mesh);
+    plan.PlanShadows(list, list.GetView().worldToClip);
+    ASSERT_THAT(BatchSizes(), ElementsAre(1));
+    EXPECT_EQ(plan.Batches()[0].mesh->mesh, data.shadow);
+}

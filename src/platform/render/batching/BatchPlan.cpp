@@ -32,7 +32,7 @@ void BatchPlan::PlanPicture(const DrawList& list) {
     entries.clear();
     const Frustum frustum(list.GetView().worldToClip);
     for (const MeshItem& item : list.Meshes()) {
-        if (frustum.Touches(item.bounds)) AddMesh(item);
+        if (!item.shadowOnly && frustum.Touches(item.bounds)) AddMesh(item);
     }
     for (const TriangleItem& item : list.Triangles())
         entries.push_back({.order = item.order, .stage = Stage::FarToNear, .triangles = &item});

@@ -1,5 +1,8 @@
 #include "platform/render/shapes/Model.h"
 
+#include <map>
+#include <set>
+
 #include <fmt/core.h>
 
 #include "platform/core/Errors.h"
@@ -168,6 +171,34 @@ Model Model::Without(const std::function<bool(Vec3)>& hidden) const {
     std::erase_if(cut.triangles, [&](const Triangle& triangle) { return hidden(CenterOf(triangle)); });
     cut.DropUnusedVertices();
     return cut;
+}
+
+Model Model::Coarsened(float cellSize) const {
+    Model coarse;
+    coarse.morphCount = morphCount;
+    std::map<std::tuple<std::string, float, float, float>, std::uint32_t> cells;
+    std::vector<std::uint32_t> mergedInto;
+    std::vector<float> mergedCount(vertices.size());
+    for (const Vertex& vertex : vertices) {
+        const Vec3 cell = glm::floor(vertex.position / cellSize);
+        const auto [entry, isNew] = cells.try_emplace({vertex.bone, cell.x, cell.y, cell.z}, cells.size());
+        if (isNew) coarse.vertices.push_back(vertex);
+        Vec3& mean = coarse.vertices[entry->second].position;
+        mean += (vertex.position - mean) / ++mergedCount[entry->second];
+        mergedInto.push_back(entry->second);
+    }
+
+    std::set<decltype(Triangle::corners)> seen;
+    for (Triangle triangle : triangles) {
+        auto& corners = triangle.corners;
+        for (std::uint32_t& corner : corners) corner = mergedInto[corner];
+        std::ranges::rotate(corners, std::ranges::min_element(corners));
+        const bool collapsed =
+            corners[0] == corners[1] || corners[1] == corners[2] || corners[2] == corners[0];
+        if (!collapsed && seen.insert(corners).second) coarse.triangles.push_back(triangle);
+    }
+    coarse.DropUnusedVertices();
+    return coarse;
 }
 
 Model Model::Morph(int index, const Model& target) const {

@@ -77,6 +77,8 @@ public:
     [[nodiscard]] Model Faceted() const;
     /// Without the triangles whose centre `hidden` accepts.
     [[nodiscard]] Model Without(const std::function<bool(Vec3)>& hidden) const;
+    /// With far fewer triangles, for a shadow: a bone's vertices within one cube of that size become one.
+    [[nodiscard]] Model Coarsened(float cellSize) const;
     /// Blend shape `index` turns it into `target`: the same shapes, otherwise placed or deformed.
     [[nodiscard]] Model Morph(int index, const Model& target) const;
 
