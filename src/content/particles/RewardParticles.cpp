@@ -88,8 +88,9 @@ void BuildUpgrade(SceneObject& root) {
 /// A wave that sweeps as far as the revive clears enemies, then healing over the base's whole width.
 void BuildRevive(SceneObject& root) {
     constexpr float SweepDiameter = 24;
+    constexpr float OverTheWall = Rampart::DeckY + 0.25f;
     const Vec3 halfBase{3, 0, 0.5f};
-    SceneObject& top = root.AddChild("Top", {0, Rampart::DeckY + 0.25f, 0});
+    SceneObject& top = root.AddChild("Top", {0, OverTheWall, 0});
     AddRing(top, {.size = SweepDiameter, .color = Yellow, .seconds = 0.9f});
     AddRing(top, {.size = SweepDiameter * 0.7f, .color = White, .seconds = 0.9f, .delay = 0.15f});
     // On the root, because that is where the particle manager looks for the system to play.
@@ -107,7 +108,7 @@ void BuildRevive(SceneObject& root) {
         {.rate = 12, .size = 0.75f, .height = 3, .seconds = 1.3f, .colors = {Green, Lime}, .duration = 3});
     crosses.emission.burst = 6;
     rays.motion.box = crosses.motion.box = halfBase;
-    AddFlash(top, Twinkle, {.size = 4.5f, .color = Cream, .seconds = 0.4f});
+    AddFlash(root, Twinkle, {.size = 4.5f, .color = Cream, .seconds = 0.4f}).motion.radius = OverTheWall;
 }
 
 }  // namespace
