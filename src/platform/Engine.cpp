@@ -122,7 +122,7 @@ void Engine::RunFrame(float seconds) {
     }
 
     all.audio.RunFrame(all.clock.realDelta);
-    all.preferences.EndFrame(all.clock.realDelta);
+    all.preferences.EndFrame(seconds);  // Uncapped: slow frames must not put off the save.
     all.dataFolder.ReportFailure();
 }
 

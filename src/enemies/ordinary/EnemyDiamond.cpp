@@ -1,8 +1,8 @@
 #include "enemies/ordinary/EnemyDiamond.h"
 
 #include "flow/money/Diamond.h"
+#include "flow/money/Earnings.h"
 #include "framework/analytics/AnalyticsManager.h"
-#include "framework/saves/PrefManager.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ constexpr Debris::Fade BurnFade{.seconds = 1, .delay = 2};
 
 void EnemyDiamond::DropTheDiamond() {
     if (!diamond) return;
-    AnalyticsManager::Instance().TransactionEvent(EventMessageType::money, 1,
-                                                  static_cast<int>(PrefManager::GetMoney() + 1),
+    AnalyticsManager::Instance().TransactionEvent(EventMessageType::money, 1, Earnings::WholeMoney(1),
                                                   EventMessageType::money_holder_enemy);
     std::exchange(diamond, nullptr)
         ->DiamondFly(std::clamp(FullReward - killEnemyMoney, LeastDiamondMoney, MostDiamondMoney));

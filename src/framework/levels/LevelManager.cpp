@@ -12,11 +12,14 @@
 #include "framework/types/SkillData.h"
 #include "platform/core/MessageLog.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
 
 namespace {
 
-bool DeleteChapterFile(int chapterIndex) {
-    return GameManager::Instance().DataManager().DeleteJSONData<ChapterData>(
+/// The stored level must leave the chapter first, or a crash would resume it without its skills.
+void DeleteChapterFile(int chapterIndex) {
+    Preferences::Flush();
+    GameManager::Instance().DataManager().DeleteJSONData<ChapterData>(
         LevelManager::ChapterFileName(chapterIndex));
 }
 
@@ -26,7 +29,10 @@ void ResetChapterProgress() {
 }
 
 void ClearChapter(int chapterIndex) {
-    if (DeleteChapterFile(chapterIndex)) ResetChapterProgress();
+    const DataManager& files = GameManager::Instance().DataManager();
+    if (!files.HasJSONData<ChapterData>(LevelManager::ChapterFileName(chapterIndex))) return;
+    ResetChapterProgress();
+    DeleteChapterFile(chapterIndex);
 }
 
 }  // namespace
@@ -111,12 +117,12 @@ void LevelManager::OnGameFail() {
     const int storedLevel = PrefManager::GetLevel();
     if (storedLevel == RemoteManager::Instance().InterstitialStartingLevel())
         PrefManager::SetInterActivated(true);
-    DeleteChapterFile(activeLevelData.chapterIndex);
     ResetChapterProgress();
 
     const auto first =
         std::ranges::find(levelFunnelDatas, activeLevelData.chapterIndex, &LevelFunnelData::chapterIndex);
-    PrefManager::SetLevel(storedLevel + first->chapterLevelIndex - activeLevelData.chapterLevelIndex);
+    PrefManager::SetLevel(storedLevel - (activeLevelData.chapterLevelIndex - first->chapterLevelIndex));
+    DeleteChapterFile(activeLevelData.chapterIndex);
 }
 
 void LevelManager::ShowHides() {

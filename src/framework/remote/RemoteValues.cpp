@@ -1,5 +1,7 @@
 #include "framework/remote/RemoteValues.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "foundation/Errors.h"
@@ -15,10 +17,26 @@ namespace {
 constexpr int FewestFeverActivations = 2;
 constexpr int MostFeverActivations = 7;
 
-/// For a value that the game divides by.
-int GetDivisor(const char* key, int fallback) {
-    if (RemoteConfig::GetInt(key, fallback) == 0) RemoteConfig::Reject(key, "must not be zero");
-    return RemoteConfig::GetInt(key, fallback);
+// Limits far beyond any tuning. Past them sums overflow, or a wave or a panel has no end in sight.
+constexpr int MostMoneyHolders = 100;
+constexpr int HighestPrice = 1'000'000'000;
+constexpr int LargestMultiplier = 100;
+constexpr int MostBossMoney = 10'000;
+constexpr int LongestWait = 30;  ///< Seconds.
+constexpr int FastestArrow = 10'000;
+constexpr int LargestBomb = 1000;  ///< For its fuse and its radius.
+
+template <class Number>
+Number GetWithin(const char* key, Number fallback, int least, int most) {
+    const auto read = [&] {
+        if constexpr (std::is_same_v<Number, int>)
+            return RemoteConfig::GetInt(key, fallback);
+        else
+            return RemoteConfig::GetFloat(key, fallback);
+    };
+    if (read() < least || read() > most)
+        RemoteConfig::Reject(key, fmt::format("is not from {} to {}", least, most));
+    return read();
 }
 
 template <class Number>
@@ -28,8 +46,9 @@ std::string GetNumberList(const char* key, const char* fallback,
         const std::vector<Number> numbers = parse(RemoteConfig::GetString(key, fallback));
         if (std::ssize(numbers) < leastCount)
             RemoteConfig::Reject(key, fmt::format("holds fewer than {} numbers", leastCount));
-        if (!std::ranges::all_of(numbers, [](Number number) { return std::isfinite(number); }))
-            RemoteConfig::Reject(key, "holds a number that is not finite");
+        if (!std::ranges::all_of(numbers, [](Number number) { return number <= LargestMultiplier; }))
+            RemoteConfig::Reject(key,
+                                 fmt::format("holds a number that is not from 0 to {}", LargestMultiplier));
     } catch (const FormatError&) {
         RemoteConfig::Reject(key, "is not a list of numbers separated by \"-\"");
     } catch (const OverflowError&) {
@@ -42,14 +61,22 @@ bool IsPlayable(const LevelFunnelData& entry) {
     return LevelScriptable::Exists(LevelManager::AssetName(entry));
 }
 
-std::vector<LevelFunnelData> GetLevelOrder(const char* key, const char* fallback) {
+/// The loop order stands in for a level that the main order lacks, but nothing stands in for one of its own.
+enum class Gaps { Allowed, Forbidden };
+
+std::vector<LevelFunnelData> GetLevelOrder(const char* key, const char* fallback, Gaps gaps) {
     const auto read = [&] {
         return StringExt::GetLevelFunnel(
             StringExt::GetRemoteLevelOrder(RemoteConfig::GetString(key, fallback)));
     };
     std::vector<LevelFunnelData> order = read();
-    if (std::ranges::any_of(order, IsPlayable)) return order;
-    RemoteConfig::Reject(key, "names no level that can be played");
+    if (std::ranges::none_of(order, IsPlayable)) {
+        RemoteConfig::Reject(key, "names no level that can be played");
+    } else if (gaps == Gaps::Forbidden && !std::ranges::all_of(order, IsPlayable)) {
+        RemoteConfig::Reject(key, "names a level that cannot be played");
+    } else {
+        return order;
+    }
     return read();
 }
 
@@ -58,29 +85,29 @@ std::vector<LevelFunnelData> GetLevelOrder(const char* key, const char* fallback
 RemoteValues RemoteValues::Read() {
     using Remote = RemoteConfig;
     return {
-        .bombExplodeTime = Remote::GetFloat("bomb_explode_time", 0.8f),
-        .bombEffectRadius = Remote::GetFloat("bomb_effect_radius", 3),
+        .bombExplodeTime = GetWithin("bomb_explode_time", 0.8f, 0, LargestBomb),
+        .bombEffectRadius = GetWithin("bomb_effect_radius", 3.f, 0, LargestBomb),
         .feverModeCoolDown = Remote::GetInt("fever_mode_cooldown", -1),
         .feverActivationCount = std::clamp(Remote::GetInt("fever_activation_count", 10),
                                            FewestFeverActivations, MostFeverActivations),
-        .diamondCountNormalLevel = Remote::GetInt("chibi_with_diamond_count_normal_level", 2),
-        .diamondCountBonusLevel = Remote::GetInt("chibi_with_diamond_count_bonus_level", 7),
-        .upgradeButtonRangePrice = Remote::GetInt("upgrade_button_range_price", 50),
-        .upgradeButtonIncomePrice = Remote::GetInt("upgrade_button_income_price", 100),
+        .diamondCountNormalLevel = GetWithin("chibi_with_diamond_count_normal_level", 2, 0, MostMoneyHolders),
+        .diamondCountBonusLevel = GetWithin("chibi_with_diamond_count_bonus_level", 7, 0, MostMoneyHolders),
+        .upgradeButtonRangePrice = GetWithin("upgrade_button_range_price", 50, 0, HighestPrice),
+        .upgradeButtonIncomePrice = GetWithin("upgrade_button_income_price", 100, 0, HighestPrice),
         .upgradeCountPriceIncrementValue = Remote::GetInt("upgrade_count_price_increment_value", 60),
         .upgradeIncomePriceIncrementValue = Remote::GetInt("upgrade_income_price_increment_value", 2),
         .upgradeRangePriceIncrementValue = Remote::GetInt("upgrade_range_price_increment_value", 2),
-        .upgradeIncomeMultiplier = Remote::GetFloat("upgrade_income_multiplier", 0.01f),
+        .upgradeIncomeMultiplier = GetWithin("upgrade_income_multiplier", 0.01f, 0, LargestMultiplier),
         .enemyWithDiamondStartLevel = Remote::GetInt("enemy_with_diamond_start_level", 4),
-        .enemyMoneyMultiplier = Remote::GetInt("enemy_money_multiplier", 1),
-        .bossEnemyMoney = Remote::GetInt("boss_enemy_money", 20),
+        .enemyMoneyMultiplier = GetWithin("enemy_money_multiplier", 1, 0, LargestMultiplier),
+        .bossEnemyMoney = GetWithin("boss_enemy_money", 20, 0, MostBossMoney),
         .feverModeActive = Remote::GetBool("fever_mode_active", true),
         .bannerToggle = Remote::GetBool("banner_toggle", true),
         .interToggle = Remote::GetBool("inter_toggle", true),
         .interstitialTimeOut = Remote::GetInt("interstitial_timeout", 30),
         .interstitialStartingLevel = Remote::GetInt("inter_starting_level", 2),
-        .loseButtonDelay = Remote::GetInt("LoseButtonDelay", 3),
-        .dynamicRewardArrowMovementTime = GetDivisor("dynamic_reward_panel_arrow_speed", 100),
+        .loseButtonDelay = GetWithin("LoseButtonDelay", 3, 0, LongestWait),
+        .dynamicRewardArrowMovementTime = GetWithin("dynamic_reward_panel_arrow_speed", 100, 1, FastestArrow),
         .dynamicRewardMultipliers = GetNumberList("dynamic_reward_multipliers", "2-3-5-3-2",
                                                   StringExt::SplitRemoteStringToInt, RewardSlotCount),
         .offerFrequency = Remote::GetInt("offer_frequency", 3),
@@ -89,10 +116,11 @@ RemoteValues RemoteValues::Read() {
         .rateUsRequest = Remote::GetInt("rate_us_request", 2),
         .experienceFunnel = GetNumberList("experience_funnel", VarnUtil::EXPERIENCE_FUNNEL,
                                           StringExt::SplitRemoteStringToFloat, 1),
-        .levelFunnelData = GetLevelOrder("level_funnel", VarnUtil::LEVEL_FUNNEL),
-        .loopLevelFunnelData = GetLevelOrder("loop_level_funnel", VarnUtil::LOOP_LEVEL_FUNNEL),
+        .levelFunnelData = GetLevelOrder("level_funnel", VarnUtil::LEVEL_FUNNEL, Gaps::Allowed),
+        .loopLevelFunnelData =
+            GetLevelOrder("loop_level_funnel", VarnUtil::LOOP_LEVEL_FUNNEL, Gaps::Forbidden),
         .chestPanelStartLevel = Remote::GetInt("chest_start_level", 2),
-        .chestPanelLevelFrequency = GetDivisor("chest_level_frequency", 2),
+        .chestPanelLevelFrequency = GetWithin("chest_level_frequency", 2, 1, std::numeric_limits<int>::max()),
         .heartStartLevel = Remote::GetInt("heart_start_level", 3),
         .heartSpawnHPValue = Remote::GetInt("heart_spawn_hp_value", 40),
         .heartRegenHPValue = Remote::GetInt("heart_regen_hp_value", 25),
@@ -100,9 +128,9 @@ RemoteValues RemoteValues::Read() {
         .goldArrowLevelFrequency = Remote::GetInt("gold_arrow_level_frequency", 2),
         .goldArrowShootCount = Remote::GetInt("gold_arrow_shoot_count", 2),
         .chestVisibilityDelay = Remote::GetInt("chest_visibility_delay", 10),
-        .reviveOfferTime = Remote::GetInt("revive_offer_time", 5),
+        .reviveOfferTime = GetWithin("revive_offer_time", 5, 0, LongestWait),
         .reviveActivateCount = Remote::GetInt("revive_activate_count", 1),
         .spawnInterWaveCount = Remote::GetInt("spawn_interwave_count", 2),
-        .newUpgradeCountPrice = Remote::GetInt("new_upgrade_count_price", 1000),
+        .newUpgradeCountPrice = GetWithin("new_upgrade_count_price", 1000, 0, HighestPrice),
     };
 }

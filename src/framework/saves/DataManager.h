@@ -36,15 +36,18 @@ public:
         return DeleteFile(Named<T>({fileName}));
     }
 
-    /// How the game reads its saves: as `ReadJson`, but a damaged file is set aside and gives none.
+    /// How the game reads its saves: at least one record, or none. A file that is damaged or holds no record
+    /// is set aside.
     template <class T>
     std::optional<std::vector<T>> ReadSave(const RecordFile& file = {}) const {
+        if (!HasJSONData<T>(file.fileName)) return std::nullopt;
         try {
-            return ReadJson<T>(file);
+            if (auto records = ReadList<T>(file); !records.empty()) return records;
+            SetAside<T>(file.fileName, "it holds no record");
         } catch (const AssetError& error) {
             SetAside<T>(file.fileName, error.what());
-            return std::nullopt;
         }
+        return std::nullopt;
     }
     /// For a save that parses, but that its reader cannot use.
     template <class T>

@@ -49,7 +49,7 @@ float PrefManager::GetMoney() {
         SetMoney(Preferences::GetFloat(PKEY_MONEY) + static_cast<float>(Preferences::GetInt(LegacyMoneyKey)));
         Preferences::DeleteKey(LegacyMoneyKey);
     }
-    return Preferences::GetFloat(PKEY_MONEY);
+    return std::max(Preferences::GetFloat(PKEY_MONEY), 0.f);
 }
 
 void PrefManager::SetMoney(float value) {

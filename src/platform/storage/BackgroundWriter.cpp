@@ -18,20 +18,14 @@ void BackgroundWriter::WaitUntilIdle() {
     changed.wait(lock, [this] { return !waiting && !writing; });
 }
 
-bool BackgroundWriter::LastWriteFailed() {
-    const std::scoped_lock lock(mutex);
-    return failed;
-}
-
 void BackgroundWriter::Run(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return waiting.has_value(); })) {
         const std::string content = *std::exchange(waiting, std::nullopt);
         writing = true;
         lock.unlock();
-        const bool written = folder.Write(name, content);
+        folder.Write(name, content);
         lock.lock();
-        failed = !written;
         writing = false;
         changed.notify_all();
     }

@@ -16,8 +16,6 @@ public:
 
     void Submit(std::string content);
     void WaitUntilIdle();
-    /// Whether the latest finished write failed.
-    bool LastWriteFailed();
 
 private:
     void Run(const std::stop_token& stop);
@@ -29,6 +27,5 @@ private:
     std::condition_variable_any changed;
     std::optional<std::string> waiting;
     bool writing = false;
-    bool failed = false;
     std::jthread thread;  ///< Last, so that it ends before the rest goes.
 };

@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// One passing fault must not cost the player a sound save.
+constexpr int ReadAttempts = 2;
+
 fs::path UsersOwnFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "Tetherspear"), SDL_free);
     return path ? path.get() : "tetherspear-data";
@@ -37,24 +40,40 @@ fs::path DataFolder::PathOf(std::string_view name) const {
 }
 
 bool DataFolder::Has(std::string_view name) const {
+    const auto waiting = LatestWaiting(name);
+    return waiting ? waiting->content.has_value() : IsOnDisk(name);
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view name) {
+    if (const auto waiting = LatestWaiting(name)) return waiting->content;
+    if (!IsOnDisk(name)) return std::nullopt;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return disk.Read(PathOf(name));
+        } catch (const std::system_error& error) {
+            if (attempt == ReadAttempts)
+                throw AssetError(fmt::format("{}: {}", name, error.code().message()));
+        }
+    }
+}
+
+bool DataFolder::IsOnDisk(std::string_view name) const {
     std::error_code unreachable;
     return fs::exists(PathOf(name), unreachable);
 }
 
-std::optional<std::string> DataFolder::Read(std::string_view name) {
-    if (!Has(name)) return std::nullopt;
-    try {
-        return disk.Read(PathOf(name));
-    } catch (const std::system_error& error) {
-        throw AssetError(fmt::format("{}: {}", name, error.code().message()));
-    }
+std::optional<DataFolder::Change> DataFolder::LatestWaiting(std::string_view name) const {
+    if (!behind) return std::nullopt;
+    const std::scoped_lock lock(backlogMutex);
+    const auto latest = std::ranges::find(backlog.rbegin(), backlog.rend(), name, &Change::name);
+    return latest != backlog.rend() ? std::optional(*latest) : std::nullopt;
 }
 
-template <class Change>
-bool DataFolder::Attempt(std::string_view name, Change change) {
+template <class Operation>
+bool DataFolder::Attempt(std::string_view name, Operation operation) {
     const fs::path path = PathOf(name);
     try {
-        change(path);
+        operation(path);
         return true;
     } catch (const std::system_error& error) {
         const std::scoped_lock lock(mutex);
@@ -65,17 +84,28 @@ bool DataFolder::Attempt(std::string_view name, Change change) {
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view content) {
-    return Attempt(name, [&](const fs::path& path) {
-        SecureIfUnreadable(name);
-        disk.Replace(path, content);
-    });
+    return Submit({std::string(name), std::string(content)});
 }
 
 bool DataFolder::Remove(std::string_view name) {
-    return Has(name) && Attempt(name, [&](const fs::path& path) {
-               SecureIfUnreadable(name);
-               disk.Remove(path);
-           });
+    return Has(name) && Submit({std::string(name), std::nullopt});
+}
+
+bool DataFolder::Submit(Change change) {
+    PathOf(change.name);  // A bad name must throw before it can hold up the backlog.
+    const std::scoped_lock lock(backlogMutex);
+    if (!backlog.empty() && backlog.back().name == change.name) backlog.pop_back();
+    backlog.push_back(std::move(change));
+    while (!backlog.empty() && Apply(backlog.front())) backlog.pop_front();
+    behind = !backlog.empty();
+    return backlog.empty();
+}
+
+bool DataFolder::Apply(const Change& change) {
+    return Attempt(change.name, [&](const fs::path& path) {
+        SecureIfUnreadable(change.name);
+        change.content ? disk.Replace(path, *change.content) : disk.Remove(path);
+    });
 }
 
 bool DataFolder::Append(std::string_view name, std::string_view text, std::uintmax_t rotateAtBytes) {
@@ -107,7 +137,7 @@ void DataFolder::ReportFailure() {
 
 std::optional<std::string> DataFolder::MoveAside(std::string_view name) {
     std::string newName = fmt::format("{}.unreadable", name);
-    for (int number = 2; Has(newName); ++number) newName = fmt::format("{}.unreadable-{}", name, number);
+    for (int number = 2; IsOnDisk(newName); ++number) newName = fmt::format("{}.unreadable-{}", name, number);
     if (!Attempt(name, [&](const fs::path& path) { disk.Rename(path, PathOf(newName)); }))
         return std::nullopt;
     return newName;
@@ -117,7 +147,8 @@ void DataFolder::SecureIfUnreadable(std::string_view name) {
     std::unique_lock lock(mutex);
     if (!unreadable.contains(name)) return;
     lock.unlock();
-    if (Has(name) && !MoveAside(name)) throw std::system_error(std::make_error_code(std::errc::file_exists));
+    if (IsOnDisk(name) && !MoveAside(name))
+        throw std::system_error(std::make_error_code(std::errc::file_exists));
     lock.lock();
     unreadable.erase(std::string(name));
 }

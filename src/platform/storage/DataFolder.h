@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -11,8 +13,11 @@
 #include "platform/storage/Disk.h"
 
 /// The folder that holds the player's files. A name is a plain file name: one that holds a path throws
-/// `std::invalid_argument`. A failed change gives false and leaves the old file; the first failure of a
-/// run is reported. The methods may be called from any thread unless they say otherwise.
+/// `std::invalid_argument`. The methods may be called from any thread unless they say otherwise.
+///
+/// Writes and removals reach the disk in the order they were made, so the files always fit together. One
+/// that fails gives false, leaves the old file and waits, with all later ones, for the next to try again.
+/// Meanwhile `Has` and `Read` answer as if it had succeeded. The first failure of a run is reported.
 class DataFolder : public EngineService<DataFolder> {
 public:
     /// An empty path means the user's own folder.
@@ -28,6 +33,8 @@ public:
     bool Write(std::string_view name, std::string_view content);
     /// False also when there is no such file.
     bool Remove(std::string_view name);
+    /// Whether a failed write or removal is waiting.
+    bool IsBehind() const { return behind; }
     /// For logs, which are not worth a sync. A file that would pass `rotateAtBytes` first replaces
     /// `name`.1.
     bool Append(std::string_view name, std::string_view text, std::uintmax_t rotateAtBytes);
@@ -42,14 +49,27 @@ public:
     Disk& GetDisk() { return disk; }
 
 private:
+    struct Change {
+        std::string name;
+        std::optional<std::string> content;  ///< None for a removal.
+    };
+
+    bool Submit(Change change);
+    bool Apply(const Change& change);
+    std::optional<Change> LatestWaiting(std::string_view name) const;
+    bool IsOnDisk(std::string_view name) const;
     /// The new name, or none when the file is still in its place.
     std::optional<std::string> MoveAside(std::string_view name);
     void SecureIfUnreadable(std::string_view name);
-    template <class Change>
-    bool Attempt(std::string_view name, Change change);
+    template <class Operation>
+    bool Attempt(std::string_view name, Operation operation);
 
     std::filesystem::path folder;
     Disk disk;
+
+    mutable std::mutex backlogMutex;  ///< Held while the backlog is being written.
+    std::deque<Change> backlog;
+    std::atomic<bool> behind = false;
 
     std::mutex mutex;                               ///< Guards what follows.
     std::set<std::string, std::less<>> unreadable;  ///< Files still waiting to be moved aside.

@@ -9,8 +9,9 @@
 /// as one operation, and tests can make any of them fail. Safe from any thread.
 class Disk {
 public:
-    /// No save comes near this; a larger file is refused unread.
-    static constexpr std::size_t LargestFile = 1 << 20;
+    /// No save comes near this; a larger file is refused. The time to parse an object grows with the
+    /// square of its keys, so the limit also bounds that.
+    static constexpr std::size_t LargestFile = 64 << 10;
 
     std::string Read(const std::filesystem::path& path);
     /// Through a temporary file, a sync and a rename.
@@ -24,6 +25,8 @@ public:
     /// every one after it too.
     void FailOperation(int nth, bool andAllLater = false);
     void StopFailing();
+    /// How many there have been.
+    long Operations() const { return operations; }
     /// Whether the operation that `FailOperation` named has come.
     bool HasFailed() const { return operations >= firstFailing; }
 

@@ -95,6 +95,7 @@ double Preferences::Number(std::string_view key, double fallback) const {
 }
 
 void Preferences::SaveIfNeeded() {
-    if (!std::exchange(changed, false) && !writer->LastWriteFailed()) return;
+    // Writing them again retries whatever else has failed, off the main thread.
+    if (!std::exchange(changed, false) && !DataFolder::Current().IsBehind()) return;
     writer->Submit(Json(Json::Object(values.begin(), values.end())).Dump(true) + '\n');
 }

@@ -29,7 +29,8 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
 
-    /// Saves now and waits for the disk: for going to the background.
+    /// Saves now and waits for the disk: for going to the background, or before a change to another
+    /// file that must not get there first.
     static void Flush();
 
     void EndFrame(float realSeconds);

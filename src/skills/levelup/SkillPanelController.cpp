@@ -10,6 +10,29 @@
 #include "skills/levelup/ExperienceController.h"
 #include "skills/slots/SkillBar.h"
 
+namespace {
+
+// Far beyond what a chapter's level-ups and chests can give.
+constexpr int HighestExperienceLevel = 1'000'000;
+constexpr int LargestSkillNumber = 500;
+constexpr int LargestSkillCount = 100;
+
+template <class Number>
+bool IsWithinReach(Number number, int least, int most) {
+    return number >= least && number <= most;
+}
+
+/// Upgrades shorten a cooldown without a floor, so that alone may be negative.
+bool IsWithinReach(const SkillData& skill) {
+    return IsWithinReach(skill.skillLevel, 0, LargestSkillNumber) &&
+           IsWithinReach(skill.coolDown, -LargestSkillNumber, LargestSkillNumber) &&
+           IsWithinReach(skill.value, 0, LargestSkillNumber) &&
+           IsWithinReach(skill.count, 0, LargestSkillCount) &&
+           IsWithinReach(skill.skillEffectTime, 0, LargestSkillNumber);
+}
+
+}  // namespace
+
 void SkillPanelController::OnCreate() {
     GameManager& game = GameManager::Instance();
     if (game.LevelManager().activeLevelData.levelType == LevelType::BonusLevel)
@@ -45,15 +68,16 @@ void SkillPanelController::ReadData() {
 std::optional<ChapterData> SkillPanelController::ReadSave() const {
     const DataManager& files = GameManager::Instance().DataManager();
     const auto records = files.ReadSave<ChapterData>({CHAPTER});
-    if (!files.HasJSONData<ChapterData>(CHAPTER)) return std::nullopt;
+    if (!records) return std::nullopt;
 
-    const auto isDefined = [this](const SkillDataPtr& skill) {
-        return skill && GetSkillScriptable(skill->skillType);
+    ChapterData chapter = records->front();
+    const auto isSound = [&](const SkillDataPtr& skill) {
+        return GetSkillScriptable(skill->skillType) && IsWithinReach(*skill) &&
+               std::ranges::count(chapter.chapterSkills, skill->skillType, &SkillData::skillType) == 1;
     };
-    if (records && !records->empty()) {
-        const auto& skills = records->front().chapterSkills;
-        if (!skills.empty() && std::ranges::all_of(skills, isDefined)) return records->front();
-    }
+    if (!chapter.chapterSkills.empty() && IsWithinReach(chapter.experienceLevel, 0, HighestExperienceLevel) &&
+        std::ranges::all_of(chapter.chapterSkills, isSound))
+        return chapter;
     files.SetAside<ChapterData>(CHAPTER, "it does not hold a chapter's skills");
     return std::nullopt;
 }

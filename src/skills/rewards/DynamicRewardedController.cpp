@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -78,7 +79,8 @@ void DynamicRewardedController::CheckStopPoint() {
     Varnook::FloatExt::ClampWithin180Angle(stopPoint, -rotationBorder, rotationBorder);
     lastIndex = SlotAt(stopPoint);
     const int multiplier = multiplierTexts[lastIndex]->GetComponent<DynamicRewardMultiplier>()->Multiplier();
-    rewardMoney = ActionManager::TotalEarnedMoney() * multiplier;
+    rewardMoney = static_cast<int>(std::min<std::int64_t>(
+        std::int64_t{ActionManager::TotalEarnedMoney()} * multiplier, std::numeric_limits<int>::max()));
     dynamicRWButtonText->text = fmt::format("<size=40>CLAIM</size>\n{}", rewardMoney);
 }
 

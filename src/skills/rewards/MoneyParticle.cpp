@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "flow/money/Earnings.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
@@ -33,8 +34,7 @@ void MoneyParticle::OnEnable() {
 void MoneyParticle::MoneyFly(bool isWin, EventMessageType type, EventMessageType source) {
     if (std::exchange(started, true)) return;
     addMoney = ActionManager::TotalEarnedMoney();
-    AnalyticsManager::Instance().TransactionEvent(
-        type, addMoney, static_cast<int>(PrefManager::GetMoney()) + addMoney, source);
+    AnalyticsManager::Instance().TransactionEvent(type, addMoney, Earnings::WholeMoney(addMoney), source);
     StartSequence(Shower(isWin));
 }
 

@@ -7,40 +7,49 @@
 namespace {
 
 constexpr int CostWithoutFormula = 10;
+/// Beyond any play, and far enough from the integers' end to count on from.
+constexpr int HighestLevel = 1'000'000;
 
 const DataManager& Files() {
     return GameManager::Instance().DataManager();
 }
 
-}  // namespace
-
-void UpgradeSave::Load(std::span<const UpgradeDataScriptable> defaults) {
-    legacyFileRemains = ReadLegacySave();
-    if (!legacyFileRemains) saveDatas = Files().ReadSave<UpgradeData>().value_or(std::vector<UpgradeData>());
-
-    const std::size_t savedCount = saveDatas.size();
-    for (UpgradeData record : defaults) {
-        if (std::ranges::count(saveDatas, record.type, &UpgradeData::type) > 0) continue;
-        if (savedCount == 0) record.cost = UpgradeRules::BasePrice(record.type).value_or(CostWithoutFormula);
-        saveDatas.push_back(record);
-    }
-    for (UpgradeData& record : saveDatas) {
-        if (record.type == UpgradeType::Count)
-            record.level = std::clamp(record.level, 1, UpgradeRules::MaxCountLevel);
-    }
-    if (legacyFileRemains || saveDatas.size() > savedCount) Write();
-}
-
-bool UpgradeSave::ReadLegacySave() {
+std::optional<std::vector<UpgradeData>> ReadLegacySave() {
     const auto records = Files().ReadSave<JsonDatas>({.encrypted = true});
-    if (!records || records->empty()) return false;
+    if (!records) return std::nullopt;
 
     Varnook::Log::Message("Old JSON data copied", Varnook::Colors::yellow);
     const JsonDatas& old = records->front();
-    saveDatas = {{UpgradeType::Count, 0, old.transformCost, old.transformLevel + 1},
-                 {UpgradeType::Range, old.fireForce, old.forceCost, old.forceLevel + 1},
-                 {UpgradeType::Income, old.capacity, old.capacityCost, old.capacityLevel + 1}};
+    const auto countedFromOne = [](int level) { return std::min(level, HighestLevel) + 1; };
+    return {{{UpgradeType::Count, 0, old.transformCost, countedFromOne(old.transformLevel)},
+             {UpgradeType::Range, old.fireForce, old.forceCost, countedFromOne(old.forceLevel)},
+             {UpgradeType::Income, old.capacity, old.capacityCost, countedFromOne(old.capacityLevel)}}};
+}
+
+/// False when the list has a record of that type already.
+bool AddIfNew(std::vector<UpgradeData>& records, UpgradeData record) {
+    if (std::ranges::count(records, record.type, &UpgradeData::type) > 0) return false;
+    record.level = std::clamp(record.level, 1,
+                              record.type == UpgradeType::Count ? UpgradeRules::MaxCountLevel : HighestLevel);
+    records.push_back(record);
     return true;
+}
+
+}  // namespace
+
+void UpgradeSave::Load(std::span<const UpgradeDataScriptable> defaults) {
+    const auto legacy = ReadLegacySave();
+    const auto saved = legacy ? legacy : Files().ReadSave<UpgradeData>();
+    for (const UpgradeData& record : saved.value_or(std::vector<UpgradeData>())) AddIfNew(saveDatas, record);
+
+    bool completed = false;
+    for (UpgradeData record : defaults) {
+        if (!saved) record.cost = UpgradeRules::BasePrice(record.type).value_or(CostWithoutFormula);
+        completed |= AddIfNew(saveDatas, record);
+    }
+    if (legacy || completed) Write();
+    // Changes reach the disk in order, so the legacy file stays until the new one is there.
+    if (legacy) Files().DeleteJSONData<JsonDatas>();
 }
 
 void UpgradeSave::Write() {
@@ -51,7 +60,5 @@ void UpgradeSave::Write() {
         const auto kept = std::ranges::find(stored, record.type, &UpgradeData::type);
         if (kept != stored.end()) record = *kept;
     }
-    // Left behind, the legacy file would replace later purchases at the next launch: keep trying.
-    if (Files().WriteJson(written, WriteMode::Replace) && legacyFileRemains)
-        legacyFileRemains = !Files().DeleteJSONData<JsonDatas>();
+    Files().WriteJson(written, WriteMode::Replace);
 }

@@ -15,10 +15,4 @@ public:
     void Write();
 
     std::vector<UpgradeData> saveDatas;
-
-private:
-    bool ReadLegacySave();
-
-    /// The legacy file is the only safe copy until a write succeeds.
-    bool legacyFileRemains = false;
 };

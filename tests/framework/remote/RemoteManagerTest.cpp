@@ -58,7 +58,12 @@ TEST_F(RemoteManagerTest, AValueThatWouldCrashGivesOneMessageAndItsDefault) {
                                 {"experience_funnel", ""},
                                 {"experience_funnel", "1--2"},
                                 {"level_funnel", "S999-X"},
-                                {"loop_level_funnel", ""}};
+                                {"loop_level_funnel", ""},
+                                {"loop_level_funnel", "S1-S999"},
+                                {"chibi_with_diamond_count_normal_level", 2'000'000'000},
+                                {"enemy_money_multiplier", 2'000'000'000},
+                                {"LoseButtonDelay", 1'000'000},
+                                {"dynamic_reward_panel_arrow_speed", -1}};
     for (const auto& [key, value] : unusable) {
         log.messages.clear();
         RemoteConfig::Set(key, value);

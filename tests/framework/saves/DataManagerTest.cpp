@@ -84,7 +84,7 @@ TEST_F(DataManagerTest, AFailedWriteIsNoSuccessAndLeavesTheOldRecords) {
     data.WriteJson(Item{"old"}, WriteMode::Replace);
     DataFolder::Current().GetDisk().FailOperation(2);
     EXPECT_FALSE(data.WriteJson(Item{"new"}, WriteMode::Replace));
-    EXPECT_EQ(Names({"Varnook.ExampleJSONData"}), "old");
+    EXPECT_THAT(ReadFile(PathOf("Varnook.ExampleJSONData.json")), HasSubstr("old"));
 }
 
 TEST_F(DataManagerTest, ADamagedSaveThrowsForHelpersAndIsSetAsideForTheGame) {
@@ -98,6 +98,14 @@ TEST_F(DataManagerTest, ADamagedSaveThrowsForHelpersAndIsSetAsideForTheGame) {
         EXPECT_THAT(log.messages, ElementsAre(HasSubstr("UpgradeData.json.unreadable")));
         EXPECT_EQ(ReadFile(PathOf("UpgradeData.json.unreadable")), damaged);
         std::filesystem::remove(PathOf("UpgradeData.json.unreadable"));
+    }
+}
+
+TEST_F(DataManagerTest, ASaveWithoutARecordIsSetAside) {
+    for (const char* empty : {"", R"({"name": []})"}) {
+        WriteFile(PathOf("UpgradeData.json"), empty);
+        EXPECT_FALSE(data.ReadSave<UpgradeData>());
+        EXPECT_TRUE(std::filesystem::remove(PathOf("UpgradeData.json.unreadable"))) << empty;
     }
 }
 

@@ -33,6 +33,9 @@ TEST_F(PrefManagerTest, HandlersSeeABalanceThatStopsAtZero) {
     PrefManager::ChangeMoney(30);
     PrefManager::ChangeMoney(-50);
     EXPECT_THAT(seen, testing::ElementsAre(30, 0));
+
+    Preferences::SetFloat("Money_Float", -5);
+    EXPECT_EQ(PrefManager::GetMoney(), 0);
 }
 
 TEST_F(PrefManagerTest, TheLevelNeverFallsBelowOneOrWrapsAround) {

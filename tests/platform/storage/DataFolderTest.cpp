@@ -33,6 +33,27 @@ TEST_F(DataFolderTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndIsReportedOnce
     EXPECT_THAT(log.messages, ElementsAre(HasSubstr("Cannot save")));
 }
 
+TEST_F(DataFolderTest, ChangesWaitBehindAFailedOneAndCanBeReadMeanwhile) {
+    Folder().Write("old", "kept");
+    std::filesystem::create_directories(dataFolder.Path() / "first" / "in the way");
+    EXPECT_FALSE(Folder().Write("first", "1"));
+    EXPECT_FALSE(Folder().Remove("old"));
+    EXPECT_EQ(Stored("old"), "kept");
+    EXPECT_EQ(Folder().Read("first"), "1");
+    EXPECT_FALSE(Folder().Has("old"));
+
+    std::filesystem::remove_all(dataFolder.Path() / "first");
+    RestartEngine();
+    EXPECT_EQ(Stored("first"), "1");
+    EXPECT_FALSE(Folder().Has("old"));
+}
+
+TEST_F(DataFolderTest, OneFailedReadDoesNotCostTheFile) {
+    Folder().Write("save", "sound");
+    Folder().GetDisk().FailOperation(2);
+    EXPECT_EQ(Folder().Read("save"), "sound");
+}
+
 TEST_F(DataFolderTest, FilesSetAsideAreNeverOverwritten) {
     Folder().Write("save", "first");
     Folder().SetAside("save", "damaged");
@@ -77,7 +98,7 @@ TEST_F(PreferencesTest, SurviveARestartExactly) {
 
 TEST_F(PreferencesTest, ReachTheDiskWithinASecondOfPlay) {
     Preferences::SetInt("Level", 3);
-    RunSeconds(0.9f);
+    engine->RunFrame(0.9f);  // However slow the frames are.
     for (int waits = 0; waits < 5000 && !Folder().Has("prefs.json"); ++waits)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_THAT(Stored("prefs.json"), HasSubstr("\"Level\": 3"));
@@ -87,7 +108,7 @@ TEST_F(PreferencesTest, AreSavedOnceTheDiskWorksAgain) {
     Folder().GetDisk().FailOperation(1, true);
     Preferences::SetInt("Level", 3);
     Preferences::Flush();
-    EXPECT_FALSE(Folder().Has("prefs.json"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "prefs.json"));
 
     Folder().GetDisk().StopFailing();
     RestartEngine();

@@ -108,6 +108,36 @@ TEST_F(UpgradeTest, ASaveIsCompletedAndItsCountLevelClamped) {
     }
 }
 
+TEST_F(UpgradeTest, OnlyTheFirstRecordOfATypeCountsAndNoLevelOverflows) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    files.WriteJson(std::vector<UpgradeData>{{Count, 0, 0, 3}, {Count, 0, 0, 1}}, WriteMode::Replace);
+    Launch();
+    EXPECT_EQ(ActionManager::SavedUpgradeJSONData().size(), 3u);
+    EXPECT_EQ(Record(Count).level, 3);
+
+    StoreLegacySave({.forceLevel = largest, .transformLevel = largest});
+    Relaunch();
+    EXPECT_EQ(Record(Count).level, 4);
+    EXPECT_GT(UpgradeRules::Upgraded(Record(Range)).level, 1);
+}
+
+TEST_F(UpgradeTest, MoneyIsNeverGoneWithoutItsUpgrade) {
+    PrefManager::SetMoney(500);
+    Launch();
+    Preferences::Flush();
+    const auto obstacle = dataFolder.Path() / "UpgradeData.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    Tap("RangeCard");
+    GameManager::Instance().RestartLevel();
+    RunSeconds(1);
+    EXPECT_EQ(Record(Range).level, 2);
+    EXPECT_EQ(PrefManager::GetMoney(), 450);
+
+    Relaunch();
+    EXPECT_EQ(Record(Range).level, 1);
+    EXPECT_EQ(PrefManager::GetMoney(), 500);
+}
+
 TEST_F(UpgradeTest, ADamagedSaveGivesTheDefaults) {
     WriteFile(dataFolder.Path() / "UpgradeData.json", R"({"name": [)");
     WriteFile(dataFolder.Path() / "JsonDatas.json", "?");
@@ -122,7 +152,7 @@ TEST_F(UpgradeTest, TheLegacySaveGoesOnlyOnceTheNewOneIsWritten) {
     std::filesystem::create_directories(obstacle / "in the way");
     Launch();
     TakeErrors();
-    EXPECT_TRUE(files.HasJSONData<JsonDatas>());
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "JsonDatas.json"));
 
     std::filesystem::remove_all(obstacle);
     Relaunch();

@@ -1,0 +1,114 @@
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Attacks.h"
+#include "game/SaveFiles.h"
+#include "game/Session.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/TemporaryFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+// The fuse is as likely to burn out inside the frame's saves as a second later.
+constexpr double ShortestFuse = 1e-4;
+constexpr double LongestFuse = 3;
+
+enum class Occasion { AnyFrame, Purchase, NewLevel, Launch };
+
+/// A game, and the frame of it at whose start the fuse is lit.
+struct Ambush {
+    int seed;
+    Session::Course course;
+    int frame = 0;
+    Seconds fuse{};
+};
+
+int PickFrame(const History& history, Occasion occasion, RandomGenerator& chance) {
+    std::vector<int> frames;
+    for (int frame = 1; frame < std::ssize(history); ++frame) {
+        const Progress &before = history[frame - 1], &after = history[frame];
+        if (occasion == Occasion::AnyFrame ||
+            (occasion == Occasion::Purchase && after.upgradeLevels > before.upgradeLevels) ||
+            (occasion == Occasion::NewLevel && after.level != before.level))
+            frames.push_back(frame);
+    }
+    return frames.empty() ? 0 : frames[chance.Range(0, static_cast<int>(frames.size()))];
+}
+
+void KillThisProcessAfter(Seconds fuse) {
+    sigevent signal{};
+    signal.sigev_notify = SIGEV_SIGNAL;
+    signal.sigev_signo = SIGKILL;
+    const long nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(fuse).count();
+    const itimerspec when{.it_value = {nanoseconds / std::nano::den, nanoseconds % std::nano::den}};
+    timer_t timer;
+    if (timer_create(CLOCK_MONOTONIC, &signal, &timer) != 0) std::abort();
+    timer_settime(timer, 0, &when, nullptr);
+}
+
+/// Hurries to the ambush, and from there plays at a person's pace.
+[[noreturn]] void PlayUntilKilled(const Ambush& ambush, const fs::path& folder, std::atomic<int>& frame) {
+    Session session(folder, ambush.seed, ambush.course);
+    for (; frame < ambush.frame; ++frame) session.RunFrame();
+    Preferences::Flush();  // The hurried frames have left the writer no time.
+    KillThisProcessAfter(ambush.fuse);
+    for (; !session.IsOver(); ++frame) {
+        session.RunFrame();
+        std::this_thread::sleep_for(Seconds(1) / Session::FramesPerSecond);
+    }
+    while (true) pause();
+}
+
+/// The frame in which it died.
+int PlayInVictim(const Ambush& ambush, const fs::path& folder) {
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& frame = *new (shared) std::atomic<int>(0);
+    const pid_t victim = fork();
+    if (victim == 0) PlayUntilKilled(ambush, folder, frame);
+    int status = 0;
+    waitpid(victim, &status, 0);
+    Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the game ended before it was killed");
+    return frame;
+}
+
+void KillOnce(int seed, const fs::path& folder) {
+    using enum Occasion;
+    constexpr std::array occasions{Purchase, NewLevel, AnyFrame, NewLevel, Purchase, AnyFrame, Launch};
+    const Occasion occasion = occasions[seed % occasions.size()];
+    Ambush ambush{seed, occasion == AnyFrame ? Session::Course::FreePlay : Session::Course::Tour};
+    const SaveFiles saves = SampleSaves(seed, Tour::FirstLevel);
+
+    // One seed gives one game, so a rehearsal tells what the victim had in every frame.
+    const TemporaryFolder rehearsal;
+    WriteFiles(rehearsal.Path(), saves);
+    const History history = Session(rehearsal.Path(), seed, ambush.course).Record();
+
+    RandomGenerator chance(seed);
+    ambush.frame = PickFrame(history, occasion, chance);
+    ambush.fuse = Seconds(ShortestFuse * std::pow(LongestFuse / ShortestFuse, chance.Value()));
+    WriteFiles(folder, saves);
+    const int last = std::min<int>(PlayInVictim(ambush, folder), history.size() - 1);
+    const int first = std::max({last - Session::FramesPerSecond, ambush.frame - 1, 0});
+    fmt::print("Killed in frame {}, {} s after frame {} began\n", last, ambush.fuse.count(), ambush.frame);
+    Session::RequireNextStartKeeps(folder, std::span(history).subspan(first, last - first + 1));
+}
+
+}  // namespace
+
+bool AttackWithKills(const TrialPlan& plan) {
+    return RunTrials("SIGKILL", plan, KillOnce);
+}

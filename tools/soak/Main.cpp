@@ -1,0 +1,31 @@
+#include <cstdlib>
+#include <map>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "Attacks.h"
+
+int main(int argumentCount, char** arguments) {
+    const std::map<std::string, bool (*)(const TrialPlan&)> attacks{{"kills", AttackWithKills},
+                                                                    {"disks", AttackWithBadDisks},
+                                                                    {"files", AttackWithBadFiles},
+                                                                    {"texts", AttackWithBadTexts}};
+    std::string attack;
+    TrialPlan plan;
+    CLI::App app("Attacks Tetherspear's saves. `make soak` runs it at its full counts.", "soak");
+    app.add_option("attack", attack, "What to attack with")->required()->check(CLI::IsMember(attacks));
+    app.add_option("--first", plan.first, "The first trial's number")->check(CLI::PositiveNumber);
+    app.add_option("--count", plan.count, "How many trials at most")->check(CLI::PositiveNumber);
+    app.add_option("--step", plan.step, "From one trial's number to the next")->check(CLI::PositiveNumber);
+    app.add_option("--jobs", plan.jobs, "How many trials at once")->check(CLI::PositiveNumber);
+    app.add_flag("--verbose", plan.verbose, "Narrates the trials and keeps their data folders");
+    CLI11_PARSE(app, argumentCount, arguments);
+
+    try {
+        return attacks.at(attack)(plan) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+
+#include "Referee.h"
+#include "game/Progress.h"
+#include "game/Tour.h"
+#include "platform/Engine.h"
+#include "players/SkilledRobot.h"
+
+/// One launch of the real game, played by the skilled robot. An error or a stall ends the trial.
+class Session {
+public:
+    static constexpr int FramesPerSecond = 20;
+
+    enum class Course { Tour, FreePlay };
+
+    /// Starts the engine, which reads the preferences. The first frame loads the scene.
+    Session(const std::filesystem::path& folder, int seed, Course chosen);
+
+    bool IsOver() const;
+    void RunFrame();
+    void Play();
+    /// As `Play`, and notes the progress after every frame.
+    History Record();
+    /// Ends the engine, as closing the window does.
+    void Quit() { engine.reset(); }
+
+    /// How many of the log's messages so far contain `text`.
+    int TimesSaid(std::string_view text) const;
+
+    /// Launches the game, and requires that it starts without complaint and keeps one of those moments.
+    static void RequireNextStartKeeps(const std::filesystem::path& folder, std::span<const Progress> moments);
+
+private:
+    Referee referee;
+    MessageLog::Capture log;  ///< After the referee, whose own it replaces.
+    std::optional<Engine> engine;
+    Course course;
+    Tour tour;
+    std::optional<SkilledRobot> robot;
+    int frames = 0;
+};
