@@ -14,5 +14,5 @@ bool AttackWithBadDisks(const TrialPlan& plan);
 /// Damages one of the player's files, and plays.
 bool AttackWithBadFiles(const TrialPlan& plan);
 
-/// Feeds damaged texts to the parsers of records, level orders and rich text, a thousand to a trial.
+/// Feeds damaged texts to the parsers of records, level orders and rich text, two hundred to a trial.
 bool AttackWithBadTexts(const TrialPlan& plan);

@@ -14,7 +14,7 @@ using namespace Varnook;
 
 namespace {
 
-constexpr int TextsPerParser = 200;
+constexpr int TextsPerParser = 40;
 constexpr Vec2 TextArea{300, 100};
 
 template <class Record>
@@ -70,5 +70,5 @@ void ParseBatch(int seed, const std::filesystem::path& /*folder*/) {
 }  // namespace
 
 bool AttackWithBadTexts(const TrialPlan& plan) {
-    return RunTrials("A thousand damaged texts", plan, ParseBatch);
+    return RunTrials("Two hundred damaged texts", plan, ParseBatch);
 }

@@ -38,6 +38,7 @@ bool AddIfNew(std::vector<UpgradeData>& records, UpgradeData record) {
 }  // namespace
 
 void UpgradeSave::Load(std::span<const UpgradeDataScriptable> defaults) {
+    saveDatas.clear();
     const auto legacy = ReadLegacySave();
     const auto saved = legacy ? legacy : Files().ReadSave<UpgradeData>();
     for (const UpgradeData& record : saved.value_or(std::vector<UpgradeData>())) AddIfNew(saveDatas, record);
