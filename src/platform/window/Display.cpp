@@ -162,3 +162,11 @@ Rect Display::ScreenAreaIn(int windowWidth, int windowHeight) {
     const int width = std::min(windowWidth, static_cast<int>(windowHeight * WidestScreen));
     return {{(windowWidth - width) / 2, 0}, {width, windowHeight}};
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few tables in its globals, which the leak check would report once the driver
+// was unloaded. Keeping libraries loaded needs no suppression, so a leak of ours is still found.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
