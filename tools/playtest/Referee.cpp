@@ -77,6 +77,7 @@ void Referee::WatchScene() {
     Say("scene loaded");
     lastProgressAt = now;
     wavesStored = wavesWon;
+    progress.OnSceneLoaded();
     leftovers.OnSceneLoaded();
     megabytesAtSceneLoad.push_back(ResidentMegabytes());
     game = GameManager::Instance();
