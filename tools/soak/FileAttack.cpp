@@ -49,6 +49,7 @@ void PlayDamaged(int seed, const fs::path& folder, const SaveFiles& files, const
                  Session::Course course) {
     WriteFiles(folder, files);
     Session session(folder, seed, course);
+    if (name == RemoteConfig::FileName) session.DismissReferee();
     session.RunFrame();
     const int complaints = session.TimesSaid("cannot be read");
     if (complaints == 0) {

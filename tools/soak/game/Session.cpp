@@ -29,7 +29,7 @@ bool Session::IsOver() const {
 void Session::RunFrame() {
     if (frames++ == 0) engine->LoadScene(VarnUtil::MAIN_SCENE);
     engine->RunFrame(1.f / FramesPerSecond);
-    referee.AfterFrame();
+    if (refereed) referee.AfterFrame();
     if (!log.errors.empty()) Require(false, "error: " + log.errors.front());
     Require(referee.Passed() && frames < LongestTourSeconds * FramesPerSecond, "the game is stuck");
     // With a damaged save's fortune, the robot would never stop buying and start the game.

@@ -19,6 +19,10 @@ public:
     /// Starts the engine, which reads the preferences. The first frame loads the scene.
     Session(const std::filesystem::path& folder, int seed, Course chosen);
 
+    /// The referee expects level orders made of whole chapters. Without it, errors and a tour that does not
+    /// end are still found.
+    void DismissReferee() { refereed = false; }
+
     bool IsOver() const;
     void RunFrame();
     void Play();
@@ -41,4 +45,5 @@ private:
     Tour tour;
     std::optional<SkilledRobot> robot;
     int frames = 0;
+    bool refereed = true;
 };

@@ -4,7 +4,7 @@ data=$(mktemp -d)
 pid=
 trap '[[ -z $pid ]] || kill -KILL $pid 2>/dev/null; rm -rf "$data"' EXIT
 
-fail() { echo "FAULT: $1" >&2; cat "$data/log" >&2; exit 1; }
+fail() { echo "FAULT: $1" >&2; tail "$data/log" "$data/analytics.jsonl" >&2; exit 1; }
 sent() { grep -qs "$1" "$data/analytics.jsonl"; }
 stored() { grep -o "\"$1\": *[0-9]*" "$data/$2" | grep -o '[0-9]*$'; }
 
