@@ -17,6 +17,7 @@ test: packages
 bench: packages
 	$(MAKE) build
 	build/release/benchmarks
+	xvfb-run --auto-servernum --server-args="-screen 0 1280x1280x24" build/release/scorecard
 
 sanitize: packages
 	cmake --preset sanitize

@@ -6,6 +6,7 @@ void main() {}
 
 in vec4 shadeAndAlpha;
 in vec4 sunAndFog;
+flat in vec4 fogTint;
 #ifdef SHADOWED
 in vec3 shadowPoint;
 #endif
@@ -26,9 +27,7 @@ out vec4 pixel;
 // Two filtered readings, set diagonally apart, blur the edge over about three texels.
 float Sunlight() {
     vec3 point = vec3(shadowPoint.xy, min(shadowPoint.z, 1.0));  // Beyond the map's depth, all is lit.
-    vec3 apart = vec3(shadow.zw, 0.0);
-    float lit = texture(shadowMap, point + apart) + texture(shadowMap, point - apart);
-    return mix(1.0, lit * 0.5, shadow.y);
+    return (texture(shadowMap, point) + textureOffset(shadowMap, point, ivec2(1))) * 0.5;
 }
 #else
 float Sunlight() {
@@ -53,19 +52,19 @@ void main() {
     if (alpha < 0.5) discard;
 #endif
 
-    float fog = clamp(sunAndFog.a, 0.0, 1.0) * fogColor.a;
+    float fog = clamp(sunAndFog.a, 0.0, 1.0) * fogTint.a;
 #ifdef BLENDED
     // The kinds of `BlendKind`: 0 fades, 1 keeps its glow, 2 adds.
     alpha = clamp(alpha, 0.0, 1.0);
     bool keepsGlow = abs(glowAndBlend.a - 1.0) < 0.5;
     float covers = glowAndBlend.a > 1.5 ? 0.0 : alpha;
     color = color * alpha + glowAndBlend.rgb * (keepsGlow ? 1.0 : alpha);
-    pixel = vec4(mix(color, fogColor.rgb * covers, fog), covers);
+    pixel = vec4(mix(color, fogTint.rgb * covers, fog), covers);
 #else
 #ifdef TEXTURED
     color += glowAndBlend.rgb;
 #endif
-    pixel = vec4(mix(color, fogColor.rgb, fog), 1.0);
+    pixel = vec4(mix(color, fogTint.rgb, fog), 1.0);
 #endif
 }
 #endif

@@ -3,7 +3,7 @@
 // Variants: SKINNED, SHAPES, LIT, SHADOWED, TEXTURED, BLENDED, TWO_SIDED, DEPTH_ONLY.
 
 layout(location = 0) in vec4 positionAndBone;
-layout(location = 1) in vec3 normal;
+layout(location = 1) in vec4 normalAndSurface;  // The last is 1 in an odd sub-mesh.
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 vertexColor;
 
@@ -11,12 +11,15 @@ layout(location = 3) in vec4 vertexColor;
 layout(location = 4) in vec4 matrixRow0;
 layout(location = 5) in vec4 matrixRow1;
 layout(location = 6) in vec4 matrixRow2;
-layout(location = 7) in vec4 materialColor;
-layout(location = 8) in vec4 emissionAndFirstBone;
-layout(location = 9) in vec4 surface;  // Glossiness, metallic, share of the vertex colour, kind of blend.
-layout(location = 10) in vec4 mainTiling;
-layout(location = 11) in vec4 detailTiling;
-layout(location = 12) in vec4 shapeWeights;
+layout(location = 7) in vec4 evenColor;
+layout(location = 8) in vec4 evenEmissionAndFirstBone;
+layout(location = 9) in vec4 evenSurface;  // Glossiness, metallic, share of the vertex colour, kind of blend.
+layout(location = 10) in vec4 oddColor;
+layout(location = 11) in vec4 oddEmissionAndFirstBone;
+layout(location = 12) in vec4 oddSurface;
+layout(location = 13) in vec4 mainTiling;
+layout(location = 14) in vec4 detailTiling;
+layout(location = 15) in vec4 shapeWeights;
 
 uniform highp sampler2D bones;   // Three rows for each bone.
 uniform highp sampler2D shapes;  // For each vertex and shape, a position offset and a normal offset.
@@ -25,6 +28,7 @@ uniform int shapeCount;
 #ifndef DEPTH_ONLY
 out vec4 shadeAndAlpha;  // The colour in full shadow.
 out vec4 sunAndFog;      // What the sun adds to it.
+flat out vec4 fogTint;   // A software driver reads this faster than the uniform that it copies.
 #ifdef SHADOWED
 out vec3 shadowPoint;
 #endif
@@ -46,7 +50,7 @@ float Saturate(float value) {
 
 void main() {
     vec4 local = vec4(positionAndBone.xyz, 1.0);
-    vec3 localNormal = normal;
+    vec3 localNormal = normalAndSurface.xyz;
 #ifdef SHAPES
     for (int shape = 0; shape < shapeCount; ++shape) {
         int offsets = (gl_VertexID * shapeCount + shape) * 2;
@@ -56,7 +60,7 @@ void main() {
 #endif
 
 #ifdef SKINNED
-    int rows = int(emissionAndFirstBone.w + positionAndBone.w) * 3;
+    int rows = int(evenEmissionAndFirstBone.w + positionAndBone.w) * 3;
     vec4 row0 = Fetch(bones, rows), row1 = Fetch(bones, rows + 1), row2 = Fetch(bones, rows + 2);
 #else
     vec4 row0 = matrixRow0, row1 = matrixRow1, row2 = matrixRow2;
@@ -68,10 +72,12 @@ void main() {
 #else
     gl_Position = worldToClip * vec4(world, 1.0);
 
-    vec4 albedo = materialColor * mix(vec4(1.0), vertexColor, surface.z);
+    bool odd = normalAndSurface.w > 0.5;
+    vec4 surface = odd ? oddSurface : evenSurface;
+    vec4 albedo = (odd ? oddColor : evenColor) * mix(vec4(1.0), vertexColor, surface.z);
     vec3 shade = albedo.rgb;
     vec3 sun = vec3(0.0);
-    vec3 glow = emissionAndFirstBone.rgb;
+    vec3 glow = odd ? oddEmissionAndFirstBone.rgb : evenEmissionAndFirstBone.rgb;
 
 #ifdef LIT
     // The cofactors keep normals square to a stretched surface.
@@ -102,6 +108,9 @@ void main() {
 
 #ifdef SHADOWED
     shadowPoint = (worldToShadow * vec4(world + facing * shadow.x, 1.0)).xyz * 0.5 + 0.5;
+    shadowPoint.xy -= shadow.zw;
+    shade += sun * (1.0 - shadow.y);
+    sun *= shadow.y;
 #endif
 #endif
 
@@ -113,6 +122,7 @@ void main() {
 #else
     shade += glow;
 #endif
+    fogTint = fogColor;
     shadeAndAlpha = vec4(shade, albedo.a);
     sunAndFog = vec4(sun, dot(fogPlane, vec4(world, 1.0)));
 #endif

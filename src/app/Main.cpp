@@ -6,6 +6,7 @@
 #include "app/LaunchOptions.h"
 #include "content/Content.h"
 #include "content/TemplateWarmUp.h"
+#include "content/particles/ParticleAtlas.h"
 #include "platform/window/MainLoop.h"
 
 namespace {
@@ -17,6 +18,7 @@ void Play(const LaunchOptions& options) {
     RegisterContent();
     TemplateWarmUp::Begin();
     engine.LoadScene("Main");
+    display.Rehearse(ParticleAtlas());
 
     MainLoop(engine, display).Run(options.frames);
     if (options.screenshot.empty()) return;

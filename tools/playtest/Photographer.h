@@ -26,6 +26,7 @@ private:
     std::filesystem::path folder;
     std::optional<Display> display;
 
+    bool launched = false;
     FrameStats costliest;
     std::vector<float> frameMilliseconds;
     GameState shownState = GameState::GameInitialized;

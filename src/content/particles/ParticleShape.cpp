@@ -1,5 +1,7 @@
 #include "content/particles/ParticleShape.h"
 
+#include "content/particles/ParticleAtlas.h"
+
 namespace {
 
 constexpr int Columns = 6;
@@ -8,8 +10,7 @@ constexpr int Rows = 4;
 }  // namespace
 
 ParticleSprite SpriteOf(ParticleShape shape) {
-    static const TexturePtr Atlas = Texture::FromSvg("sprites/effects/Particles.svg");
     const int index = static_cast<int>(shape);
     const Vec2 cell(1.f / Columns, 1.f / Rows);
-    return {Atlas, {Vec2(index % Columns, Rows - 1 - index / Columns) * cell, cell}};
+    return {ParticleAtlas(), {Vec2(index % Columns, Rows - 1 - index / Columns) * cell, cell}};
 }

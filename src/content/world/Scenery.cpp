@@ -67,12 +67,14 @@ public:
     Model Sea() const {
         const Color shallow = Paint("shallow");
         const Color deep = Paint("deep");
+        // It ends just under the yard and the land: a software driver pays in full for what is hidden.
+        constexpr float Length = FortressZ;
         const Model side =
-            Plane({5, 70}).Turn({0, 0, 90}).Paint(shallow, deep).Turn({0, 0, -90}).At({6, 0, 0});
-        const Model sea{Plane({7, 70}).Paint(shallow), side.Paired(),
-                        Plane({30, 70}).Paint(deep).At({23.5f, 0, 0}).Paired()};
-        const Model surf = Plane({0.3f, 26}).At({3.6f, 0.02f, -6.5f}).Paint(Surf());
-        return Model{sea, surf.Paired()}.At({0, SeaLevel, 20});
+            Plane({5, Length}).Turn({0, 0, 90}).Paint(shallow, deep).Turn({0, 0, -90}).At({6, 0, 0});
+        const Model sea{Plane({7, Length}).Paint(shallow), side.Paired(),
+                        Plane({30, Length}).Paint(deep).At({23.5f, 0, 0}).Paired()};
+        const Model surf = Plane({0.3f, 26}).At({3.6f, 0.02f, 0}).Paint(Surf());
+        return Model{sea, surf.Paired()}.At({0, SeaLevel, Length / 2});
     }
 
     /// Flecks of foam, embers or mist.

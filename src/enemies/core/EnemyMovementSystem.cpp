@@ -10,6 +10,7 @@ void EnemyMovementSystem::OnFirstFrame() {
     if (!nextPoint && !path.empty()) nextPoint = path.front();
     if (nextPoint) GetTransform().LookAt(nextPoint->Position());
     defaultSpeed = speed;
+    lastVisitedPoints.reserve(2);  // It never holds more, so walking allocates nothing.
 }
 
 void EnemyMovementSystem::OnFixedUpdate() {

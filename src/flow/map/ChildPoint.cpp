@@ -1,15 +1,15 @@
 #include "flow/map/ChildPoint.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "foundation/collections/IEnumerableExt.h"
 
 Ref<Transform> ChildPoint::GetNextPoint(const Ref<Transform>& lastVisitedPoint) const {
     if (!isRandom) return certainPoint;
-    auto choices = nextPoints;
-    if (const auto visited = std::ranges::find(choices, lastVisitedPoint); visited != choices.end()) {
-        choices.erase(visited);
-    }
+    const auto* visited = std::to_address(std::ranges::find(nextPoints, lastVisitedPoint));
+    auto choices =
+        nextPoints | std::views::filter([visited](const auto& point) { return &point != visited; });
     return choices.empty() ? Ref<Transform>() : Varnook::IEnumerableExt::RandomAt(choices);
 }
 

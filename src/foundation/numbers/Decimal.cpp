@@ -57,8 +57,8 @@ Decimal Decimal::Parse(std::string_view text, const Culture& culture) {
 
 std::string Decimal::ToString() const {
     std::string digits = fmt::format("{:0{}}", Wide{high} << LowBits | low, places + 1);
-    if (places > 0) digits.insert(digits.size() - places, ".");
-    return negative ? "-" + digits : digits;
+    if (places > 0) digits.insert(digits.size() - places, 1, '.');
+    return negative ? '-' + digits : digits;
 }
 
 bool Decimal::operator==(const Decimal& other) const {

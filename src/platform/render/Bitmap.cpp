@@ -10,7 +10,6 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-/// A width of 0 keeps the size the file declares.
 Surface Rasterise(const std::filesystem::path& file, int width) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"),
                                                                     SDL_RWclose);
@@ -26,9 +25,8 @@ Pixel Pixel::From(Color color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
-Bitmap Bitmap::LoadSvg(const std::filesystem::path& file, float scale) {
-    Surface surface = Rasterise(file, 0);
-    if (scale != 1) surface = Rasterise(file, static_cast<int>(std::ceil(surface->w * scale)));
+Bitmap Bitmap::LoadSvg(const std::filesystem::path& file, int width) {
+    const Surface surface = Rasterise(file, width);
     Bitmap bitmap(surface->w, surface->h);
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));

@@ -24,8 +24,8 @@ struct Bitmap {
     Bitmap(int columns, int rows, Pixel fill = {})
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
 
-    /// Rasterises an SVG file at `scale` times the size it declares. Throws `AssetError`.
-    static Bitmap LoadSvg(const std::filesystem::path& file, float scale = 1);
+    /// Rasterises an SVG file that many pixels wide, or with 0 as wide as it declares. Throws `AssetError`.
+    static Bitmap LoadSvg(const std::filesystem::path& file, int width = 0);
     /// Throws `std::runtime_error`.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -64,6 +64,7 @@ struct DrawOrder {
 struct MeshState {
     MeshPtr mesh;
     int subMesh;
+    int subMeshCount = 1;  ///< 2 when the next sub-mesh is drawn in the same call.
     TexturePtr mainTexture;
     TexturePtr detailTexture;
     bool skinned;
@@ -78,9 +79,8 @@ struct MeshState {
     bool operator==(const MeshState&) const = default;
 };
 
-/// Everything in which meshes of one draw call may differ, laid out as the mesh shader reads it.
-struct MeshInstance {
-    AffineRows matrix;
+/// What a material gives to one sub-mesh, laid out as the mesh shader reads it.
+struct MeshSurface {
     Color color;
     Vec3 emission;
     float firstBone;
@@ -88,6 +88,14 @@ struct MeshInstance {
     float metallic;
     float vertexColorShare;
     float blendKind;  ///< A `BlendKind`.
+};
+
+/// Everything in which meshes of one draw call may differ, laid out as the mesh shader reads it.
+struct MeshInstance {
+    AffineRows matrix;
+    /// For the even and for the odd sub-mesh, so that a figure's skin and gear take one call. They are the
+    /// same when one sub-mesh is drawn.
+    std::array<MeshSurface, 2> surfaces;
     Vec4 mainTiling;  ///< Scale, then offset.
     Vec4 detailTiling;
     Vec4 shapeWeights;

@@ -1,5 +1,6 @@
 #include "platform/render/DrawList.h"
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -23,20 +24,39 @@ BlendKind BlendKindOf(const Material& material) {
     return material.alphaPremultiply ? BlendKind::KeepHighlights : BlendKind::Fade;
 }
 
-MeshInstance InstanceOf(const Material& material, const MaterialPropertyBlock& block,
-                        const MeshPlacement& placement, Color tint) {
+MeshSurface SurfaceOf(const Material& material, const MaterialPropertyBlock& block,
+                      const MeshPlacement& placement, Color tint) {
     const Color glow = material.emission ? block.emissionColor.value_or(material.emissionColor) : Color();
-    return {.matrix = placement.matrix,
-            .color = block.color.value_or(material.color) * tint,
+    return {.color = block.color.value_or(material.color) * tint,
             .emission = {glow.r, glow.g, glow.b},
             .firstBone = static_cast<float>(placement.firstBone),
             .glossiness = block.glossiness.value_or(material.glossiness),
             .metallic = block.metallic.value_or(material.metallic),
             .vertexColorShare = material.vertexColors ? 1.f : 0.f,
-            .blendKind = static_cast<float>(BlendKindOf(material)),
+            .blendKind = static_cast<float>(BlendKindOf(material))};
+}
+
+MeshInstance InstanceOf(const Material& material, const MeshSurface& surface,
+                        const MeshPlacement& placement) {
+    return {.matrix = placement.matrix,
+            .surfaces = {surface, surface},
             .mainTiling = {material.mainMap.scale, material.mainMap.offset},
             .detailTiling = {material.detailMap.scale, material.detailMap.offset},
             .shapeWeights = placement.shapeWeights};
+}
+
+/// Whether `odd` is the next sub-mesh of the very thing that `even` shows, and differs only in its surface.
+bool CanPair(const MeshItem& even, const MeshItem& odd) {
+    if (odd.state.subMesh % 2 == 0 || even.state.mesh != odd.state.mesh) return false;
+    MeshState next = even.state;
+    ++next.subMesh;
+    const auto shared = [](const MeshItem& item) {
+        const MeshInstance& instance = item.instance;
+        return std::tie(item.order.sortOrder, item.order.renderQueue, item.castsShadows, item.shadowOnly,
+                        instance.matrix, instance.mainTiling, instance.detailTiling, instance.shapeWeights,
+                        instance.surfaces[0].firstBone, instance.surfaces[0].blendKind);
+    };
+    return next == odd.state && shared(even) == shared(odd);
 }
 
 }  // namespace
@@ -109,9 +129,9 @@ void DrawList::AddSubMesh(const MeshPtr& mesh, int subMesh, const Material& mate
                           const MeshPlacement& placement, const MeshOptions& options) {
     static const MaterialPropertyBlock NoOverrides;
     const MaterialPropertyBlock& block = options.block ? *options.block : NoOverrides;
-    const MeshInstance instance = InstanceOf(material, block, placement, options.tint);
+    const MeshSurface surface = SurfaceOf(material, block, placement, options.tint);
     const TexturePtr& mainTexture = block.mainTexture ? block.mainTexture : material.mainMap.texture;
-    const float alpha = instance.color.a;
+    const float alpha = surface.color.a;
     const BlendKind kind = BlendKindOf(material);
 
     bool blended = material.dstBlend != BlendFactor::Zero;
@@ -126,22 +146,28 @@ void DrawList::AddSubMesh(const MeshPtr& mesh, int subMesh, const Material& mate
     const bool solidEnough =
         !blended || (kind == BlendKind::Fade && alpha >= LeastShadowAlpha && !mainTexture);
 
-    meshes.push_back({.order = {options.sortOrder, ownQueue ? RenderQueue::Geometry : material.renderQueue,
-                                view.DepthOf(placement.bounds.Center()), NextSequence()},
-                      .state = {.mesh = mesh,
-                                .subMesh = subMesh,
-                                .mainTexture = mainTexture,
-                                .detailTexture = material.detailMap.texture,
-                                .skinned = placement.firstBone >= 0,
-                                .mirrored = placement.mirrored,
-                                .blended = blended,
-                                .writesDepth = material.zWrite || awaitsFade,
-                                .cutout = material.alphaTest,
-                                .unlit = material.unlit,
-                                .doubleSided = material.doubleSided,
-                                .receivesShadows = options.receivesShadows && !material.unlit},
-                      .instance = instance,
-                      .bounds = placement.bounds,
-                      .castsShadows = options.castsShadows && !material.unlit && solidEnough,
-                      .shadowOnly = options.shadowOnly});
+    Keep({.order = {options.sortOrder, ownQueue ? RenderQueue::Geometry : material.renderQueue,
+                    view.DepthOf(placement.bounds.Center()), NextSequence()},
+          .state = {.mesh = mesh,
+                    .subMesh = subMesh,
+                    .mainTexture = mainTexture,
+                    .detailTexture = material.detailMap.texture,
+                    .skinned = placement.firstBone >= 0,
+                    .mirrored = placement.mirrored,
+                    .blended = blended,
+                    .writesDepth = material.zWrite || awaitsFade,
+                    .cutout = material.alphaTest,
+                    .unlit = material.unlit,
+                    .doubleSided = material.doubleSided,
+                    .receivesShadows = options.receivesShadows && !material.unlit},
+          .instance = InstanceOf(material, surface, placement),
+          .bounds = placement.bounds,
+          .castsShadows = options.castsShadows && !material.unlit && solidEnough,
+          .shadowOnly = options.shadowOnly});
+}
+
+void DrawList::Keep(MeshItem item) {
+    if (meshes.empty() || !CanPair(meshes.back(), item)) return meshes.push_back(std::move(item));
+    meshes.back().state.subMeshCount = 2;
+    meshes.back().instance.surfaces[1] = item.instance.surfaces[1];
 }

@@ -45,6 +45,7 @@ private:
     /// Returns the index of the first corner.
     std::uint32_t BeginTriangles(const DrawStyle& style, Vec3 sortPoint, std::span<const DrawVertex> corners,
                                  std::size_t indexCount);
+    void Keep(MeshItem item);
     int NextSequence() const { return static_cast<int>(meshes.size() + triangles.size()); }
 
     View view;

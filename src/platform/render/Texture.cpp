@@ -10,10 +10,9 @@ TexturePtr Texture::FromPixels(Bitmap pixels, TextureOptions options) {
     return texture;
 }
 
-TexturePtr Texture::FromSvg(std::string assetPath, float scale, TextureOptions options) {
+TexturePtr Texture::FromSvg(std::string assetPath, TextureOptions options) {
     return std::make_shared<Texture>(
-        [path = std::move(assetPath), scale] { return Bitmap::LoadSvg(Assets::PathOf(path), scale); },
-        options);
+        [path = std::move(assetPath)] { return Bitmap::LoadSvg(Assets::PathOf(path)); }, options);
 }
 
 TexturePtr Texture::FromFunction(int width, int height, std::function<Color(Vec2 uv)> colorAt,
@@ -29,13 +28,13 @@ TexturePtr Texture::FromFunction(int width, int height, std::function<Color(Vec2
     return std::make_shared<Texture>(paint, options);
 }
 
-const Bitmap& Texture::Pixels() const {
-    if (make) pixels = std::exchange(make, nullptr)();
-    return pixels;
+TexturePtr Texture::Sheet(int side) {
+    auto texture = FromPixels({}, {.mipmaps = false});
+    texture->sheetSide = side;
+    return texture;
 }
 
-Bitmap& Texture::Edit() {
-    Pixels();
-    ++revision;
+const Bitmap& Texture::Pixels() const {
+    if (make) pixels = std::exchange(make, nullptr)();
     return pixels;
 }

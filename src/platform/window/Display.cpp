@@ -116,6 +116,10 @@ FrameStats Display::Draw() {
     return stats;
 }
 
+void Display::Rehearse(const TexturePtr& effectTexture) {
+    parts->renderer.Rehearse(effectTexture);
+}
+
 Bitmap Display::Capture() const {
     return parts->renderer.Picture().Read();
 }

@@ -6,6 +6,7 @@
 #include "platform/math/Geometry.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/FrameStats.h"
+#include "platform/render/Texture.h"
 
 struct DisplayOptions {
     enum class Mode {
@@ -33,6 +34,9 @@ public:
     /// Draws a picture of the size of `Screen`. Offscreen it returns when the picture is finished, so the
     /// call can be timed.
     FrameStats Draw();
+    /// Has the driver compile now what the loaded scene's cameras are likely to need, and loads the texture
+    /// of its effects. Otherwise each of them holds up the first frame that shows it.
+    void Rehearse(const TexturePtr& effectTexture = {});
     /// The last picture drawn.
     Bitmap Capture() const;
 

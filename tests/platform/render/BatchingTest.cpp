@@ -74,7 +74,7 @@ protected:
     BatchPlan plan;
 };
 
-TEST_F(BatchingTest, ACrowdIsOneBatchForEachSubMeshWhateverItsValues) {
+TEST_F(BatchingTest, ACrowdIsOneBatchWhateverItsValues) {
     for (int index = 0; index < 200; ++index) {
         const float share = index / 200.f;
         Material& copy = *AddFigure({0, share, share}).OwnMaterial();
@@ -82,27 +82,27 @@ TEST_F(BatchingTest, ACrowdIsOneBatchForEachSubMeshWhateverItsValues) {
         copy.emission = copy.vertexColors = index % 2 == 0;
         copy.detailMap.offset = Vec2(share);
     }
-    EXPECT_THAT(Plan(), ElementsAre(200, 200));
+    EXPECT_THAT(Plan(), ElementsAre(200));
 
     AddFigure({}).OwnMaterial()->mainMap.texture = Texture::FromPixels({1, 1});
-    EXPECT_THAT(Plan(), testing::UnorderedElementsAre(200, 200, 1, 1));
+    EXPECT_THAT(Plan(), testing::UnorderedElementsAre(200, 1));
 }
 
 TEST_F(BatchingTest, FadingFiguresStayBatchedAndGoneOnesAreNotDrawn) {
     for (const float alpha : {1.f, 0.7f, 0.5f, 0.2f, 0.f}) Fade(AddFigure({0, 0, alpha}), alpha);
-    EXPECT_THAT(Plan(), ElementsAre(1, 1, 3, 3, 3, 3)) << "the solid one, then depths, then colours";
+    EXPECT_THAT(Plan(), ElementsAre(1, 3, 3)) << "the solid one, then depths, then colours";
 }
 
 TEST_F(BatchingTest, ABlockOverridesTheMaterialAndEmissionNeedsItsKeyword) {
     material->emissionColor = Color::White();
     Add(box, {}).SetPropertyBlock({.color = Color::Hex(0xFF0000)});
     Plan();
-    EXPECT_EQ(plan.Instances().at(0).color, Color::Hex(0xFF0000));
-    EXPECT_EQ(plan.Instances().at(0).emission, Vec3(0));
+    EXPECT_EQ(plan.Instances().at(0).surfaces[0].color, Color::Hex(0xFF0000));
+    EXPECT_EQ(plan.Instances().at(0).surfaces[0].emission, Vec3(0));
 
     material->emission = true;
     Plan();
-    EXPECT_EQ(plan.Instances().at(0).emission, Vec3(1));
+    EXPECT_EQ(plan.Instances().at(0).surfaces[0].emission, Vec3(1));
 }
 
 TEST_F(BatchingTest, LeavesOutWhatIsOffHiddenOrOutOfView) {

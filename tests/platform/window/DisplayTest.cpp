@@ -91,10 +91,37 @@ TEST_F(DisplayTest, BlendsTexturesAndDrawsTheInterfaceOnTop) {
     EXPECT_THAT(ColorAt(-3, 0.5f), Shows(Green));
     EXPECT_THAT(ColorAt(-3, -0.5f), Shows(Red));
     EXPECT_THAT(ColorAt(0, -3), Shows(Green));
+}
 
-    texture->Edit() = Bitmap(1, 1, Pixel::From(Color::White()));
+TEST_F(DisplayTest, ASheetShowsEachPatchFromTheNextPictureOn) {
+    const TexturePtr sheet = Texture::Sheet(16);
+    Add(Tile({}), Color::White()).SharedMaterial()->mainMap.texture = sheet;
+    sheet->AddPatch({Bitmap(16, 16, Pixel::From(Red))});
     Draw();
-    EXPECT_THAT(ColorAt(-3, 0.5f), Shows(Color::White()));
+    EXPECT_THAT(ColorAt(0.5f, 0.5f), Shows(Red));
+
+    sheet->AddPatch({Bitmap(8, 8, Pixel::From(Green)), 8, 0});
+    Draw();
+    EXPECT_THAT(ColorAt(0.5f, 0.5f), Shows(Green));
+    EXPECT_THAT(ColorAt(-0.5f, 0.5f), Shows(Red));
+    EXPECT_THAT(ColorAt(0.5f, -0.5f), Shows(Red));
+}
+
+TEST_F(DisplayTest, SubMeshesKeepTheirColoursInASharedDrawCallAndARehearsalLeavesNoTrace) {
+    auto& tiles = Add({Tile({-3, 0, 0}), Tile({}).Slot(1), Tile({3, 0, 0}).Slot(2)}, Red);
+    std::vector<MaterialPtr> slots;
+    for (const Color color : {Red, Green, Color::White()})
+        slots.emplace_back(tiles.SharedMaterial()->Clone())->color = color;
+    tiles.SetMaterials(slots);
+    display.Rehearse();
+    EXPECT_EQ(display.Draw().drawCalls, 2);
+
+    Lighting::Current().skyTop = Red;
+    Draw();
+    EXPECT_THAT(ColorAt(-3, 0), Shows(Red));
+    EXPECT_THAT(ColorAt(0, 0), Shows(Green));
+    EXPECT_THAT(ColorAt(3, 0), Shows(Color::White()));
+    EXPECT_THAT(ColorAt(1.5f, 0), Shows({0.5f, 0, 0.5f})) << "the sky";
 }
 
 TEST(ScreenAreaTest, OnlyAWideWindowIsPillarBoxed) {

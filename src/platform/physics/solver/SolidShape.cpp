@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/solver/BulletMath.h"
+#include "platform/scene/Layers.h"
 
 namespace {
 
@@ -37,6 +38,24 @@ bool AreAlike(const PlacedShape& left, const PlacedShape& right) {
 }
 
 }  // namespace
+
+int SolidGroup::OfLayer(int layer) {
+    if (layer == Layers::Ground) return Ground;
+    return layer == Layers::Debris ? Debris : Body;
+}
+
+int SolidGroup::MetBy(int group) {
+    switch (group) {
+        case Ground:
+            return Body | Debris;
+        case Body:
+            return Ground | Body;
+        case Debris:
+            return Ground;
+        default:
+            return 0;
+    }
+}
 
 SolidShape::SolidShape(std::span<const PlacedShape> parts) : source(parts.begin(), parts.end()) {
     for (const PlacedShape& part : parts) centerOfMass += part.center / static_cast<float>(parts.size());

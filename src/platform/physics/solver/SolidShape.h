@@ -13,6 +13,10 @@ namespace SolidGroup {
 inline constexpr int Ground = 1;
 inline constexpr int Body = 2;
 inline constexpr int Debris = 4;
+
+int OfLayer(int layer);
+/// None for group 0, which is that of a body with no solid part.
+int MetBy(int group);
 }  // namespace SolidGroup
 
 inline constexpr float SolidFriction = 0.8f;

@@ -21,19 +21,6 @@ Vec3 Slowed(Vec3 velocity, float damping, float limit, float seconds) {
     return (speed > limit ? velocity * (limit / speed) : velocity) / (1 + damping * seconds);
 }
 
-int GroupsMetBy(int group) {
-    switch (group) {
-        case SolidGroup::Ground:
-            return SolidGroup::Body | SolidGroup::Debris;
-        case SolidGroup::Body:
-            return SolidGroup::Ground | SolidGroup::Body;
-        case SolidGroup::Debris:
-            return SolidGroup::Ground;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 SolverBody::SolverBody(btDynamicsWorld& bulletWorld, Rigidbody& component)
@@ -73,10 +60,7 @@ void SolverBody::MeasureParts() {
 }
 
 int SolverBody::Group() const {
-    if (parts.empty()) return 0;
-    const int layer = source.Object().layer;
-    if (layer == Layers::Ground) return SolidGroup::Ground;
-    return layer == Layers::Debris ? SolidGroup::Debris : SolidGroup::Body;
+    return parts.empty() ? 0 : SolidGroup::OfLayer(source.Object().layer);
 }
 
 void SolverBody::RefreshMakeup() {
@@ -95,7 +79,7 @@ void SolverBody::RefreshMakeup() {
     body.setMassProps(makeup.mass, parent ? inertia * LimbInertiaFactor : inertia);
     body.setCollisionFlags(source.kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
     Place(pose);
-    world.addRigidBody(&body, makeup.group, GroupsMetBy(makeup.group));
+    world.addRigidBody(&body, makeup.group, SolidGroup::MetBy(makeup.group));
     body.forceActivationState(DISABLE_DEACTIVATION);
 }
 

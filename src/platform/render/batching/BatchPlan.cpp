@@ -52,14 +52,14 @@ void BatchPlan::PlanShadows(const DrawList& list, const Mat4& worldToClip) {
 
 void BatchPlan::AddMesh(const MeshItem& item) {
     Entry entry{.order = item.order, .stage = Stage::FarToNear, .mesh = &item};
-    const bool fades = item.instance.blendKind != static_cast<float>(BlendKind::Additive);
+    const bool fades = item.instance.surfaces[0].blendKind != static_cast<float>(BlendKind::Additive);
     if (!item.state.blended) {
         // Seen from above, the tallest first spares the shading of most of what is hidden.
         entry.stage = Stage::Solid;
         entry.order.depth = item.bounds.max.y;
-    } else if (item.state.skinned && !item.state.unlit && fades) {
+    } else if (fades && !item.state.unlit) {
         entry.stage = Stage::FadingDepth;
-        entries.push_back(entry);
+        if (item.state.skinned) entries.push_back(entry);
         entry.stage = Stage::FadingColor;
     }
     entries.push_back(entry);

@@ -12,6 +12,7 @@ struct Batch {
         Solid,
         /// A fading figure lays down its depth first, so that only its near side shows.
         FadingDepth,
+        /// Lit models that fade are many and alike, so they are sorted only within their draw call.
         FadingColor,
         FarToNear,
     };

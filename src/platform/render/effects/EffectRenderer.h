@@ -16,5 +16,6 @@ protected:
     DrawStyle Style() const;
     Color Tinted(Color color) const;
 
-    std::vector<DrawVertex> corners;  ///< Kept to spare an allocation a frame.
+    /// Room to work in during one `Draw`, shared so that it stops growing.
+    static inline std::vector<DrawVertex> corners;
 };

@@ -31,6 +31,7 @@ bool ParticleSystem::IsPlaying() const {
 }
 
 void ParticleSystem::OnCreate() {
+    particles.reserve(emission.maxParticles);
     chance = RandomGenerator(Id());
     turn = static_cast<unsigned>(chance.NextBits());
 }

@@ -34,5 +34,5 @@ private:
     /// The unit vector across the band at one of its points.
     Vec3 SideAt(std::size_t index, Vec3 cameraPosition) const;
 
-    std::vector<Vec3> spine;  ///< Kept to spare an allocation a frame.
+    static inline std::vector<Vec3> spine;  ///< Shared, like `corners`.
 };

@@ -2,12 +2,20 @@
 
 #include "platform/time/Time.h"
 
+namespace {
+
+/// One a frame for a second.
+constexpr std::size_t UsualMarks = 64;
+
+}  // namespace
+
 void TrailRenderer::OnUpdate() {
     if (Time::DeltaTime() == 0) return;
     // Marks are laid a frame late: the object is drawn behind its fixed-step position, and a mark ahead
     // of it would fold the band.
     const Mark previous = std::exchange(latest, {GetTransform().Position(), Time::Now()});
     if (marks.empty()) {
+        marks.reserve(UsualMarks);
         marks.push_back(latest);
     } else if (Distance(marks.back().position, previous.position) >= minVertexDistance) {
         marks.push_back(previous);

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/batching/SunView.h"
+#include "platform/render/gl/Rehearsal.h"
 #include "platform/render/gl/ViewUniforms.h"
 
 namespace {
@@ -14,6 +15,11 @@ using Pass = MeshPainter::Pass;
 constexpr float ShadowSlopeBias = 1.5f;
 constexpr float ShadowConstantBias = 2;
 
+void ClearColor(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void ClearDepth() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -22,26 +28,38 @@ void ClearDepth() {
 }  // namespace
 
 FrameStats GlRenderer::Draw() {
+    const auto& cameras = BeginPicture();
+    if (cameras.empty() || cameras.front()->background != Camera::Background::Sky) {
+        multisampled.Bind();
+        ClearColor(Color::Black());
+    }
+    for (const Camera* camera : cameras) {
+        RenderWorld::Current().Collect(*camera, list);
+        DrawListed();
+    }
+    multisampled.CopyTo(picture);
+    return stats;
+}
+
+void GlRenderer::Rehearse(const TexturePtr& effectTexture) {
+    for (const Camera* camera : BeginPicture()) {
+        list.Begin(View::Of(*camera));
+        AddRehearsal(list, effectTexture);
+        DrawListed();
+    }
+}
+
+const std::vector<Camera*>& GlRenderer::BeginPicture() {
     stats = {};
     textures.DropUnused();
     meshes.DropUnused();
     multisampled.Resize(Screen::Width(), Screen::Height());
     picture.Resize(Screen::Width(), Screen::Height());
-
     glDepthFunc(GL_LEQUAL);
-    glClearColor(0, 0, 0, 1);
-    const auto& cameras = RenderWorld::Current().BeginPicture();
-    if (cameras.empty() || cameras.front()->background != Camera::Background::Sky) {
-        multisampled.Bind();
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    for (const Camera* camera : cameras) DrawCamera(*camera);
-    multisampled.CopyTo(picture);
-    return stats;
+    return RenderWorld::Current().BeginPicture();
 }
 
-void GlRenderer::DrawCamera(const Camera& camera) {
-    RenderWorld::Current().Collect(camera, list);
+void GlRenderer::DrawListed() {
     const Lighting& lighting = Lighting::Current();
     const SunView sun = SunView::Covering(list.GetView(), lighting);
     FillBuffer(GL_UNIFORM_BUFFER, viewUniforms, std::array{ViewUniforms::Of(list.GetView(), sun, lighting)},
@@ -49,7 +67,7 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     glBindBufferBase(GL_UNIFORM_BUFFER, Shader::ViewUniformsBinding, viewUniforms);
     meshes.LoadBones(list);
 
-    const bool showsWorld = camera.background == Camera::Background::Sky;
+    const bool showsWorld = list.GetView().camera->background == Camera::Background::Sky;
     if (showsWorld) DrawShadowMap(sun.worldToClip);
 
     plan.PlanPicture(list);
@@ -58,14 +76,17 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     multisampled.Bind();
     ClearDepth();
 
-    // The sky comes after the solid things, to fill only what they leave.
+    // A sky of one colour needs no drawing. Any other comes after the solid things, to fill what they leave.
+    const bool plainSky = lighting.skyTop == lighting.skyBottom;
+    if (showsWorld && plainSky) ClearColor(lighting.skyTop);
+
     const std::span batches = plan.Batches();
     const auto firstBlended = std::ranges::find_if(batches, [](const Batch& batch) {
         return !batch.mesh || batch.mesh->blended || !batch.mesh->writesDepth;
     });
     const Pass pass = showsWorld ? Pass::WithShadows : Pass::WithoutShadows;
     DrawBatches({batches.begin(), firstBlended}, pass);
-    if (showsWorld) DrawSky();
+    if (showsWorld && !plainSky) DrawSky();
     DrawBatches({firstBlended, batches.end()}, pass);
 }
 

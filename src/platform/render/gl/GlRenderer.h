@@ -10,13 +10,18 @@ class GlRenderer {
 public:
     /// Draws a picture of the size of `Screen`.
     FrameStats Draw();
+    /// See `Display::Rehearse`.
+    void Rehearse(const TexturePtr& effectTexture);
     /// The last picture drawn.
     const PictureTarget& Picture() const { return picture; }
 
 private:
     static constexpr int Samples = 4;
 
-    void DrawCamera(const Camera& camera);
+    /// Returns the cameras in drawing order.
+    const std::vector<Camera*>& BeginPicture();
+    /// Draws `list`, as its camera sees it.
+    void DrawListed();
     void DrawShadowMap(const Mat4& worldToClip);
     void DrawBatches(std::span<const Batch> batches, MeshPainter::Pass pass);
     void DrawSky();

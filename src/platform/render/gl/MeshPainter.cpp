@@ -5,39 +5,52 @@ namespace {
 /// As the shader's first four inputs read it.
 struct PackedVertex {
     Vec4 positionAndBone;
-    Vec3 normal;
+    Vec4 normalAndSurface;
     Vec2 uv;
     Color color;
 };
 
 constexpr GLuint FirstInstanceInput = 4;
 constexpr GLuint InstanceInputs = sizeof(MeshInstance) / sizeof(Vec4);
-static_assert(sizeof(MeshInstance) == 9 * sizeof(Vec4), "Mesh.vert reads nine vectors for each instance");
+static_assert(sizeof(MeshInstance) == 12 * sizeof(Vec4), "Mesh.vert reads twelve vectors for each instance");
 
-std::vector<PackedVertex> Pack(const std::vector<MeshVertex>& vertices) {
-    std::vector<PackedVertex> packed;
-    for (const MeshVertex& vertex : vertices)
-        packed.push_back({{vertex.position, vertex.bone}, vertex.normal, vertex.uv, vertex.color});
-    return packed;
-}
+/// A mesh as the driver gets it. Each sub-mesh has its own vertices, which say which surface they take.
+struct PackedMesh {
+    explicit PackedMesh(const MeshData& data) {
+        for (std::size_t subMesh = 0; subMesh < data.subMeshes.size(); ++subMesh) {
+            firstIndices.push_back(indices.size());
+            std::vector<std::optional<std::uint32_t>> packedAt(data.vertices.size());
+            for (const std::uint32_t vertex : data.subMeshes[subMesh].indices) {
+                if (!packedAt[vertex]) packedAt[vertex] = Add(data, vertex, subMesh % 2);
+                indices.push_back(*packedAt[vertex]);
+            }
+        }
+        firstIndices.push_back(indices.size());
+    }
 
-std::vector<Vec4> ShapeOffsets(const MeshData& data) {
-    std::vector<Vec4> table;
-    for (std::size_t vertex = 0; vertex < data.vertices.size(); ++vertex) {
+    std::uint32_t Add(const MeshData& data, std::uint32_t index, std::size_t surface) {
+        const MeshVertex& vertex = data.vertices[index];
+        vertices.push_back(
+            {{vertex.position, vertex.bone}, {vertex.normal, surface}, vertex.uv, vertex.color});
         for (const BlendShape& shape : data.blendShapes) {
             for (const auto* offsets : {&shape.positionOffsets, &shape.normalOffsets})
-                table.emplace_back(offsets->empty() ? Vec3() : (*offsets)[vertex], 0);
+                shapeOffsets.emplace_back(offsets->empty() ? Vec3() : (*offsets)[index], 0);
         }
+        return static_cast<std::uint32_t>(vertices.size() - 1);
     }
-    return table;
-}
+
+    std::vector<PackedVertex> vertices;
+    std::vector<Vec4> shapeOffsets;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::size_t> firstIndices;
+};
 
 void SetDepthAndBlending(const Batch& batch, MeshPainter::Pass pass) {
     const MeshState& state = *batch.mesh;
     const bool depthOnly = pass == MeshPainter::Pass::ShadowMap || batch.stage == Batch::Stage::FadingDepth;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(depthOnly || state.writesDepth);
-    Switch(GL_BLEND, state.blended);
+    Switch(GL_BLEND, state.blended && pass != MeshPainter::Pass::ShadowMap);
     glBlendFunc(depthOnly ? GL_ZERO : GL_ONE, depthOnly ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     Switch(GL_CULL_FACE, !state.doubleSided);
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);
@@ -46,24 +59,20 @@ void SetDepthAndBlending(const Batch& batch, MeshPainter::Pass pass) {
 }  // namespace
 
 MeshPainter::MeshUpload::MeshUpload(const Mesh& mesh) {
-    const MeshData& data = mesh.Data();
-    std::vector<std::uint32_t> allIndices;
-    for (const SubMesh& subMesh : data.subMeshes) {
-        firstIndices.push_back(allIndices.size());
-        allIndices.insert(allIndices.end(), subMesh.indices.begin(), subMesh.indices.end());
-    }
+    const PackedMesh packed(mesh.Data());
+    firstIndices = packed.firstIndices;
 
     glBindVertexArray(layout);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, allIndices, GL_STATIC_DRAW);
-    FillBuffer(GL_ARRAY_BUFFER, vertices, Pack(data.vertices), GL_STATIC_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, packed.indices, GL_STATIC_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, vertices, packed.vertices, GL_STATIC_DRAW);
     PointAttribute(0, 4, sizeof(PackedVertex), offsetof(PackedVertex, positionAndBone));
-    PointAttribute(1, 3, sizeof(PackedVertex), offsetof(PackedVertex, normal));
+    PointAttribute(1, 4, sizeof(PackedVertex), offsetof(PackedVertex, normalAndSurface));
     PointAttribute(2, 2, sizeof(PackedVertex), offsetof(PackedVertex, uv));
     PointAttribute(3, 4, sizeof(PackedVertex), offsetof(PackedVertex, color));
     for (GLuint input = 0; input < InstanceInputs; ++input)
         glVertexAttribDivisor(FirstInstanceInput + input, 1);
 
-    if (!data.blendShapes.empty()) shapes.emplace(TextureUnit::Shapes).Fill(ShapeOffsets(data));
+    if (!packed.shapeOffsets.empty()) shapes.emplace(TextureUnit::Shapes).Fill(packed.shapeOffsets);
 }
 
 MeshPainter::MeshPainter(TextureUploads& textureUploads)
@@ -93,10 +102,11 @@ int MeshPainter::Draw(const Batch& batch, Pass pass) {
 
     glBindVertexArray(upload.layout);
     PointAtInstances(batch.first);
-    const auto indexCount = static_cast<GLsizei>(data.subMeshes[state.subMesh].indices.size());
+    const std::size_t first = upload.firstIndices[state.subMesh];
+    const auto indexCount =
+        static_cast<GLsizei>(upload.firstIndices[state.subMesh + state.subMeshCount] - first);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            BufferOffset(upload.firstIndices[state.subMesh] * sizeof(std::uint32_t)),
-                            batch.count);
+                            BufferOffset(first * sizeof(std::uint32_t)), batch.count);
     return indexCount / 3 * batch.count;
 }
 

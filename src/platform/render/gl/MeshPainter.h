@@ -27,7 +27,7 @@ private:
         GlVertexArray layout;
         GlBuffer vertices;
         GlBuffer indices;
-        std::vector<std::size_t> firstIndices;  ///< Of each sub-mesh.
+        std::vector<std::size_t> firstIndices;  ///< Of each sub-mesh, and then the end.
         std::optional<DataTable> shapes;
     };
 

@@ -1,5 +1,7 @@
 #include "platform/render/gl/TextureUploads.h"
 
+#include <utility>
+
 #include "platform/scene/Callbacks.h"
 
 namespace {
@@ -22,13 +24,23 @@ Bitmap ForDriver(const Bitmap& source) {
 
 void Send(const Texture& texture) {
     RunGuarded(nullptr, [&] { texture.Pixels(); });
-    const Bitmap bitmap = ForDriver(texture.Pixels());
     const TextureOptions& options = texture.Options();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    if (const int side = texture.SheetSide()) {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, side, side);
+    } else {
+        const Bitmap bitmap = ForDriver(texture.Pixels());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+    }
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR,
                 options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Send(const Texture::Patch& patch, int sheetSide) {
+    const Bitmap bitmap = ForDriver(patch.picture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.left, sheetSide - patch.top - bitmap.height, bitmap.width,
+                    bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
 }  // namespace
@@ -37,7 +49,7 @@ void TextureUploads::Bind(TextureUnit unit, const TexturePtr& texture) {
     const TexturePtr& shown = texture ? texture : blank;
     Upload& upload = uploads.Of(shown);
     BindTexture(unit, upload.texture);
-    if (upload.revision == shown->Revision()) return;
-    upload.revision = shown->Revision();
-    Send(*shown);
+    if (!std::exchange(upload.sent, true)) Send(*shown);
+    while (upload.patchesSent < shown->Patches().size())
+        Send(shown->Patches()[upload.patchesSent++], shown->SheetSide());
 }

@@ -16,7 +16,8 @@ private:
         explicit Upload(const Texture&) {}
 
         GlTexture texture;
-        int revision = -1;
+        bool sent = false;
+        std::size_t patchesSent = 0;
     };
 
     UploadCache<Texture, Upload> uploads;

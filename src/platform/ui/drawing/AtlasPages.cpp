@@ -25,7 +25,7 @@ AtlasRegion AtlasPages::Add(const Bitmap& picture) {
     if (picture.pixels.empty()) return {};
     const Bitmap padded = WithRim(picture);
     Shelf& shelf = ShelfFor(padded.width, padded.height);
-    pages[shelf.page]->Edit().Paste(padded, shelf.usedWidth, shelf.top);
+    pages[shelf.page]->AddPatch({padded, shelf.usedWidth, shelf.top});
 
     const Vec2 lowerLeft(shelf.usedWidth + 1, PageSize - (shelf.top + 1 + picture.height));
     shelf.usedWidth += padded.width;
@@ -42,7 +42,7 @@ AtlasPages::Shelf& AtlasPages::ShelfFor(int width, int height) {
 
     int top = shelves.empty() ? PageSize : shelves.back().top + shelves.back().height;
     if (top + shelfHeight > PageSize) {
-        pages.push_back(Texture::FromPixels(Bitmap(PageSize, PageSize), {.mipmaps = false}));
+        pages.push_back(Texture::Sheet(PageSize));
         top = 0;
     }
     return shelves.emplace_back(Shelf{PageCount() - 1, top, shelfHeight});

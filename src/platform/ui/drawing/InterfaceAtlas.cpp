@@ -70,7 +70,8 @@ const AtlasRegion& InterfaceAtlas::RegionOf(const Sprite& sprite, float pixelsPe
     if (isNew) {
         const float longestSide = std::max(entry.shape.size.x, entry.shape.size.y);
         const float scale = std::min(SizeAt(step), AtlasPages::LargestPicture / longestSide);
-        region->second = pages.Add(Bitmap::LoadSvg(Assets::PathOf(FileOf(sprite)), scale));
+        const int width = static_cast<int>(std::ceil(entry.shape.size.x * scale));
+        region->second = pages.Add(Bitmap::LoadSvg(Assets::PathOf(FileOf(sprite)), width));
     }
     return region->second;
 }

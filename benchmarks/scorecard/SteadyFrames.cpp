@@ -1,0 +1,71 @@
+#include "SteadyFrames.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include <dlfcn.h>
+
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+thread_local bool counting = false;
+std::size_t allocations = 0;
+
+/// Mesa compiles with LLVM, which is written in C++. The rest of a driver allocates with `malloc`.
+bool IsInDriver(void* code) {
+    Dl_info library{};
+    return dladdr(code, &library) &&
+           (std::strstr(library.dli_fname, "libLLVM") || std::strstr(library.dli_fname, "_dri.so"));
+}
+
+/// What must be the same before and after a steady frame.
+struct Census {
+    Census() {
+        for (const auto& object : Scene::Objects()) {
+            if (!object->IsActiveInHierarchy()) continue;  // Pooled things come and go by this.
+            identifiers.push_back(object->Id());
+            for (const auto& component : object->Components()) identifiers.push_back(component->Id());
+        }
+        for (const auto& label : Scene::FindAll<Text>()) texts.push_back(label->text);
+    }
+    bool operator==(const Census&) const = default;
+
+    std::vector<int> identifiers;
+    std::vector<std::string> texts;
+};
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t bytes) {
+    if (counting && !IsInDriver(__builtin_return_address(0))) ++allocations;
+    if (void* memory = std::malloc(bytes)) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    operator delete(memory);
+}
+
+void SteadyFrames::Watch(const std::function<void()>& runFrame) {
+    const Census before;
+    allocations = 0;
+    counting = true;
+    runFrame();
+    counting = false;
+    if (Census() != before) return;
+    const std::int64_t frame = Clock::Current().FrameCount();
+    if (std::exchange(lastQuietFrame, frame) != frame - 1) return;
+
+    ++steady;
+    if (allocations > 0) ++allocating;
+    most = std::max(most, allocations);
+}
