@@ -74,7 +74,7 @@ int GetASCIIValue(std::string_view str) {
 std::string GetUniqueID() {
     const UniqueId id = Random::NewUniqueId();
     std::string text = fmt::format("{:016x}{:016x}", id.high, id.low);
-    for (const int dash : {8, 13, 18, 23}) text.insert(dash, "-");
+    for (const int dash : {8, 13, 18, 23}) text.insert(dash, 1, '-');
     return text;
 }
 

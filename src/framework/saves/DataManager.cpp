@@ -17,7 +17,7 @@ std::string Password() {
 
 std::string DataManager::FileNameOf(const std::type_info& recordType) {
     std::string name = TypeName(recordType);
-    for (auto at = name.find("::"); at != name.npos; at = name.find("::")) name.replace(at, 2, ".");
+    for (auto at = name.find("::"); at != name.npos; at = name.find("::")) name.replace(at, 2, 1, '.');
     return name;
 }
 
