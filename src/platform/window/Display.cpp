@@ -173,4 +173,9 @@ Rect Display::ScreenAreaIn(int windowWidth, int windowHeight) {
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
+
+// SDL opens D-Bus for a real window, and one buffer of that library's is never freed. We never call it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
