@@ -2,7 +2,9 @@
 #include "flow/map/EnvironmentItem.h"
 #include "flow/map/LevelController.h"
 #include "flow/pickups/CollectableItem.h"
+#include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/managers/PrefabManager.h"
 #include "framework/saves/PrefManager.h"
 #include "support/GameTest.h"
 
@@ -30,6 +32,31 @@ TEST_F(MapTest, AWonMapSinksAndTheNextRisesInItsPlace) {
     EXPECT_TRUE(Scene::FindFirst<EnvironmentItem>());
     for (const auto& tile : Scene::FindAll<MapPart>())
         EXPECT_NEAR(tile->GetTransform().Position().y, 0.5f, 1e-4f);
+}
+
+TEST_F(MapTest, AWonFinalGiantKeepsItsMapAndDecorationsButNotItsPickUps) {
+    PrefManager::SetLevel(15);
+    StartEmptyWave();
+    ASSERT_EQ(Map().ActiveLevelFunnelData.levelType, LevelType::FinalGiant);
+    const Ref<LevelController> map = Map();
+    const Ref<EnvironmentItem> decoration = Scene::FindFirst<EnvironmentItem>();
+    ASSERT_TRUE(decoration);
+    RunSeconds(1);
+    const Vec3 grown = decoration->GetTransform().LocalScale();
+    const Ref<SpecialPoint> point = Map().GetSpecialPoint(SpecialPointType::HeartPoint);
+    ASSERT_TRUE(point);
+    const Ref<CollectableItem> heart = GameManager::Instance().PrefabManager().GetCollectableItem(
+        CollectableItemType::Heart, point->GetTransform());
+    int completions = 0;
+    ActionManager::OnWaveCompleted.Attach([&] { ++completions; });
+
+    GameManager::Instance().GameWin.Raise();
+    RunSeconds(2);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(map);
+    EXPECT_TRUE(decoration);
+    EXPECT_EQ(decoration->GetTransform().LocalScale(), grown);
+    EXPECT_FALSE(heart);
 }
 
 TEST_F(MapTest, APointTakenForOneTypeIsGoneForAllUntilItIsReturned) {
