@@ -6,6 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "platform/core/CommandLine.h"
+
 namespace {
 
 constexpr int SmallestSide = 64;
@@ -59,14 +61,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argumentCount, char** argu
     app.add_option("--seed", seed, "Fixes all chance")->type_name("N");
     app.add_option("--frames", frames, "Quits after that many frames of 1/60 s")->type_name("N");
     app.add_option("--screenshot", screenshot, "Saves the last frame; needs no display")->type_name("PNG");
-    try {
-        app.parse(argumentCount, arguments);
-    } catch (const CLI::CallForHelp&) {
-        fmt::print("{}", app.help());
-        return std::nullopt;
-    } catch (const CLI::ParseError& error) {
-        throw std::runtime_error(fmt::format("{} (see --help).", error.what()));
-    }
+    if (!ParseCommandLine(app, argumentCount, arguments)) return std::nullopt;
 
     LaunchOptions options{.engine = {.dataFolder = dataFolder, .useDevices = true}, .screenshot = screenshot};
     options.engine.seed = seed ? ReadNumber<std::uint64_t>("--seed", *seed, 0) : std::random_device()();

@@ -1,7 +1,8 @@
 #include "PlaytestOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
+
+#include "platform/core/CommandLine.h"
 
 namespace {
 
@@ -44,14 +45,7 @@ std::optional<PlaytestOptions> PlaytestOptions::Parse(int argumentCount, char** 
         ->check(CLI::Range(SlowestFrameRate, FastestFrameRate));
     app.add_flag("--draw", options.draw, "Draws every frame, and reports the cost");
     app.add_option("--shots", options.shotsFolder, "Saves pictures of the run in this folder");
-    try {
-        app.parse(argumentCount, arguments);
-    } catch (const CLI::CallForHelp&) {
-        fmt::print("{}", app.help());
-        return std::nullopt;
-    } catch (const CLI::ParseError& error) {
-        throw std::runtime_error(fmt::format("{} (see --help).", error.what()));
-    }
+    if (!ParseCommandLine(app, argumentCount, arguments)) return std::nullopt;
     options.ads = adModes.at(ads);
     options.seconds =
         seconds.value_or(DefaultSecondsPerWave * options.waves.value_or(options.untilLevel.value_or(1)));

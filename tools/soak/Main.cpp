@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "Attacks.h"
+#include "platform/core/CommandLine.h"
 
 int main(int argumentCount, char** arguments) {
     const std::map<std::string, bool (*)(const TrialPlan&)> attacks{{"kills", AttackWithKills},
@@ -20,9 +21,8 @@ int main(int argumentCount, char** arguments) {
     app.add_option("--step", plan.step, "From one trial's number to the next")->check(CLI::PositiveNumber);
     app.add_option("--jobs", plan.jobs, "How many trials at once")->check(CLI::PositiveNumber);
     app.add_flag("--verbose", plan.verbose, "Narrates the trials and keeps their data folders");
-    CLI11_PARSE(app, argumentCount, arguments);
-
     try {
+        if (!ParseCommandLine(app, argumentCount, arguments)) return EXIT_SUCCESS;
         return attacks.at(attack)(plan) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
