@@ -8,6 +8,8 @@
 /// One reading of the remote values. Times are in seconds.
 struct RemoteValues {
     static constexpr int RewardSlotCount = 5;
+    /// A key that the publisher may set. The game has no order of offers, and never reads it.
+    static constexpr char OfferOrderKey[] = "offer_order";
 
     /// A value that the game could not run with is rejected, and its default takes its place.
     static RemoteValues Read();
