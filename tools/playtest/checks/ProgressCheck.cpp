@@ -37,10 +37,6 @@ void ProgressCheck::AfterFrame() {
     storedLevel = level;
 }
 
-void ProgressCheck::OnSceneLoaded() {
-    if (storedLevel == PrefManager::GetLevel() && storedLevel < dueLevel) dueLevel = storedLevel;
-}
-
 void ProgressCheck::OnWaveStart() {
     const int level = PrefManager::GetLevel();
     if (level != dueLevel)
