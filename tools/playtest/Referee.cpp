@@ -77,7 +77,6 @@ void Referee::WatchScene() {
     Say("scene loaded");
     lastProgressAt = now;
     wavesStored = wavesWon;
-    progress.OnSceneLoaded();
     leftovers.OnSceneLoaded();
     megabytesAtSceneLoad.push_back(ResidentMegabytes());
     game = GameManager::Instance();

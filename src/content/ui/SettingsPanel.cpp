@@ -34,12 +34,12 @@ void BuildActions(SceneObject& dialog, Settings& settings) {
     AddTextButton(dialog, "RateButton", "RATE US", Palette::Blue, At(Anchor::Bottom, {0, 326}, {760, 168}),
                   "icons/star")
         .onClick.Attach(&settings, &Settings::RateButton);
-    AddTextButton(dialog, "RestartButton", "RESTART", Palette::Orange,
-                  At(Anchor::Bottom, {-194, 144}, HalfWidth), "icons/restart")
-        .onClick.Attach(&settings, &Settings::RestartButton);
-    AddTextButton(dialog, "ExitButton", "EXIT", Palette::Red, At(Anchor::Bottom, {194, 144}, HalfWidth),
-                  "icons/home")
-        .onClick.Attach(&settings, &Settings::ExitButton);
+    settings.restartButton = AddTextButton(dialog, "RestartButton", "RESTART", Palette::Orange,
+                                           At(Anchor::Bottom, {-194, 144}, HalfWidth), "icons/restart");
+    settings.restartButton->onClick.Attach(&settings, &Settings::RestartButton);
+    settings.exitButton = AddTextButton(dialog, "ExitButton", "EXIT", Palette::Red,
+                                        At(Anchor::Bottom, {194, 144}, HalfWidth), "icons/home");
+    settings.exitButton->onClick.Attach(&settings, &Settings::ExitButton);
     AddIconButton(dialog, "CloseButton", "icons/close", Palette::Red,
                   At(Anchor::TopRight, {-6, -6}, Vec2(116)))
         .onClick.Attach(&settings, &Settings::ClosePopUpButton);

@@ -20,10 +20,12 @@ void SettingPanelController::Switch::Show(bool on) const {
 void SettingPanelController::OnEnable() {
     UpdatePanelInfo();
     settingBackGround->onClick.Attach(this, &SettingPanelController::ClosePopUpButton);
+    ActionManager::OnNextLevelCalled.Attach(this, &SettingPanelController::ShowWhetherItCanReload);
 }
 
 void SettingPanelController::OnDisable() {
     settingBackGround->onClick.DetachAll(this);
+    ActionManager::OnNextLevelCalled.DetachAll(this);
 }
 
 void SettingPanelController::ActivateSettingPanel() {
@@ -31,6 +33,7 @@ void SettingPanelController::ActivateSettingPanel() {
     settingPanel->SetActive(true);
     ActionManager::ControlSkillStatus.Raise(false);
     UpdatePanelInfo();
+    ShowWhetherItCanReload();
 }
 
 void SettingPanelController::UpdatePanelInfo() {
@@ -65,18 +68,31 @@ void SettingPanelController::RateButton() {
 }
 
 void SettingPanelController::RestartButton() {
+    if (!CanReload()) return;
     PrefManager::SetByPass(true);
-    ExitButton();
+    Reload();
 }
 
 void SettingPanelController::ExitButton() {
-    GameManager::Instance().Resume();
-    ActionManager::ClearActionManagerData();
-    Scene::Load(VarnUtil::MAIN_SCENE);
+    if (CanReload()) Reload();
 }
 
 void SettingPanelController::ClosePopUpButton() {
     GameManager::Instance().Resume();
     settingMenuPanel->SetActive(false);
     ActionManager::ControlSkillStatus.Raise(true);
+}
+
+bool SettingPanelController::CanReload() {
+    return !GameManager::Instance().IsWinUnstored();
+}
+
+void SettingPanelController::ShowWhetherItCanReload() const {
+    restartButton->interactable = exitButton->interactable = CanReload();
+}
+
+void SettingPanelController::Reload() {
+    GameManager::Instance().Resume();
+    ActionManager::ClearActionManagerData();
+    Scene::Load(VarnUtil::MAIN_SCENE);
 }

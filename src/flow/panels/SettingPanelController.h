@@ -38,6 +38,10 @@ public:
     void ExitButton();
     void ClosePopUpButton();
 
+    /// Not before a won wave is stored, which would then be played again.
+    Ref<Button> restartButton;
+    Ref<Button> exitButton;
+
     Ref<SceneObject> settingMenuPanel;  ///< Hidden on closing.
     Ref<SceneObject> settingPanel;      ///< Shown on opening.
     Ref<Button> settingBackGround;
@@ -45,4 +49,9 @@ public:
     Switch music;
     Switch vibration;
     std::string googlePlayURL;
+
+private:
+    static bool CanReload();
+    void ShowWhetherItCanReload() const;
+    static void Reload();
 };

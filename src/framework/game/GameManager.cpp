@@ -121,6 +121,7 @@ bool GameManager::IsFinalWave() const {
 void GameManager::Game_Win() {
     AnalyticsManager::Instance().Completed_level_Event();
     isGameFinish = true;
+    isWinUnstored = true;
     if (!IsFinalWave()) return SetGameState(GameState::WaveCompleted);
 
     isChapterOver = true;
@@ -135,6 +136,7 @@ void GameManager::Game_Fail() {
 }
 
 void GameManager::NextLevel() {
+    isWinUnstored = false;
     ActionManager::OnNextLevelCalled.Raise();
     PrefManager::SetByPass(true);
     PrefManager::IncrementLevel();

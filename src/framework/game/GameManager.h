@@ -53,6 +53,8 @@ public:
     bool ExecuteGame() const { return isGameStarted && !isGameFinish; }
     /// The chapter is won or finally lost; only a reload follows.
     bool IsChapterOver() const { return isChapterOver; }
+    /// A wave is won but `NextLevel` has not stored it yet: a reload now would play it again.
+    bool IsWinUnstored() const { return isWinUnstored; }
 
     /// The game manager's own handler of `GameStart`.
     void Initialize();
@@ -104,5 +106,6 @@ private:
     bool isGameStarted = false;
     bool isGameFinish = false;
     bool isChapterOver = false;
+    bool isWinUnstored = false;
     std::optional<::GameState> stateAfterPause;  ///< Set while paused.
 };

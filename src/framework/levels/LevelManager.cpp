@@ -55,16 +55,17 @@ void LevelManager::Initialize() {
 
 void LevelManager::ChooseEntry() {
     const RemoteManager& remote = RemoteManager::Instance();
-    if (PrefManager::GetLevel() <= std::ssize(remote.LevelFunnel())) {
-        TakeEntryFrom(remote.LevelFunnel());
+    const int level = PrefManager::GetLevel();
+    if (level <= std::ssize(remote.LevelFunnel())) {
+        TakeEntryFrom(remote.LevelFunnel(), level - 1);
         if (LevelScriptable::Exists(AssetName(activeLevelData))) return;
     }
-    TakeEntryFrom(remote.LoopLevelFunnel());
+    TakeEntryFrom(remote.LoopLevelFunnel(), remote.LoopIndexOf(level));
 }
 
-void LevelManager::TakeEntryFrom(const std::vector<LevelFunnelData>& order) {
+void LevelManager::TakeEntryFrom(const std::vector<LevelFunnelData>& order, std::size_t index) {
     levelFunnelDatas = order;
-    activeLevelData = order[(PrefManager::GetLevel() - 1) % order.size()];
+    activeLevelData = order[index];
 }
 
 void LevelManager::AddMoneyHolders() {

@@ -33,7 +33,7 @@ public:
 
 private:
     void ChooseEntry();
-    void TakeEntryFrom(const std::vector<LevelFunnelData>& order);
+    void TakeEntryFrom(const std::vector<LevelFunnelData>& order, std::size_t index);
     void AddMoneyHolders();
     void BuildMap();
     void OnGameFail();

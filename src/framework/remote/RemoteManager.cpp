@@ -40,9 +40,24 @@ void RemoteManager::ApplyInterstitialRule() {
     }
 }
 
+std::size_t RemoteManager::LoopIndexOf(int level) const {
+    const std::int64_t mainCount = std::ssize(values.levelFunnelData);
+    const std::int64_t sinceLoopStart = level > mainCount ? level - 1 - mainCount : level - 1;
+    return static_cast<std::size_t>(sinceLoopStart % std::ssize(values.loopLevelFunnelData));
+}
+
+std::optional<std::int64_t> RemoteManager::FinishedLoops() const {
+    const std::int64_t mainCount = std::ssize(values.levelFunnelData);
+    const std::int64_t level = PrefManager::GetLevel();
+    if (level <= mainCount) return std::nullopt;
+    return (level - 1 - mainCount) / std::ssize(values.loopLevelFunnelData);
+}
+
 void RemoteManager::NumberLoopChapters() {
-    const std::int64_t loops = (PrefManager::GetLevel() - 1) / std::ssize(values.loopLevelFunnelData);
-    const std::int64_t offset = values.levelFunnelData.back().chapterIndex * loops;
+    const std::optional<std::int64_t> loops = FinishedLoops();
+    if (!loops) return;
+    const std::int64_t offset =
+        values.levelFunnelData.back().chapterIndex + *loops * values.loopLevelFunnelData.back().chapterIndex;
     for (LevelFunnelData& entry : values.loopLevelFunnelData) {
         entry.chapterIndex = static_cast<int>(
             std::min<std::int64_t>(entry.chapterIndex + offset, std::numeric_limits<int>::max()));

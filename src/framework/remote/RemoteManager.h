@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "framework/remote/RemoteValues.h"
 #include "platform/scene/SceneObject.h"
 
@@ -17,6 +20,10 @@ public:
     const std::vector<LevelFunnelData>& LevelFunnel() const { return values.levelFunnelData; }
     /// Its chapters are numbered on from those already played.
     const std::vector<LevelFunnelData>& LoopLevelFunnel() const { return values.loopLevelFunnelData; }
+    /// The loop order's entry for a stored level. Past the main order it starts over at its first entry
+    /// whatever the two lengths, so that no chapter is entered halfway; within the main order, where it
+    /// stands in for a missing level, it takes the same place.
+    std::size_t LoopIndexOf(int level) const;
     std::vector<float> ExperienceFunnel() const;
     const std::string& DynamicRewardMultipliers() const { return values.dynamicRewardMultipliers; }
     /// The multipliers as numbers: at least one for each slot of the reward panel.
@@ -77,6 +84,8 @@ public:
 private:
     void ApplyInterstitialRule();
     void NumberLoopChapters();
+    /// Whole passes through the loop order before the stored level, or none within the main order.
+    std::optional<std::int64_t> FinishedLoops() const;
 
     RemoteValues values;
 };

@@ -52,6 +52,7 @@ void MainLoop::HandleEvents() {
         if (SDL_WaitEventTimeout(&event, BackgroundPollMilliseconds)) Handle(event);
         lastFrame = WallClock::now();
     }
+    input.CatchMissedPress();
 }
 
 void MainLoop::Handle(const SDL_Event& event) {

@@ -1,11 +1,21 @@
 #include "platform/window/WindowInput.h"
 
 #include <SDL_events.h>
+#include <SDL_mouse.h>
 
 #include "platform/input/InputQueue.h"
 #include "platform/window/Display.h"
 
 namespace {
+
+bool SdlHoldsButton() {
+    return SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+}
+
+/// Asks the window system, not SDL's record of the events.
+bool SystemHoldsButton() {
+    return SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+}
 
 void HandleKey(const SDL_KeyboardEvent& key) {
     // Both number the keys that type something by their ASCII codes.
@@ -34,20 +44,40 @@ void WindowInput::Handle(const SDL_Event& event) {
 void WindowInput::ReleaseAll() {
     InputQueue::CancelAll();
     fingers.clear();
+    mouseDown = false;
+    staleButton.OnCancel(SdlHoldsButton(), SystemHoldsButton());
 }
 
-void WindowInput::HandleMouse(const SDL_Event& event) const {
-    const auto pointAt = [&](int x, int y) {
-        return display.ToScreenPoint(Vec2(x, y) / display.WindowSize());
-    };
+void WindowInput::CatchMissedPress() {
+    if (!staleButton.SeesMissedPress(SystemHoldsButton())) return;
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    HandleButton(true, PointAt(x, y));
+}
+
+Vec2 WindowInput::PointAt(int x, int y) const {
+    return display.ToScreenPoint(Vec2(x, y) / display.WindowSize());
+}
+
+void WindowInput::HandleMouse(const SDL_Event& event) {
     // The mouse events that SDL makes up from touches would count each finger twice.
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which != SDL_TOUCH_MOUSEID)
-            InputQueue::Move(pointAt(event.motion.x, event.motion.y));
+            InputQueue::Move(PointAt(event.motion.x, event.motion.y));
     } else if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        const Vec2 point = pointAt(event.button.x, event.button.y);
-        event.button.state == SDL_PRESSED ? InputQueue::Press(point) : InputQueue::Release(point);
+        HandleButton(event.button.state == SDL_PRESSED, PointAt(event.button.x, event.button.y));
     }
+}
+
+void WindowInput::HandleButton(bool pressed, Vec2 point) {
+    if (pressed) {
+        InputQueue::Press(point);
+    } else {
+        if (staleButton.ReleaseEndsUnseenPress(mouseDown)) InputQueue::Press(point);
+        InputQueue::Release(point);
+    }
+    mouseDown = pressed;
 }
 
 void WindowInput::HandleFinger(const SDL_Event& event) {

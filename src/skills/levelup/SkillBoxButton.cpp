@@ -14,11 +14,11 @@ using namespace Varnook;
 
 namespace {
 
+/// COOLDOWN's box tells how much this choice takes off: the record's percentage once it is chosen.
 std::string Describe(const SkillScriptable& definition, const SkillData& skill) {
     if (skill.skillType != SkillType::CoolDown) return definition.SkillBoxText();
-    const int offeredLevel = skill.skillLevel + (skill.isPurchased ? 1 : 0);
-    return fmt::format("{}-{:.1f}%", definition.SkillBoxText(),
-                       definition.UpgradeValues().value * offeredLevel);
+    const float percent = skill.value + (skill.isPurchased ? definition.UpgradeValues().value : 0);
+    return fmt::format("{}-{:.1f}%", definition.SkillBoxText(), percent);
 }
 
 }  // namespace

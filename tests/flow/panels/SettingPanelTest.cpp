@@ -79,4 +79,18 @@ TEST_F(SettingPanelTest, RestartAndExitReloadWithAnEmptyHub) {
     }
 }
 
+TEST_F(SettingPanelTest, AWonWaveIsStoredBeforeRestartOrExit) {
+    const Ref<GameManager> scenesManager = GameManager::Instance();
+    scenesManager->GameWin.Raise();
+    Tap("SettingsButton");
+    for (const char* name : {"RestartButton", "ExitButton"}) Tap(name);
+    EXPECT_TRUE(scenesManager) << "the scene was reloaded";
+
+    // The map sinks on real time, and hands over behind the panel.
+    ASSERT_TRUE(RunUntil([] { return PrefManager::GetLevel() == 2; }));
+    Tap("ExitButton");
+    EXPECT_FALSE(scenesManager);
+    EXPECT_EQ(PrefManager::GetLevel(), 2);
+}
+
 }  // namespace

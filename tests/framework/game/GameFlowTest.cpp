@@ -82,6 +82,29 @@ TEST_F(GameFlowTest, AMissingLevelFallsBackToTheLoopOrder) {
     EXPECT_EQ(Levels().ChapterTotalLevelCount(), 4);
 }
 
+TEST_F(GameFlowTest, TheLoopOrderStartsOverAfterTheMainOneWhateverTheirLengths) {
+    SetRemoteValues(R"({"level_funnel": "S1-S2-S3-FG3", "loop_level_funnel": "S5-S6-FG4"})");
+    struct Case {
+        int level;
+        const char* map;
+        int chapter, place;
+    };
+    for (const Case& test : {Case{5, "StandardLevel 5 Map", 2, 1}, Case{7, "GiantLevel 4 Map", 2, 3},
+                             Case{8, "StandardLevel 5 Map", 3, 1}, Case{12, "StandardLevel 6 Map", 4, 2}}) {
+        SCOPED_TRACE(test.level);
+        LaunchAt(test.level);
+
+        EXPECT_EQ(Map().Object().name, test.map);
+        EXPECT_EQ(Map().ActiveLevelFunnelData.chapterIndex, test.chapter);
+        EXPECT_EQ(Map().ActiveLevelFunnelData.chapterLevelIndex, test.place);
+    }
+
+    LaunchAt(6);
+    StartEmptyWave();
+    Game().GameFail.Raise();
+    EXPECT_EQ(PrefManager::GetLevel(), 5) << "back to the first wave of the same chapter";
+}
+
 TEST_F(GameFlowTest, MoneyHoldersJoinLaterWavesButNoGiants) {
     PrefManager::SetLevel(3);
     SetRemoteValues(R"({"level_funnel": "S1-S2-S3-S4-G1-S5-B1-FG3"})");

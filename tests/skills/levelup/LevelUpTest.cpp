@@ -180,10 +180,11 @@ TEST_F(LevelUpTest, OnlyBoxesWithAnOfferShowAndWithNoneTheGameGoesOn) {
     CollectOrb();
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0]->upgradedLevelTextPro->text, "2");
-    const float step = ActionManager::GetSkillScriptable(SkillType::CoolDown)->UpgradeValues().value;
-    EXPECT_THAT(Boxes()[0]->skillBoxInfoText->text, testing::EndsWith(fmt::format("-{:.1f}%", 2 * step)));
+    const std::string offer = Boxes()[0]->skillBoxInfoText->text;
     ChooseFirst();
     EXPECT_EQ(Record(SkillType::CoolDown).skillLevel, 2);
+    EXPECT_THAT(offer, testing::EndsWith(fmt::format("-{:.1f}%", Record(SkillType::CoolDown).value)))
+        << "the percentage that the upgrade takes off";
 }
 
 TEST_F(LevelUpTest, AnUnreadableChapterFileIsKeptAsideAndTheChapterStartsFresh) {

@@ -190,4 +190,23 @@ TEST_F(ChapterRewardTest, WithoutAnAdvertisementTheArrowSwingsOnUntilThePlainCla
     EXPECT_EQ(PrefManager::GetLevel(), 2);
 }
 
+TEST_F(ChapterRewardTest, NeitherRestartNorExitBeforeTheClaimPlaysTheChapterAgain) {
+    RemoteConfig::Set("level_funnel", "FG1-S1-FG1");
+    StartEmptyWave();
+    const Ref<GameManager> scenesManager = GameManager::Instance();
+    scenesManager->GameWin.Raise();
+    RunSeconds(0.5f);
+    Tap("SettingsButton");
+    RunSeconds(0.3f);
+    for (const char* name : {"RestartButton", "ExitButton"}) Tap(name);
+    EXPECT_TRUE(scenesManager) << "the scene was reloaded";
+    EXPECT_EQ(PrefManager::GetLevel(), 1);
+
+    Tap("CloseButton");
+    ASSERT_TRUE(RunUntil([] { return Shows("NextButton"); }));
+    RunSeconds(0.3f);  // As it grows.
+    Tap("NextButton");
+    EXPECT_EQ(PrefManager::GetLevel(), 2);
+}
+
 }  // namespace

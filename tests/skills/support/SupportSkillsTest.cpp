@@ -82,6 +82,23 @@ TEST_F(SupportSkillsTest, CooldownReducesOnceForEachGrantAndNeverOnLoading) {
     EXPECT_EQ(CoolDownOf(SkillType::SpikeLog), 0);
 }
 
+class ManyGrantsTest : public SupportSkillsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ManyGrantsTest, AChaptersWorthOfThemLeavesEveryCooldownASecondOrMore) {
+    constexpr int GrantsInAChapter = 30;  // About as many level-ups and chests as a chapter brings.
+    const int cooldownGrants = GetParam();
+    for (int i = 0; i < cooldownGrants; ++i) GrantSkill(SkillType::CoolDown);
+    // Upgrades that take seconds off count most after the percentages.
+    for (const SkillScriptable& skill : SkillScriptable::LoadAll()) {
+        const SkillType type = skill.SkillData().skillType;
+        if (skill.SkillData().coolDown <= 0 || type == SkillType::CoolDown) continue;
+        for (int i = cooldownGrants; i < GrantsInAChapter; ++i) GrantSkill(type);
+        EXPECT_GE(CoolDownOf(type), 1) << skill.SkillPrefab().name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedWithTheCooldownSkill, ManyGrantsTest, testing::Values(0, 10, 20, 30));
+
 TEST_F(SupportSkillsTest, APropTakesTheFrozenLookAndLosesIt) {
     SceneObject& prop = SceneObject::Create("Prop");
     auto& renderer = prop.AddComponent<MeshRenderer>(

@@ -10,11 +10,15 @@
 
 namespace {
 
+/// The loop order starts over after the main one.
 bool EndsChapter(int level) {
     const RemoteManager& remote = RemoteManager::Instance();
-    const auto& order =
-        level <= std::ssize(remote.LevelFunnel()) ? remote.LevelFunnel() : remote.LoopLevelFunnel();
-    return order[(level - 1) % order.size()].levelType == LevelType::FinalGiant;
+    const auto& main = remote.LevelFunnel();
+    const auto& loop = remote.LoopLevelFunnel();
+    const std::size_t place = level - 1;
+    const LevelFunnelData& entry =
+        place < main.size() ? main[place] : loop[(place - main.size()) % loop.size()];
+    return entry.levelType == LevelType::FinalGiant;
 }
 
 /// From the level order alone, so that it does not share a mistake with the game's own sum.
@@ -35,10 +39,6 @@ void ProgressCheck::AfterFrame() {
         MessageLog::Error(
             fmt::format("The level went from {} to {}, not {}", *storedLevel, level, *dueLevel));
     storedLevel = level;
-}
-
-void ProgressCheck::OnSceneLoaded() {
-    if (storedLevel == PrefManager::GetLevel() && storedLevel < dueLevel) dueLevel = storedLevel;
 }
 
 void ProgressCheck::OnWaveStart() {

@@ -7,8 +7,6 @@
 class ProgressCheck {
 public:
     void AfterFrame();
-    /// A restart from the settings, before a win is stored, plays that wave again.
-    void OnSceneLoaded();
     void OnWaveStart();
     void OnWin();
     void OnFail();
