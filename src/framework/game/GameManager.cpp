@@ -95,8 +95,10 @@ void GameManager::SetGameState(::GameState state) {
 }
 
 void GameManager::Pause() {
+    // A panel that stopped the game by itself (the revive offer) must find it still stopped after a pause.
+    const bool wasStopped = gameState == GameState::GameStopped;
     SetGameState(GameState::GameStopped);
-    if (!stateAfterPause) stateAfterPause = GameState::GameContinue;
+    if (!stateAfterPause) stateAfterPause = wasStopped ? GameState::GameStopped : GameState::GameContinue;
 }
 
 void GameManager::Resume() {

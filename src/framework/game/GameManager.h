@@ -44,7 +44,7 @@ public:
     /// Stops the game for a panel. The maps change on real time, and a state set meanwhile would start
     /// time behind the panel: it waits for `Resume`.
     void Pause();
-    /// Goes on in the state that waited, or else in `GameContinue`.
+    /// Goes on in the state that waited, or else as it was before the pause: stopped or `GameContinue`.
     void Resume();
 
     /// The start button was tapped in this scene.

@@ -140,6 +140,19 @@ TEST_F(GameFlowTest, AChangeOfStateIsAnnouncedFirstAndSetsTheTimeScale) {
                                      std::pair(GameState::GameStopped, GameState::GameContinue)));
 }
 
+TEST_F(GameFlowTest, APauseResumesWhatItFound) {
+    Launch();
+    Game().Pause();
+    Game().Resume();
+    EXPECT_EQ(GameManager::GameState(), GameState::GameContinue);
+
+    GameManager::SetGameState(GameState::GameStopped);  // as the revive offer does
+    Game().Pause();
+    Game().Resume();
+    EXPECT_EQ(GameManager::GameState(), GameState::GameStopped);
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(GameFlowTest, AdvancesFailsAndStartsTheChapterOver) {
     LaunchAt(17);
     SaveChapterInProgress(2);
