@@ -42,8 +42,8 @@ Transform& AddContactZone(SceneObject& base) {
     return pivot.GetTransform();
 }
 
-/// Lies just behind the rail, clear of the upgrade cards, tipped toward the camera. Returns the fill, which
-/// grows from its left end.
+/// Shows between the rail and the upgrade cards, tipped toward the camera. Returns the fill, which grows from
+/// its left end.
 Transform& AddHealthBar(SceneObject& base) {
     static const MeshPtr frame = Model{RoundedBox({BarSize.x + 0.2f, 0.14f, BarSize.y + 0.18f}, 0.06f)
                                            .At({0, -0.07f, 0})
@@ -62,8 +62,9 @@ Transform& AddHealthBar(SceneObject& base) {
     const MaterialPtr paint = Material::Create("Health bar");
     paint->unlit = true;
 
-    SceneObject& bar = base.AddChild("Health bar", {0.15f, Rampart::DeckY + 0.26f, Rampart::BackZ + 0.74f});
+    SceneObject& bar = base.AddChild("Health bar", HealthBarPosition);
     bar.GetTransform().SetLocalEulerAngles({-24, 0, 0});
+    bar.GetTransform().SetLocalScale(Vec3(0.95f));  // Nearer the camera than the deck, so as large as on it.
     bar.AddComponent<MeshRenderer>(frame, paint).castsShadows = false;
     bar.AddChild("Heart", {-BarSize.x / 2 - 0.25f, 0.06f, 0})
         .AddComponent<MeshRenderer>(badge, paint)

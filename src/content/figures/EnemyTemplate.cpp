@@ -4,6 +4,7 @@
 #include "content/figures/Ragdoll.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
+#include "content/ui/Hud.h"
 #include "enemies/bosses/BossEnemyBase.h"
 #include "enemies/bosses/EnemyHealthBar.h"
 #include "enemies/core/EnemyAnimatorController.h"
@@ -24,6 +25,9 @@ constexpr float BarOutline = 6;
 constexpr float WorldUnitsPerCanvasUnit = 0.01f;
 /// The bar's own object faces the base; the canvas turns back from that, and leans to meet the camera.
 constexpr Vec3 CanvasAngles{40, 180, 0};
+/// Screen canvas units between the interface at the top and a boss's bar near the gates: half the bar, and a
+/// gap.
+constexpr float BarClearance = 40;
 
 Image& AddBarLayer(SceneObject& canvas, std::string name, float inset, Color color) {
     SceneObject& layer = canvas.AddChild(std::move(name));
@@ -97,6 +101,7 @@ void AddHealthBar(BossEnemyBase& boss, float height) {
     AddBarLayer(canvas, "Track", BarOutline, Color::Hex(0x5B4668));
 
     boss.enemyHealthBar = bar.AddComponent<EnemyHealthBar>();
+    boss.enemyHealthBar->coveredAtTop = HudDepth + BarClearance;
     boss.enemyHealthBar->healthBarFillImage = AddBarLayer(canvas, "Fill", BarOutline, Color::Hex(0xFF4350));
 }
 

@@ -1,3 +1,4 @@
+#include "content/base/Base.h"
 #include "content/base/CastleColors.h"
 #include "content/base/Rampart.h"
 #include "content/figures/Palette.h"
@@ -28,7 +29,7 @@ ParticleSystem& AlongWall(ParticleSystem& system) {
 
 // Crosses rise from the health bar: a trickle while the skill is owned, a shower when it heals.
 void BuildHealth(SceneObject& root) {
-    const Vec3 healthBar{0, Rampart::DeckY + 0.5f, Rampart::BackZ + 0.8f};
+    const Vec3 healthBar{0, HealthBarPosition.y, HealthBarPosition.z};
     AlongWall(ParticleKit::AddRising(
                   root.AddChild("Trickle", healthBar), ParticleShape::Plus,
                   {.rate = 2, .size = 0.42f, .height = 0.9f, .seconds = 1.4f, .colors = {Green}}))

@@ -51,7 +51,9 @@ Hud BuildHud(SceneObject& canvas, CanvasManager& manager) {
     BuildChapterHeader(hud);
     Transform& coin = BuildMoneyCounter(hud);
     manager.moneyArea = coin.Parent()->Object();
-    SceneObject& experienceArea = AddGroup(hud, "ExperienceArea", At(Anchor::Top, {0, -148}, {740, 36}));
+    constexpr Vec2 ExperienceBarSize{740, 36};
+    SceneObject& experienceArea = AddGroup(
+        hud, "ExperienceArea", At(Anchor::Top, {0, ExperienceBarSize.y / 2 - HudDepth}, ExperienceBarSize));
     BuildFlights(hud, coin, experienceArea);
     manager.bannerArea = BuildBannerArea(hud);
     return {settings, experienceArea};

@@ -12,6 +12,9 @@ struct Hud {
     SceneObject& experienceArea;
 };
 
+/// Canvas units from the top of the screen to the bottom of the experience bar, the lowest part of the top.
+inline constexpr float HudDepth = 166;
+
 /// The top row, the money flights and the strip kept for the banner advertisement.
 Hud BuildHud(SceneObject& canvas, CanvasManager& manager);
 

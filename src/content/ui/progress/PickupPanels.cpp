@@ -57,7 +57,8 @@ Text& BuildHeart(SceneObject& dialog, float x, float size, bool shining) {
     if (shining) AddBurst(well, At({}, Vec2(420)), Color::White());
     SceneObject& heart = AddIcon(well, "icons/heart", At({}, Vec2(size))).Object();
     if (shining) heart.AddComponent<Pulse>();
-    return AddLabel(heart, {}, size * 0.24f, At({0, size * 0.02f}, Vec2(size * 0.7f)));
+    // As wide as the heart is inside its outline, a little above the middle where it is widest.
+    return AddLabel(heart, {}, size * 0.24f, At({0, size * 0.05f}, {size * 0.56f, size * 0.4f}));
 }
 
 void BuildHeartPanel(SceneObject& panels) {
