@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,11 +11,17 @@
 template <class Record>
 class RecordPool {
 public:
-    std::shared_ptr<Record> Take() {
-        if (spare.empty()) return std::make_shared<Record>();
-        std::shared_ptr<Record> record = std::move(spare.back());
+    /// Appends a record, reused or new, to the work `running`, and returns it.
+    const std::shared_ptr<Record>& AddTo(std::vector<std::shared_ptr<Record>>& running) {
+        if (spare.empty()) {
+            // Room for every record there is in both lists, made only when a record is.
+            if (spare.capacity() < ++made) spare.reserve(2 * made);
+            if (running.capacity() < made) running.reserve(2 * made);
+            return running.emplace_back(std::make_shared<Record>());
+        }
+        running.push_back(std::move(spare.back()));
         spare.pop_back();
-        return record;
+        return running.back();
     }
 
     /// Moves the records for which `hasEnded` is true out of `running`, whose order is kept, into the pool.
@@ -40,6 +47,7 @@ private:
     }
 
     std::vector<std::shared_ptr<Record>> spare;
+    std::size_t made = 0;
 };
 
 /// Names one use of a pooled record. It locks to nothing once the record has gone or been reused.

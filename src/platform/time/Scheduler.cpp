@@ -113,7 +113,7 @@ DeferredCall Scheduler::AddDestruction(float seconds, const Ref<SceneObject>& ob
 }
 
 PendingCall& Scheduler::Enqueue(float seconds, DeferredCall& handle) {
-    const auto& call = calls.emplace_back(spareCalls.Take());
+    const auto& call = spareCalls.AddTo(calls);
     call->deadline = Deadline(Seconds(seconds));
     handle.call = PooledHandle<PendingCall>(call);
     return *call;

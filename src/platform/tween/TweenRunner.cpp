@@ -23,7 +23,7 @@ std::size_t TweenRunner::IdHash::operator()(const TweenId& id) const {
 }
 
 std::shared_ptr<RunningTween> TweenRunner::Add() {
-    return tweens.emplace_back(spareRecords.Take());
+    return spareRecords.AddTo(tweens);
 }
 
 void TweenRunner::SetId(RunningTween& tween, TweenId id) {
