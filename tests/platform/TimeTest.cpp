@@ -106,6 +106,24 @@ TEST_F(TimeTest, ADeferredCallOutlivesItsCallerUnlessAborted) {
     EXPECT_EQ(ticker.ticks, 1);
 }
 
+// The record of a call that has run is reused for the next one, which the old handle must not abort.
+TEST_F(TimeTest, AnEndedCallsHandleLeavesTheCallsAfterItAlone) {
+    Ticker& ticker = AddTicker();
+    DeferredCall ran = Defer(0, [&ticker] { ticker.Count(); });
+    RunFrames(2);
+    const Ref<SceneObject> doomed = SceneObject::Create("Doomed");
+    Destroy(doomed, 0.5f);
+    const DeferredCall next = Defer(0.5f, [&ticker] { ticker.CountTen(); });
+    ran.Abort();
+    EXPECT_FALSE(ran.IsPending());
+    EXPECT_TRUE(next.IsPending());
+    RunSeconds(0.4f);
+    EXPECT_TRUE(doomed);
+    RunSeconds(0.2f);
+    EXPECT_EQ(ticker.ticks, 11);
+    EXPECT_FALSE(doomed);
+}
+
 TEST_F(TimeTest, ALoadEndsDeferredCallsButNotTheSequencesOfWhatIsKept) {
     Templates::RegisterScene("Empty", [] {});
     Ticker& kept = AddTicker();

@@ -37,15 +37,20 @@ Rigidbody& Loosen(SceneObject& piece, Hull hull) {
 }
 
 void FadeAndDestroy(SceneObject& piece, const Fade& fade) {
+    // The renderers' own copies of their materials are made now, with the plan, so that the frame in
+    // which the fade starts has nothing to allocate.
+    piece.ForEachComponentInChildren<MeshRenderer>(
+        [](const Ref<MeshRenderer>& renderer) { renderer->Materials(); });
     // Blending starts only after the delay, so that it looks solid and casts its shadow until then.
     Defer(fade.delay, [piece = Ref<SceneObject>(piece), fade] {
         if (!piece) return;
-        for (const auto& renderer : piece->GetComponentsInChildren<MeshRenderer>()) {
+        // Visited rather than listed: the fade starts in an otherwise quiet frame.
+        piece->ForEachComponentInChildren<MeshRenderer>([&](const Ref<MeshRenderer>& renderer) {
             for (const MaterialPtr& material : renderer->Materials()) {
                 material->SetBlendMode(BlendMode::Fade);
                 MaterialTween::Fade(material, 0, fade.seconds).Eased(fade.ease).Target(piece);
             }
-        }
+        });
         Destroy(piece, fade.seconds);
     });
 }

@@ -9,11 +9,10 @@ Material& Require(const MaterialPtr& material) {
     return *material;
 }
 
-/// `field` is a part of `material`.
+/// `field` is a part of `material`, which the tween keeps alive.
 template <class Value>
 Tween TweenField(const MaterialPtr& material, Value& field, Value to, float seconds) {
-    const std::shared_ptr<Value> held(material, &field);
-    return Tween::To([held] { return *held; }, [held](Value value) { *held = value; }, to, seconds);
+    return Tween::Field(std::shared_ptr<Value>(material, &field), to, seconds);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/scene/Scene.h"
-#include "platform/time/DeferredCall.h"
+#include "platform/time/Scheduler.h"
 
 SceneObject& SceneObject::Create(std::string name) {
     auto owned = std::make_unique<SceneObject>(Key(), std::move(name));
@@ -75,7 +75,7 @@ void Destroy(const Ref<SceneObject>& object) {
 }
 
 void Destroy(const Ref<SceneObject>& object, float afterSeconds) {
-    Defer(afterSeconds, [object] { Destroy(object); });
+    Scheduler::Current().AddDestruction(afterSeconds, object);
 }
 
 void DestroyNow(const Ref<SceneObject>& object) {

@@ -82,8 +82,20 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<Ref<T>> found;
-        for (const auto& object : Hierarchy(includeInactive)) object->AppendComponents(found);
+        ForEachComponentInChildren<T>([&](Ref<T> match) { found.push_back(std::move(match)); },
+                                      includeInactive);
         return found;
+    }
+
+    /// Visits what `GetComponentsInChildren` lists, in the same order, without making a list. `visit`
+    /// takes a `Ref<T>`, and must not add, remove or move any object or component.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(const Visit& visit, bool includeInactive = false) const {
+        ForEachComponent<T>(visit);
+        for (const auto& child : transform.Children()) {
+            if (includeInactive || child->Object().active)
+                child->Object().ForEachComponentInChildren<T>(visit, includeInactive);
+        }
     }
 
     /// This object and its descendants.
@@ -102,8 +114,12 @@ private:
 
     template <class T>
     void AppendComponents(std::vector<Ref<T>>& found) const {
+        ForEachComponent<T>([&](Ref<T> match) { found.push_back(std::move(match)); });
+    }
+    template <class T, class Visit>
+    void ForEachComponent(const Visit& visit) const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.Get())) found.emplace_back(component.Cell(), match);
+            if (auto* match = dynamic_cast<T*>(component.Get())) visit(Ref<T>(component.Cell(), match));
         }
     }
 

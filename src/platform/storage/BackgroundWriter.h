@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -14,7 +13,9 @@ class BackgroundWriter {
 public:
     BackgroundWriter(DataFolder& dataFolder, std::string fileName);
 
-    void Submit(std::string content);
+    /// Takes the content, and leaves in its place the storage of earlier content, to be refilled: the
+    /// same few strings go round, so that a save made often allocates nothing once they are big enough.
+    void Submit(std::string& content);
     void WaitUntilIdle();
 
 private:
@@ -25,7 +26,9 @@ private:
 
     std::mutex mutex;
     std::condition_variable_any changed;
-    std::optional<std::string> waiting;
+    std::string waiting;
+    bool hasWaiting = false;
+    std::string inHand;  ///< What the thread writes; only it touches this.
     bool writing = false;
     std::jthread thread;  ///< Last, so that it ends before the rest goes.
 };

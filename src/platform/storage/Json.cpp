@@ -1,6 +1,9 @@
 #include "platform/storage/Json.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <iterator>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -11,7 +14,7 @@ namespace {
 
 using LibraryJson = nlohmann::ordered_json;
 
-constexpr int PrettyIndent = 4;
+constexpr int PrettyIndent = static_cast<int>(JsonText::Indent.size());
 constexpr int NoIndent = -1;
 
 Json FromLibrary(const LibraryJson& source) {
@@ -99,3 +102,56 @@ const Json* Json::Find(std::string_view key) const {
 }
 
 bool Json::operator==(const Json& other) const = default;
+
+void JsonText::AppendString(std::string& text, std::string_view value) {
+    text += '"';
+    for (const char character : value) {
+        switch (character) {
+            case '"':
+                text += "\\\"";
+                break;
+            case '\\':
+                text += "\\\\";
+                break;
+            case '\b':
+                text += "\\b";
+                break;
+            case '\f':
+                text += "\\f";
+                break;
+            case '\n':
+                text += "\\n";
+                break;
+            case '\r':
+                text += "\\r";
+                break;
+            case '\t':
+                text += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(character) < 0x20) {
+                    fmt::format_to(std::back_inserter(text), "\\u{:04x}", static_cast<int>(character));
+                } else {
+                    text += character;
+                }
+        }
+    }
+    text += '"';
+}
+
+void JsonText::AppendNumber(std::string& text, const Json& number) {
+    std::array<char, 64> digits{};
+    if (const auto* whole = number.GetIf<std::int64_t>()) {
+        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), *whole).ptr);
+        return;
+    }
+    const auto* real = number.GetIf<double>();
+    if (!real) throw std::invalid_argument("Only a number can be appended as one");
+    if (!std::isfinite(*real)) {
+        text += "null";
+        return;
+    }
+    // The library's own routine, so that the digits are those of `Dump`.
+    text.append(digits.data(),
+                nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), *real));
+}

@@ -74,3 +74,17 @@ public:
 private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value;
 };
+
+/// Pieces of JSON text as `Json::Dump` writes them, appended to a string that the caller keeps, so that
+/// text written often is written without allocating.
+namespace JsonText {
+
+/// What `Dump(true)` puts before each member of an object, once for every level of nesting.
+inline constexpr std::string_view Indent = "    ";
+
+/// `value` is valid UTF-8, which is written as it is; quotes, backslashes and control characters are escaped.
+void AppendString(std::string& text, std::string_view value);
+/// A whole or real number. A real one that is not finite has no JSON form, and is written as null.
+void AppendNumber(std::string& text, const Json& number);
+
+}  // namespace JsonText

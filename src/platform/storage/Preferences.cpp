@@ -97,5 +97,25 @@ double Preferences::Number(std::string_view key, double fallback) const {
 void Preferences::SaveIfNeeded() {
     // Writing them again retries whatever else has failed, off the main thread.
     if (!std::exchange(changed, false) && !DataFolder::Current().IsBehind()) return;
-    writer->Submit(Json(Json::Object(values.begin(), values.end())).Dump(true) + '\n');
+    WriteText();
+    writer->Submit(text);
+}
+
+// As `Json::Dump(true)` writes the object, but into kept storage.
+void Preferences::WriteText() {
+    text.clear();
+    if (values.empty()) {
+        text += "{}\n";
+        return;
+    }
+    text += "{\n";
+    for (const auto& [key, value] : values) {
+        text += JsonText::Indent;
+        JsonText::AppendString(text, key);
+        text += ": ";
+        JsonText::AppendNumber(text, value);
+        text += ",\n";
+    }
+    text.erase(text.size() - 2, 1);  // The last member has no comma.
+    text += "}\n";
 }

@@ -40,8 +40,11 @@ private:
     void Store(std::string_view key, Json value);
     double Number(std::string_view key, double fallback) const;
     void SaveIfNeeded();
+    void WriteText();
 
     std::map<std::string, Json, std::less<>> values;
+    /// The file's text, kept between saves with the writer's own strings, so that a save allocates nothing.
+    std::string text;
     std::unique_ptr<BackgroundWriter> writer;
     bool changed = false;
     float secondsSinceCheck = 0;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/RecordPool.h"
+
 struct PendingCall;
 
 /// Aborts a deferred call. Harmless when empty or when the call has run. Dropping it aborts nothing.
@@ -16,7 +18,7 @@ public:
 private:
     friend class Scheduler;
 
-    std::weak_ptr<PendingCall> call;
+    PooledHandle<PendingCall> call;
 };
 
 /// Runs `action` after that many scaled seconds, in a later frame. The call belongs to the scene: it

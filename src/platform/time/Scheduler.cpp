@@ -1,7 +1,10 @@
 #include "platform/time/Scheduler.h"
 
+#include <optional>
+
 #include "platform/scene/Callbacks.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -51,9 +54,18 @@ struct RunningSequence {
 };
 
 struct PendingCall {
-    Deadline deadline;
+    /// The deadline is set anew by each use.
+    void Reset() {
+        action = nullptr;
+        doomed.reset();
+        ended = false;
+    }
+
+    Deadline deadline{NextFrame()};
     std::function<void()> action;
+    std::optional<Ref<SceneObject>> doomed;  ///< Destroyed in place of an action.
     bool ended = false;
+    std::uint32_t generation = 0;
 };
 
 bool SequenceHandle::IsRunning() const {
@@ -66,12 +78,12 @@ void SequenceHandle::Stop() {
 }
 
 bool DeferredCall::IsPending() const {
-    const auto pending = call.lock();
+    const auto pending = call.Lock();
     return pending && !pending->ended;
 }
 
 void DeferredCall::Abort() {
-    if (const auto pending = call.lock()) pending->ended = true;
+    if (const auto pending = call.Lock()) pending->ended = true;
 }
 
 DeferredCall Defer(float seconds, std::function<void()> action) {
@@ -90,9 +102,21 @@ void Scheduler::Begin(const SequenceHandle& handle) {
 
 DeferredCall Scheduler::Add(float seconds, std::function<void()> action) {
     DeferredCall handle;
-    handle.call = calls.emplace_back(
-        std::make_shared<PendingCall>(PendingCall{Deadline(Seconds(seconds)), std::move(action)}));
+    Enqueue(seconds, handle).action = std::move(action);
     return handle;
+}
+
+DeferredCall Scheduler::AddDestruction(float seconds, const Ref<SceneObject>& object) {
+    DeferredCall handle;
+    Enqueue(seconds, handle).doomed = object;
+    return handle;
+}
+
+PendingCall& Scheduler::Enqueue(float seconds, DeferredCall& handle) {
+    const auto& call = spareCalls.AddTo(calls);
+    call->deadline = Deadline(Seconds(seconds));
+    handle.call = PooledHandle<PendingCall>(call);
+    return *call;
 }
 
 void Scheduler::RunFrame() {
@@ -114,14 +138,17 @@ void Scheduler::RunDueCalls() {
         PendingCall& call = *calls[index];
         if (call.ended || !call.deadline.HasPassed(false)) continue;
         call.ended = true;
-        RunGuarded(nullptr, call.action);
+        if (call.doomed) {
+            Destroy(*call.doomed);
+        } else {
+            RunGuarded(nullptr, call.action);
+        }
     }
 }
 
 void Scheduler::ForgetEnded() {
-    const auto hasEnded = [](const auto& work) { return work->ended; };
-    std::erase_if(sequences, hasEnded);
-    std::erase_if(calls, hasEnded);
+    std::erase_if(sequences, [](const auto& sequence) { return sequence->ended; });
+    spareCalls.TakeBackEnded(calls, [](const PendingCall& call) { return call.ended; });
 }
 
 void Scheduler::LeaveScene() {

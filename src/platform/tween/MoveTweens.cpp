@@ -1,6 +1,7 @@
 // The tweens of a transform's position and scale.
 
 #include "platform/core/Random.h"
+#include "platform/tween/RunningTween.h"
 #include "platform/tween/SpacedTransform.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMotion.h"
@@ -27,8 +28,15 @@ Tween MoveAlong(const SpacedTransform& subject, float Vec3::*axis, float to, flo
 
 class PathMotion final : public TweenMotion {
 public:
+    // The room for the start and the path's measures is made here, so that the start, which may come in
+    // a quiet frame, allocates nothing.
     PathMotion(const Ref<Transform>& transform, std::vector<Vec3> waypoints, PathOptions pathOptions)
-        : subject{transform, pathOptions.space}, points(std::move(waypoints)), options(pathOptions) {}
+        : subject{transform, pathOptions.space},
+          points(std::move(waypoints)),
+          options(pathOptions),
+          path(options.type, options.resolution, points.size() + 1) {
+        points.reserve(points.size() + 1);
+    }
 
     void Begin(bool relative) override {
         const Vec3 start = subject.Position();
@@ -36,21 +44,21 @@ public:
             for (Vec3& point : points) point += start;
         }
         points.insert(points.begin(), start);
-        path.emplace(std::move(points), options.type, options.resolution);
+        path.Lay(std::move(points));
     }
 
     void Apply(double share) override {
         const auto along = static_cast<float>(share);
-        subject.SetPosition(path->PointAt(along));
+        subject.SetPosition(path.PointAt(along));
         if (options.lookAlong)
-            subject.SetRotation(LookRotation(path->DirectionAt(along), Axis::Up, subject.Rotation()));
+            subject.SetRotation(LookRotation(path.DirectionAt(along), Axis::Up, subject.Rotation()));
     }
 
 private:
     SpacedTransform subject;
-    std::vector<Vec3> points;
+    std::vector<Vec3> points;  ///< Given to the path when it starts.
     PathOptions options;
-    std::optional<TweenPath> path;
+    TweenPath path;
 };
 
 class JumpMotion final : public TweenMotion {
@@ -157,18 +165,15 @@ Tween Tween::ScaleIn(Subject transform, float seconds) {
 }
 
 Tween Tween::Path(Subject transform, std::vector<Vec3> points, float seconds, PathOptions options) {
-    return Start(std::make_unique<PathMotion>(transform, std::move(points), options), seconds)
-        .Target(transform);
+    return Start<PathMotion>(seconds, transform, std::move(points), options).Target(transform);
 }
 
 Tween Tween::Jump(Subject transform, Vec3 to, float power, int jumps, float seconds) {
-    return Start(std::make_unique<JumpMotion>(transform, to, power, jumps), seconds)
-        .Target(transform)
-        .Eased(Ease::Linear);
+    return Start<JumpMotion>(seconds, transform, to, power, jumps).Target(transform).Eased(Ease::Linear);
 }
 
 Tween Tween::Shake(Subject transform, float seconds, ShakeOptions options) {
-    return Start(std::make_unique<ShakeMotion>(transform, PlanJolts(seconds, options)), seconds)
+    return Start<ShakeMotion>(seconds, transform, PlanJolts(seconds, options))
         .Target(transform)
         .Eased(Ease::Linear);
 }

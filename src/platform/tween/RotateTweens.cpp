@@ -1,5 +1,6 @@
 // The tweens of a transform's rotation.
 
+#include "platform/tween/RunningTween.h"
 #include "platform/tween/SpacedTransform.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMotion.h"
@@ -87,21 +88,23 @@ private:
     Quat to;
 };
 
-std::unique_ptr<TweenMotion> Turn(const SpacedTransform& subject, Vec3 to, RotateMode mode) {
-    if (mode == RotateMode::LocalAxisAdd) return std::make_unique<AxisTurnMotion>(subject.transform, to);
-    return std::make_unique<EulerMotion>(subject, to, mode);
-}
-
 }  // namespace
 
+Tween Tween::Turn(Subject transform, Space space, Vec3 to, float seconds, RotateMode mode) {
+    Tween turn = mode == RotateMode::LocalAxisAdd
+                     ? Start<AxisTurnMotion>(seconds, transform, to)
+                     : Start<EulerMotion>(seconds, SpacedTransform{transform, space}, to, mode);
+    return turn.Target(transform);
+}
+
 Tween Tween::Rotate(Subject transform, Vec3 to, float seconds, RotateMode mode) {
-    return Start(Turn({transform, Space::World}, to, mode), seconds).Target(transform);
+    return Turn(transform, Space::World, to, seconds, mode);
 }
 
 Tween Tween::LocalRotate(Subject transform, Vec3 to, float seconds, RotateMode mode) {
-    return Start(Turn({transform, Space::Local}, to, mode), seconds).Target(transform);
+    return Turn(transform, Space::Local, to, seconds, mode);
 }
 
 Tween Tween::LookAt(Subject transform, Vec3 point, float seconds) {
-    return Start(std::make_unique<LookMotion>(transform, point), seconds).Target(transform);
+    return Start<LookMotion>(seconds, transform, point).Target(transform);
 }

@@ -33,6 +33,11 @@ bool RunningTween::Advance(float seconds) {
     return over;
 }
 
+void RunningTween::Reset() {
+    motion.Clear();
+    static_cast<TweenSettings&>(*this) = TweenSettings();
+}
+
 double RunningTween::ShareAt(double loop, float timeInLoop) const {
     const bool backward = loopType == LoopType::Yoyo && std::fmod(loop, 2) == 1;
     const float time = backward ? 1 - timeInLoop : timeInLoop;

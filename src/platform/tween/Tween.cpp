@@ -1,20 +1,20 @@
 #include "platform/tween/Tween.h"
 
 #include "platform/tween/RunningTween.h"
-#include "platform/tween/TweenRunner.h"
-
-Tween Tween::Start(std::unique_ptr<TweenMotion> motion, float seconds) {
-    const auto running = TweenRunner::Current().Add();
-    running->motion = std::move(motion);
-    running->duration = std::max(seconds, 0.f);
-    Tween handle;
-    handle.tween = running;
-    return handle;
-}
 
 Tween Tween::OfValue(Getter get, Setter set, const TweenValue& to, float seconds) {
-    return Start(std::make_unique<ValueMotion>(std::move(get), std::move(set), to), seconds);
+    return Start<ValueMotion>(seconds, std::move(get), std::move(set), to);
 }
+
+template <class Value>
+Tween Tween::Field(std::shared_ptr<Value> field, Value to, float seconds) {
+    return Start<FieldMotion<Value>>(seconds, std::move(field), to);
+}
+
+template Tween Tween::Field(std::shared_ptr<float>, float, float);
+template Tween Tween::Field(std::shared_ptr<Vec2>, Vec2, float);
+template Tween Tween::Field(std::shared_ptr<Vec3>, Vec3, float);
+template Tween Tween::Field(std::shared_ptr<Color>, Color, float);
 
 void Tween::Kill(const TweenId& id) {
     TweenRunner::Current().Kill(id);
@@ -30,7 +30,7 @@ int Tween::ActiveCount() {
 
 template <class Change>
 Tween& Tween::Edit(Change change) {
-    if (const auto running = tween.lock(); running && !running->ended) change(*running);
+    if (const auto running = tween.Lock(); running && !running->ended) change(*running);
     return *this;
 }
 
@@ -102,10 +102,10 @@ Tween& Tween::OnKill(Callback callback) {
 }
 
 bool Tween::IsActive() const {
-    const auto running = tween.lock();
+    const auto running = tween.Lock();
     return running && running->IsActive();
 }
 
 void Tween::Kill() {
-    if (const auto running = tween.lock()) TweenRunner::Current().Kill(*running);
+    if (const auto running = tween.Lock()) TweenRunner::Current().Kill(*running);
 }

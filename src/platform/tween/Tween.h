@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/RecordPool.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenId.h"
@@ -100,6 +101,11 @@ public:
         return To([from] { return from; }, std::move(set), to, seconds);
     }
 
+    /// Tweens a value that `field` keeps alive, such as a part of a material, by reading and writing it
+    /// directly. Defined for `float`, `Vec2`, `Vec3` and `Color`.
+    template <class Value>
+    static Tween Field(std::shared_ptr<Value> field, Value to, float seconds);
+
     /// Kills every tween of that identifier without completing it, oldest first.
     static void Kill(const TweenId& id);
     static bool IsTweening(const TweenId& id);
@@ -150,11 +156,14 @@ private:
     using Setter = std::function<void(const TweenValue&)>;
 
     static Tween OfValue(Getter get, Setter set, const TweenValue& to, float seconds);
-    static Tween Start(std::unique_ptr<TweenMotion> motion, float seconds);
+    static Tween Turn(Subject transform, Space space, Vec3 to, float seconds, RotateMode mode);
+    /// Defined beside `RunningTween`, for the files that define motions.
+    template <class Motion, class... Arguments>
+    static Tween Start(float seconds, Arguments&&... arguments);
 
     Tween& EndWith(std::shared_ptr<LifeCell> life);
     template <class Change>
     Tween& Edit(Change change);
 
-    std::weak_ptr<RunningTween> tween;
+    PooledHandle<RunningTween> tween;
 };

@@ -6,23 +6,23 @@ void TweenMotion::StartFrom(const TweenValue&) {
     throw std::logic_error("This kind of tween cannot be given a start value");
 }
 
-ValueMotion::ValueMotion(std::function<TweenValue()> getter, std::function<void(const TweenValue&)> setter,
-                         const TweenValue& end)
-    : to(end), get(std::move(getter)), set(std::move(setter)) {}
-
-void ValueMotion::Begin(bool relative) {
-    if (!startGiven) from = get();
+void StraightMotion::Begin(bool relative) {
+    if (!startGiven) from = Read();
     if (relative) to.channels += from.channels;
 }
 
-void ValueMotion::Apply(double share) {
+void StraightMotion::Apply(double share) {
     TweenValue value;
     value.channels = from.channels * (1 - share) + to.channels * share;
-    set(value);
+    Write(value);
 }
 
-void ValueMotion::StartFrom(const TweenValue& start) {
+void StraightMotion::StartFrom(const TweenValue& start) {
     from = start;
     startGiven = true;
-    set(start);
+    Write(start);
 }
+
+ValueMotion::ValueMotion(std::function<TweenValue()> getter, std::function<void(const TweenValue&)> setter,
+                         const TweenValue& end)
+    : StraightMotion(end), get(std::move(getter)), set(std::move(setter)) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/tween/TweenValue.h"
@@ -18,22 +19,47 @@ public:
     virtual void StartFrom(const TweenValue& start);
 };
 
-/// Runs straight from one value to another.
-class ValueMotion : public TweenMotion {
+/// Runs straight from one value to another, which the derived class reads and writes.
+class StraightMotion : public TweenMotion {
 public:
-    ValueMotion(std::function<TweenValue()> getter, std::function<void(const TweenValue&)> setter,
-                const TweenValue& end);
+    explicit StraightMotion(const TweenValue& end) : to(end) {}
 
     void Begin(bool relative) override;
     void Apply(double share) override;
     void StartFrom(const TweenValue& start) override;
 
 protected:
+    virtual TweenValue Read() const = 0;
+    virtual void Write(const TweenValue& value) const = 0;
+
     TweenValue from;
     TweenValue to;
     bool startGiven = false;
+};
+
+/// Reads and writes through a pair of functions.
+class ValueMotion : public StraightMotion {
+public:
+    ValueMotion(std::function<TweenValue()> getter, std::function<void(const TweenValue&)> setter,
+                const TweenValue& end);
 
 private:
+    TweenValue Read() const override { return get(); }
+    void Write(const TweenValue& value) const override { set(value); }
+
     std::function<TweenValue()> get;
     std::function<void(const TweenValue&)> set;
+};
+
+/// Reads and writes a value that it keeps alive. It needs no functions, and so allocates nothing.
+template <class Value>
+class FieldMotion final : public StraightMotion {
+public:
+    FieldMotion(std::shared_ptr<Value> tweened, Value end) : StraightMotion(end), field(std::move(tweened)) {}
+
+private:
+    TweenValue Read() const override { return *field; }
+    void Write(const TweenValue& value) const override { *field = value.As<Value>(); }
+
+    std::shared_ptr<Value> field;
 };

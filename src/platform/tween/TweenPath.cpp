@@ -2,16 +2,19 @@
 
 #include "platform/math/Hermite.h"
 
-TweenPath::TweenPath(std::vector<Vec3> pathPoints, PathType pathType, int resolution)
-    : points(std::move(pathPoints)),
-      type(pathType),
-      samplesPerSpan(type == PathType::Linear ? 1 : std::max(resolution, 1)),
-      distances{0} {
+TweenPath::TweenPath(PathType pathType, int resolution, std::size_t pointCount)
+    : type(pathType), samplesPerSpan(type == PathType::Linear ? 1 : std::max(resolution, 1)) {
+    distances.reserve((std::max<std::size_t>(pointCount, 1) - 1) * samplesPerSpan + 1);
+}
+
+void TweenPath::Lay(std::vector<Vec3> pathPoints) {
+    points = std::move(pathPoints);
     constexpr float SamePlace = 1e-4f;
     const auto repeats =
         std::ranges::unique(points, [](Vec3 a, Vec3 b) { return Distance(a, b) < SamePlace; });
     points.erase(repeats.begin(), repeats.end());
 
+    distances.assign(1, 0);
     const int sampleCount = (static_cast<int>(points.size()) - 1) * samplesPerSpan;
     Vec3 previous = points.front();
     for (int sample = 1; sample <= sampleCount; ++sample) {

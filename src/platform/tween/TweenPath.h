@@ -7,8 +7,11 @@
 /// A line or curve through points, measured so that it can be travelled at an even speed.
 class TweenPath {
 public:
+    /// Keeps room for the measures of a path through that many points, so that laying it allocates nothing.
+    TweenPath(PathType pathType, int resolution, std::size_t pointCount);
+
     /// There is at least one point. Repeats of a point are dropped.
-    TweenPath(std::vector<Vec3> pathPoints, PathType pathType, int resolution);
+    void Lay(std::vector<Vec3> pathPoints);
 
     /// `share` of the length along; clamped to 0..1.
     Vec3 PointAt(float share) const;

@@ -23,7 +23,7 @@ std::size_t TweenRunner::IdHash::operator()(const TweenId& id) const {
 }
 
 std::shared_ptr<RunningTween> TweenRunner::Add() {
-    return tweens.emplace_back(std::make_shared<RunningTween>());
+    return spareRecords.AddTo(tweens);
 }
 
 void TweenRunner::SetId(RunningTween& tween, TweenId id) {
@@ -88,7 +88,7 @@ void TweenRunner::End(RunningTween& tween, bool completed) {
 }
 
 void TweenRunner::ForgetEnded() {
-    std::erase_if(tweens, [](const auto& tween) { return tween->ended; });
+    spareRecords.TakeBackEnded(tweens, [](const RunningTween& tween) { return tween.ended; });
 }
 
 void TweenRunner::LeaveScene() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/EngineService.h"
+#include "platform/core/RecordPool.h"
 #include "platform/tween/TweenId.h"
 
 struct RunningTween;
@@ -38,6 +39,7 @@ private:
     void ForgetEnded();
 
     std::vector<std::shared_ptr<RunningTween>> tweens;
+    RecordPool<RunningTween> spareRecords;
     /// Only tweens that have not ended. Looked up, never walked.
     std::unordered_map<TweenId, std::vector<RunningTween*>, IdHash> byId;
 };

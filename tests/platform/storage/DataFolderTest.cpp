@@ -1,3 +1,5 @@
+#include <limits>
+#include <map>
 #include <thread>
 
 #include "platform/storage/DataFolder.h"
@@ -94,6 +96,30 @@ TEST_F(PreferencesTest, SurviveARestartExactly) {
     EXPECT_EQ(Preferences::GetInt("Level"), 12);
     EXPECT_EQ(Preferences::GetFloat("Money"), 1234.567f);
     EXPECT_EQ(Preferences::GetInt("Old", 5), 5);
+}
+
+// The file is written by hand into kept storage, and must read as the library would have written it.
+TEST_F(PreferencesTest, AreWrittenAsTheirJsonWouldBe) {
+    Preferences::SetInt("Gone", 1);
+    Preferences::DeleteKey("Gone");
+    Preferences::Flush();
+    EXPECT_EQ(Stored("prefs.json"), "{}\n");
+
+    const std::pair<const char*, float> reals[] = {{"Money", 1234.567f}, {"Tenth", 0.1f}, {"Round", 100},
+                                                   {"Tiny", 1e-7f},      {"Huge", 3e38f}, {"Below", -2.5f}};
+    const std::pair<const char*, int> wholes[] = {
+        {"Level", 12}, {"Lowest", std::numeric_limits<int>::min()}, {"Odd \"key\"\\\n\x01\x7f", 7}};
+    std::map<std::string, Json> expected;
+    for (const auto& [key, value] : reals) {
+        Preferences::SetFloat(key, value);
+        expected.emplace(key, value);
+    }
+    for (const auto& [key, value] : wholes) {
+        Preferences::SetInt(key, value);
+        expected.emplace(key, value);
+    }
+    Preferences::Flush();
+    EXPECT_EQ(Stored("prefs.json"), Json(Json::Object(expected.begin(), expected.end())).Dump(true) + '\n');
 }
 
 TEST_F(PreferencesTest, ReachTheDiskWithinASecondOfPlay) {

@@ -78,6 +78,21 @@ TEST_F(TweenTest, KillingByIdentifierTakesOnlyThoseTweensAndSparesOneStartedMean
     EXPECT_FALSE(Tween::IsTweening(body));
 }
 
+// The record of an ended tween is reused for the next one, which the old handle must not reach.
+TEST_F(TweenTest, AnEndedTweensHandleLeavesTheTweenAfterItAlone) {
+    Tween ended = Tween::MoveX(body, 1, 0.1f);
+    RunSeconds(0.2f);
+    const Tween next = Tween::MoveX(body, 3, 1).Eased(Ease::Linear).OnKill(Note("next killed"));
+    ended.Delay(5).Kill();
+    EXPECT_FALSE(ended.IsActive());
+    EXPECT_TRUE(next.IsActive());
+    RunSeconds(0.5f);
+    EXPECT_NEAR(X(), 2, 0.05f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(X(), 3);
+    EXPECT_THAT(notes, ElementsAre("next killed"));
+}
+
 TEST_F(TweenTest, EndsWithItsTargetAndVanishesWithItsScene) {
     Tween::MoveX(body, 1, 1).OnComplete(Note("complete")).OnKill(Note("target gone"));
     Destroy(body->Object());
