@@ -1,11 +1,13 @@
 #include "SteadyFrames.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
 
 #include <dlfcn.h>
+#include <execinfo.h>
 
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
@@ -16,12 +18,28 @@ namespace {
 thread_local bool counting = false;
 std::size_t allocations = 0;
 
+/// How far up the stack a call is looked for in the driver. The driver's string and container code may
+/// run from this program's own copies of the library templates, so the direct caller is not enough.
+constexpr int CallersSearched = 12;
+
 /// Mesa compiles with LLVM, which is written in C++. The rest of a driver allocates with `malloc`.
 bool IsInDriver(void* code) {
     Dl_info library{};
     return dladdr(code, &library) &&
            (std::strstr(library.dli_fname, "libLLVM") || std::strstr(library.dli_fname, "_dri.so"));
 }
+
+bool IsCalledByDriver() {
+    void* callers[CallersSearched];
+    const int found = backtrace(callers, CallersSearched);
+    return std::any_of(callers, callers + found, IsInDriver);
+}
+
+/// The first `backtrace` loads the unwinder, which must not happen inside a counted frame.
+[[maybe_unused]] const bool unwinderLoaded = [] {
+    void* caller = nullptr;
+    return backtrace(&caller, 1) > 0;
+}();
 
 /// What must be the same before and after a steady frame.
 struct Census {
@@ -42,7 +60,7 @@ struct Census {
 }  // namespace
 
 [[gnu::noinline]] void* operator new(std::size_t bytes) {
-    if (counting && !IsInDriver(__builtin_return_address(0))) ++allocations;
+    if (counting && !IsCalledByDriver()) ++allocations;
     if (void* memory = std::malloc(bytes)) return memory;
     throw std::bad_alloc();
 }
