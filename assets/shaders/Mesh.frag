@@ -24,10 +24,11 @@ uniform sampler2D detailTexture;
 out vec4 pixel;
 
 #ifdef SHADOWED
-// Two filtered readings, set diagonally apart, blur the edge over about three texels.
+// One filtered reading blends the four nearest texels, which softens the edge over about two of them. A
+// software driver pays for each further reading about as much as for the rest of the shader.
 float Sunlight() {
     vec3 point = vec3(shadowPoint.xy, min(shadowPoint.z, 1.0));  // Beyond the map's depth, all is lit.
-    return (texture(shadowMap, point) + textureOffset(shadowMap, point, ivec2(1))) * 0.5;
+    return texture(shadowMap, point);
 }
 #else
 float Sunlight() {

@@ -108,7 +108,6 @@ void main() {
 
 #ifdef SHADOWED
     shadowPoint = (worldToShadow * vec4(world + facing * shadow.x, 1.0)).xyz * 0.5 + 0.5;
-    shadowPoint.xy -= shadow.zw;
     shade += sun * (1.0 - shadow.y);
     sun *= shadow.y;
 #endif

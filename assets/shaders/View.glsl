@@ -17,5 +17,5 @@ layout(std140) uniform ViewUniforms {
     vec4 fogPlane;  // Gives 0 where the fog starts and 1 where it is thickest.
     vec4 skyTop;
     vec4 skyBottom;
-    vec4 shadow;  // How far to step off a surface, the strength, and half a texel each way.
+    vec4 shadow;  // How far to step off a surface, and the strength.
 };

@@ -30,6 +30,5 @@ ViewUniforms ViewUniforms::Of(const View& view, const SunView& sun, const Lighti
             .fogPlane = fogStart / std::max(lighting.fogEnd - lighting.fogStart, ThinnestFogBank),
             .skyTop = lighting.skyTop,
             .skyBottom = lighting.skyBottom,
-            .shadow = {sun.texelSize * SurfaceOffsetTexels, lighting.shadowStrength, 0.5f / SunView::MapWidth,
-                       0.5f / SunView::MapHeight}};
+            .shadow = {sun.texelSize * SurfaceOffsetTexels, lighting.shadowStrength, 0, 0}};
 }
