@@ -7,6 +7,8 @@ class StaleButtonWatch {
 public:
     /// When every touch is cancelled, because the window is hidden or has lost the focus.
     void OnCancel(bool sdlHeld, bool systemHeld);
+    /// From such a cancel until SDL's release. Only then is the system's state worth asking for.
+    bool IsWatching() const { return watching; }
     /// Once a frame. True when the system's button has gone down, which SDL will not report.
     bool SeesMissedPress(bool systemHeld);
     /// On SDL's release, which brings it back into step. True when that release ends a click whose press SDL

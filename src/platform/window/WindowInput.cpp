@@ -49,7 +49,8 @@ void WindowInput::ReleaseAll() {
 }
 
 void WindowInput::CatchMissedPress() {
-    if (!staleButton.SeesMissedPress(SystemHoldsButton())) return;
+    // Asking the window system waits for its answer, so it is asked only while SDL may be out of step.
+    if (!staleButton.IsWatching() || !staleButton.SeesMissedPress(SystemHoldsButton())) return;
     int x = 0;
     int y = 0;
     SDL_GetMouseState(&x, &y);
