@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
+#include <new>
 
 #include "platform/tween/TweenMotion.h"
 
