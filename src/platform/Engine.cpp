@@ -78,13 +78,13 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
 
 Engine::~Engine() {
     UnloadScene(true);
+    services->scene.DeleteAllLeftBehind();
     EngineReset::RunAll();
 }
 
 void Engine::LoadScene(const std::string& name) {
     UnloadScene(false);
     services->templates.BuildScene(name);
-    ReturnFreedMemory();
 }
 
 void Engine::UnloadScene(bool persistentToo) {
@@ -115,6 +115,7 @@ void Engine::RunFrame(float seconds) {
     // What this frame created is set up before it is first drawn.
     all.scene.RunFirstFrames();
     all.scene.DestroyDoomed();
+    if (all.scene.DeleteSomeLeftBehind()) ReturnFreedMemory();
 
     if (const auto next = all.scene.TakeRequestedScene()) {
         RunGuarded(nullptr, [&] { LoadScene(*next); });

@@ -105,9 +105,11 @@ TEST_F(SceneTest, UnloadingFreesCyclesOfHandlesAndSparesWhatIsKept) {
     kept->partner = first;
 
     engine->LoadScene("Empty");
-    EXPECT_TRUE(payload.expired());
     ASSERT_TRUE(kept);
     EXPECT_THROW(kept->partner->Object(), NullReferenceError);
+    // The memory itself is given back over the frames after the load.
+    RunFrames();
+    EXPECT_TRUE(payload.expired());
 }
 
 TEST_F(SceneTest, AfterALoadIsRequestedTheOldSceneOnlyCleansUp) {

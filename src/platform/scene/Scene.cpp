@@ -163,7 +163,25 @@ void Scene::DestroyObjects(bool persistentToo) {
 
 void Scene::FreeDestroyed() {
     for (const auto& weakCell : std::exchange(retired, {})) {
-        if (const auto cell = weakCell.lock()) cell->entity.reset();
+        if (const auto cell = weakCell.lock(); cell && cell->entity)
+            leftBehind.push_back(std::move(cell->entity));
     }
     retiredGameComponents.clear();
+}
+
+// In the order they were destroyed, as they were when a load deleted them at once.
+bool Scene::DeleteSomeLeftBehind() {
+    if (leftBehind.empty()) return false;
+    const std::size_t end = std::min(leftBehind.size(), firstLeftBehind + LeftBehindDeletedInFrame);
+    for (; firstLeftBehind < end; ++firstLeftBehind) leftBehind[firstLeftBehind].reset();
+    if (firstLeftBehind < leftBehind.size()) return false;
+    DeleteAllLeftBehind();
+    return true;
+}
+
+void Scene::DeleteAllLeftBehind() {
+    for (auto& entity : leftBehind) entity.reset();
+    leftBehind.clear();
+    leftBehind.shrink_to_fit();
+    firstLeftBehind = 0;
 }

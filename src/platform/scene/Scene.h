@@ -11,6 +11,9 @@
 /// Owns every object, and runs the life and update callbacks of their components.
 class Scene : public EngineService<Scene> {
 public:
+    /// Enough to empty a chapter's scene in a few frames, and few enough that no frame shows it.
+    static constexpr std::size_t LeftBehindDeletedInFrame = 2000;
+
     /// Asks for the scene of that name (see `Templates::RegisterScene`) to replace this one at the end
     /// of the frame. After the running callback, this scene runs only its clean-up.
     static void Load(std::string name) { Current().requestedScene = std::move(name); }
@@ -47,8 +50,13 @@ public:
     void DestroyDoomed();
     std::optional<std::string> TakeRequestedScene() { return std::exchange(requestedScene, std::nullopt); }
     void DestroyObjects(bool persistentToo);
-    /// Frees everything destroyed so far, whoever holds it. This is what breaks cycles of handles.
+    /// Frees everything destroyed so far, whoever holds it: its handles read nothing from then on. This is
+    /// what breaks cycles of handles. The memory itself goes back a batch at a time, in the frames that
+    /// follow, because a whole scene takes longer to delete than a frame lasts.
     void FreeDestroyed();
+    /// True when this call deleted the last of them.
+    bool DeleteSomeLeftBehind();
+    void DeleteAllLeftBehind();
 
     void DestroyAtFrameEnd(Ref<Entity> entity) { doomed.push_back(std::move(entity)); }
     void DestroyNow(SceneObject& root);
@@ -74,6 +82,9 @@ private:
     std::vector<Ref<Entity>> doomed;
     std::vector<std::weak_ptr<LifeCell>> retired;
     std::vector<Ref<GameComponent>> retiredGameComponents;
+    /// Freed and no longer reachable, but not yet deleted.
+    std::vector<std::unique_ptr<Entity>> leftBehind;
+    std::size_t firstLeftBehind = 0;  ///< Those before it are deleted already.
     std::optional<std::string> requestedScene;
     int wiringDepth = 0;
     int lastId = 0;
