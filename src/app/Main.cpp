@@ -18,7 +18,7 @@ void Play(const LaunchOptions& options) {
     RegisterContent();
     TemplateWarmUp::Begin();
     engine.LoadScene("Main");
-    display.Rehearse(ParticleAtlas());
+    display.RehearseAfterLaunch(ParticleAtlas());
 
     MainLoop(engine, display).Run(options.frames);
     if (options.screenshot.empty()) return;

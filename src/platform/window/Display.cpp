@@ -1,5 +1,6 @@
 #include "platform/window/Display.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -101,6 +102,10 @@ struct Display::Parts {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     GlRenderer renderer;
+    /// Of the rehearsal that waits for the first picture.
+    std::optional<TexturePtr> rehearsedEffects;
+    int nextRehearsedPart = 0;
+    bool drewPicture = false;
 };
 
 Display::Display(const DisplayOptions& options) : parts(std::make_unique<Parts>(options)) {
@@ -111,13 +116,25 @@ Display::Display(const DisplayOptions& options) : parts(std::make_unique<Parts>(
 Display::~Display() = default;
 
 FrameStats Display::Draw() {
+    if (parts->drewPicture && parts->rehearsedEffects) RehearseNextPart();
     const FrameStats stats = parts->renderer.Draw();
+    parts->drewPicture = true;
     if (!HasWindow()) glFinish();
     return stats;
 }
 
 void Display::Rehearse(const TexturePtr& effectTexture) {
     parts->renderer.Rehearse(effectTexture);
+}
+
+void Display::RehearseAfterLaunch(const TexturePtr& effectTexture) {
+    parts->rehearsedEffects = effectTexture;
+    parts->nextRehearsedPart = 0;
+}
+
+void Display::RehearseNextPart() {
+    if (!parts->renderer.RehearsePart(*parts->rehearsedEffects, parts->nextRehearsedPart++))
+        parts->rehearsedEffects.reset();
 }
 
 Bitmap Display::Capture() const {

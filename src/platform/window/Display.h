@@ -37,6 +37,9 @@ public:
     /// Has the driver compile now what the loaded scene's cameras are likely to need, and loads the texture
     /// of its effects. Otherwise each of them holds up the first frame that shows it.
     void Rehearse(const TexturePtr& effectTexture = {});
+    /// Rehearses one kind of material before each picture after the first, so that the launch waits for
+    /// none of it. A picture that needs a kind not yet rehearsed compiles it itself.
+    void RehearseAfterLaunch(const TexturePtr& effectTexture = {});
     /// The last picture drawn.
     Bitmap Capture() const;
 
@@ -56,6 +59,7 @@ public:
 private:
     struct Parts;
 
+    void RehearseNextPart();
     Vec2 WindowPixels() const;
     Rect ScreenArea() const;
 

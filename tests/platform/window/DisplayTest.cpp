@@ -124,6 +124,18 @@ TEST_F(DisplayTest, SubMeshesKeepTheirColoursInASharedDrawCallAndARehearsalLeave
     EXPECT_THAT(ColorAt(1.5f, 0), Shows({0.5f, 0, 0.5f})) << "the sky";
 }
 
+TEST_F(DisplayTest, ARehearsalSpreadOverPicturesLeavesNoTraceInThem) {
+    Add({Tile({})}, Red);
+    Lighting::Current().skyTop = Lighting::Current().skyBottom = Green;
+    display.RehearseAfterLaunch();
+    for (int shown = 0; shown < 20; ++shown) {
+        ASSERT_EQ(display.Draw().drawCalls, 1) << "picture " << shown;
+        picture = display.Capture();
+        ASSERT_THAT(ColorAt(0, 0), Shows(Red)) << "picture " << shown;
+        ASSERT_THAT(ColorAt(2, 0), Shows(Green)) << "picture " << shown;
+    }
+}
+
 TEST(ScreenAreaTest, OnlyAWideWindowIsPillarBoxed) {
     EXPECT_EQ(Display::ScreenAreaIn(540, 1170), Rect({0, 0}, {540, 1170}));
     EXPECT_EQ(Display::ScreenAreaIn(1536, 2048), Rect({0, 0}, {1536, 2048}));

@@ -42,11 +42,19 @@ FrameStats GlRenderer::Draw() {
 }
 
 void GlRenderer::Rehearse(const TexturePtr& effectTexture) {
+    for (int part = 0; RehearsePart(effectTexture, part); ++part) {
+    }
+}
+
+bool GlRenderer::RehearsePart(const TexturePtr& effectTexture, int part) {
+    bool found = false;
     for (const Camera* camera : BeginPicture()) {
         list.Begin(View::Of(*camera));
-        AddRehearsal(list, effectTexture);
+        if (!AddRehearsal(list, effectTexture, part)) continue;
+        found = true;
         DrawListed();
     }
+    return found;
 }
 
 const std::vector<Camera*>& GlRenderer::BeginPicture() {

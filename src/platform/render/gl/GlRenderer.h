@@ -12,6 +12,8 @@ public:
     FrameStats Draw();
     /// See `Display::Rehearse`.
     void Rehearse(const TexturePtr& effectTexture);
+    /// One kind of material of those `Rehearse` goes through; false once `part` is past the last.
+    bool RehearsePart(const TexturePtr& effectTexture, int part);
     /// The last picture drawn.
     const PictureTarget& Picture() const { return picture; }
 

@@ -17,39 +17,62 @@ TexturePtr RepeatingTexture(int width) {
     return Texture::FromPixels(Bitmap(width, 4), {.repeats = true});
 }
 
+/// Counts off the kinds offered to it, and says yes only to the one wanted.
+class PartPicker {
+public:
+    explicit PartPicker(int part) : wanted(part) {}
+    bool Takes() { return offered++ == wanted; }
+    bool Found() const { return offered > wanted; }
+
+private:
+    int wanted;
+    int offered = 0;
+};
+
 Material Fading(Material material) {
     material.SetBlendMode(BlendMode::Fade);
     material.color.a = HalfFaded;
     return material;
 }
 
-void AddModels(DrawList& list) {
+void AddModels(DrawList& list, PartPicker& picker) {
     const MeshPtr line = Mesh::Create({.vertices = {{}, {Axis::Up}}, .subMeshes = {{{0, 1, 1}}}});
     const Mat4 place[] = {ComposeMatrix(PointInView(list.GetView()), {}, Vec3(1))};
     const Material plain;
-    for (const Material& material : {plain, Fading(plain)}) list.AddMesh(line, material, place[0]);
+    for (const Material& material : {plain, Fading(plain)}) {
+        if (picker.Takes()) list.AddMesh(line, material, place[0]);
+    }
     if (list.GetView().camera->background != Camera::Background::Sky) return;
 
     const Material unlit{.unlit = true};
-    for (const Material& material : {unlit, Fading(unlit)}) list.AddMesh(line, material, place[0]);
-
-    const Material detailed{.detailMap = {RepeatingTexture(4)}};
-    for (const Material& material : {plain, Fading(plain), detailed, Fading(detailed)})
-        list.AddSubMesh(line, 0, material, list.PlaceBones(*line, place), {});
+    for (const Material& material : {unlit, Fading(unlit)}) {
+        if (picker.Takes()) list.AddMesh(line, material, place[0]);
+    }
+    for (const bool detail : {false, true}) {
+        const Material material = detail ? Material{.detailMap = {RepeatingTexture(4)}} : plain;
+        for (const Material& kind : {material, Fading(material)}) {
+            if (picker.Takes()) list.AddSubMesh(line, 0, kind, list.PlaceBones(*line, place), {});
+        }
+    }
 }
 
-void AddEffects(DrawList& list, const TexturePtr& effectTexture) {
+void AddEffects(DrawList& list, const TexturePtr& effectTexture, PartPicker& picker) {
     const Vec3 point = PointInView(list.GetView());
     const DrawVertex corners[] = {{point}, {point}, {point}, {point}};
-    for (const TexturePtr& texture : {TexturePtr(), effectTexture, RepeatingTexture(3)}) {
-        for (const DrawBlend blend : {DrawBlend::Alpha, DrawBlend::Additive})
-            list.AddQuads({.texture = texture, .blend = blend}, point, corners);
+    for (int texture = 0; texture < 3; ++texture) {
+        for (const DrawBlend blend : {DrawBlend::Alpha, DrawBlend::Additive}) {
+            if (!picker.Takes()) continue;
+            const TexturePtr textures[] = {TexturePtr(), effectTexture, RepeatingTexture(3)};
+            list.AddQuads({.texture = textures[texture], .blend = blend}, point, corners);
+        }
     }
 }
 
 }  // namespace
 
-void AddRehearsal(DrawList& list, const TexturePtr& effectTexture) {
-    AddModels(list);
-    AddEffects(list, effectTexture);
+bool AddRehearsal(DrawList& list, const TexturePtr& effectTexture, int part) {
+    PartPicker picker(part);
+    AddModels(list, picker);
+    AddEffects(list, effectTexture, picker);
+    return picker.Found();
 }
