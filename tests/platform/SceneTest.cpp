@@ -131,6 +131,47 @@ TEST_F(SceneTest, AnExceptionIsLoggedWithItsComponentAndTheFrameGoesOn) {
     EXPECT_EQ(journal.back(), "B update");
 }
 
+struct IScored {
+    virtual ~IScored() = default;
+    virtual int Score() const = 0;
+};
+
+/// The interface comes second, so it lies at a distance from the component part.
+struct Scored : GameComponent, IScored {
+    explicit Scored(int given) : value(given) {}
+    int Score() const override { return value; }
+    int value;
+};
+
+struct Doubled final : Scored {
+    using Scored::Scored;
+    int Score() const override { return 2 * value; }
+};
+
+TEST_F(SceneTest, QueriesFindEachPartByClassOrInterface) {
+    SceneObject& root = SceneObject::Create("Root");
+    root.AddComponent<Scored>(1);
+    root.AddComponent<Witness>(journal);
+    root.AddComponent<Doubled>(2);
+    SceneObject& child = root.AddChild("Child");
+    child.AddComponent<Witness>(journal);
+    child.AddComponent<Scored>(5);
+    child.AddComponent<Doubled>(10);
+
+    const auto scores = [](const std::vector<Ref<IScored>>& found) {
+        std::vector<int> result;
+        for (const auto& each : found) result.push_back(each->Score());
+        return result;
+    };
+    EXPECT_THAT(scores(root.GetComponentsInChildren<IScored>()), ElementsAre(1, 4, 5, 20));
+    EXPECT_THAT(scores(child.GetComponents<IScored>()), ElementsAre(5, 20));
+    EXPECT_EQ(child.GetComponent<Doubled>()->value, 10);
+    EXPECT_EQ(child.GetComponent<Scored>()->value, 5);
+    EXPECT_EQ(child.GetComponent<IScored>().As<Component>(), child.GetComponent<Scored>());
+    EXPECT_EQ(root.GetComponentsInChildren<Witness>().size(), 2);
+    EXPECT_FALSE(root.AddChild("Bare").GetComponent<IScored>());
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
     Transform& parent = SceneObject::Create("Parent").GetTransform();
     parent.SetLocalPose({1, 2, 3}, FromEuler({0, 90, 0}), Vec3(2));

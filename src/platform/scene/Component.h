@@ -7,6 +7,7 @@
 #include "platform/time/Sequence.h"
 
 class Collider;
+class ComponentCast;
 class SceneObject;
 
 /// A part of a scene object. Game rules derive from `GameComponent`; only the platform's own parts
@@ -51,6 +52,7 @@ public:
     virtual void OnDestroy() {}
 
 private:
+    friend class ComponentCast;
     friend class Scene;
     friend class SceneObject;
 
@@ -61,6 +63,7 @@ private:
     Ref<SceneObject> object;
     Transform* transform = nullptr;
     std::vector<SequenceHandle> sequences;
+    int classSerial = 0;  ///< Of its concrete class, for `ComponentCast`.
     bool enabled = true;
     bool created = false;
     bool running = false;

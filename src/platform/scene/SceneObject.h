@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Transform.h"
 
@@ -40,6 +41,7 @@ public:
         const bool hasFixedUpdate = !requires {
             { &T::OnFixedUpdate } -> std::same_as<Inherited>;
         };
+        owned->classSerial = ComponentCast::SerialOf<T>();
         Attach(std::move(owned), hasUpdate, hasFixedUpdate);
         return component;
     }
@@ -50,7 +52,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.Get())) return {component.Cell(), match};
+            if (auto* match = ComponentCast::To<T>(component.Get())) return {component.Cell(), match};
         }
         return {};
     }
@@ -119,7 +121,7 @@ private:
     template <class T, class Visit>
     void ForEachComponent(const Visit& visit) const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.Get())) visit(Ref<T>(component.Cell(), match));
+            if (auto* match = ComponentCast::To<T>(component.Get())) visit(Ref<T>(component.Cell(), match));
         }
     }
 

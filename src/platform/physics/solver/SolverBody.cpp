@@ -2,6 +2,7 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/solver/BulletMath.h"
+#include "platform/scene/ComponentCast.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void SolverBody::BeginStep(float seconds) {
 void SolverBody::MeasureParts() {
     parts.clear();
     for (const auto& component : source.Object().Components()) {
-        const auto* collider = dynamic_cast<const Collider*>(component.Get());
+        const auto* collider = ComponentCast::To<const Collider>(component.Get());
         if (!collider || !collider->IsRunning() || collider->isTrigger) continue;
         parts.push_back({collider->Placed().shape, collider->center * source.GetTransform().LossyScale()});
     }
