@@ -3,7 +3,7 @@
 #include "enemies/core/EnemyBaseController.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -15,19 +15,39 @@ constexpr std::size_t GlancesKept = 4;
 constexpr float PickUpWorth = 2.5f;
 constexpr float StandingPropWorth = 0.1f;
 
-bool CanBeHit(const SceneObject& object) {
-    return std::ranges::any_of(object.GetComponentsInChildren<Collider>(),
-                               [](const auto& collider) { return collider->IsRunning(); });
+/// The objects that a spear can meet: those with a switched-on collider on them or below them. By
+/// identifier. Far fewer colliders are on than there are objects in the scene.
+std::vector<const SceneObject*> Touchable() {
+    std::vector<const SceneObject*> found;
+    for (const auto& [collider, serial] : PhysicsWorld::Current().colliders) {
+        for (const Transform* node = &collider->GetTransform(); node; node = node->Parent())
+            found.push_back(&node->Object());
+    }
+    std::ranges::sort(found, {}, &SceneObject::Id);
+    const auto repeated = std::ranges::unique(found);
+    found.erase(repeated.begin(), repeated.end());
+    return found;
 }
 
+void Add(const SceneObject& object, float worth, bool stopsSpear, std::map<int, Target>& targets) {
+    targets.insert({object.Id(), {object.GetTransform().Position(), {}, worth, stopsSpear}});
+}
+
+/// Those of `touchable` that have a `Part`.
 template <class Part>
-void AddAll(const std::vector<Ref<Part>>& parts, float worth, bool stopsSpear,
+void AddAll(const std::vector<const SceneObject*>& touchable, float worth, bool stopsSpear,
             std::map<int, Target>& targets) {
-    for (const auto& part : parts) {
-        if (!part) continue;
-        const SceneObject& object = part.template As<Component>()->Object();
-        if (CanBeHit(object))
-            targets.insert({object.Id(), {object.GetTransform().Position(), {}, worth, stopsSpear}});
+    for (const SceneObject* object : touchable) {
+        if (object->GetComponent<Part>()) Add(*object, worth, stopsSpear, targets);
+    }
+}
+
+void AddEnemies(const std::vector<const SceneObject*>& touchable, std::map<int, Target>& targets) {
+    for (const auto& enemy : ActionManager::Enemies()) {
+        if (!enemy) continue;
+        const SceneObject& object = enemy->Object();
+        if (std::ranges::binary_search(touchable, object.Id(), {}, &SceneObject::Id))
+            Add(object, 1, false, targets);
     }
 }
 
@@ -36,9 +56,11 @@ void AddAll(const std::vector<Ref<Part>>& parts, float worth, bool stopsSpear,
 void FieldSight::Watch() {
     if (!glances.empty() && Time::Now() - glances.back().time < SecondsBetweenGlances) return;
     auto& targets = glances.emplace_back(Time::Now()).targets;
-    AddAll(ActionManager::Enemies(), 1, false, targets);
-    AddAll(Scene::FindAll<ICollectableInteract>(), PickUpWorth, true, targets);
-    AddAll(Scene::FindAll<IStaticObjectInteract>(), StandingPropWorth, true, targets);
+    // An object of two kinds is seen as the first.
+    const auto touchable = Touchable();
+    AddEnemies(touchable, targets);
+    AddAll<ICollectableInteract>(touchable, PickUpWorth, true, targets);
+    AddAll<IStaticObjectInteract>(touchable, StandingPropWorth, true, targets);
     if (glances.size() > GlancesKept) glances.pop_front();
 }
 
