@@ -15,6 +15,8 @@ class Collider : public Component {
 public:
     PlacedShape Placed() const;
     Bounds WorldBounds() const { return Placed().WorldBounds(); }
+    /// `Placed().shape` for a transform of that lossy scale.
+    virtual Shape Scaled(Vec3 scale) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -29,9 +31,6 @@ public:
 
 protected:
     explicit Collider(Vec3 localCenter) : center(localCenter) {}
-
-private:
-    virtual Shape Scaled(Vec3 scale) const = 0;
 };
 
 class BoxCollider final : public Collider {

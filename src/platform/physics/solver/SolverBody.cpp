@@ -53,10 +53,11 @@ void SolverBody::BeginStep(float seconds) {
 
 void SolverBody::MeasureParts() {
     parts.clear();
+    const Vec3 scale = source.GetTransform().LossyScale();  // The colliders share the body's transform.
     for (const auto& component : source.Object().Components()) {
         const auto* collider = ComponentCast::To<const Collider>(component.Get());
         if (!collider || !collider->IsRunning() || collider->isTrigger) continue;
-        parts.push_back({collider->Placed().shape, collider->center * source.GetTransform().LossyScale()});
+        parts.push_back({collider->Scaled(scale), collider->center * scale});
     }
 }
 
