@@ -48,7 +48,7 @@ Dynamics::Dynamics(const PhysicsWorld& sceneParts) : scene(sceneParts), bullet(s
 }
 
 Dynamics::~Dynamics() {
-    for (const auto& [serial, body] : bodies) body->HangFrom(nullptr, nullptr);
+    for (const Solved& solved : bodies) solved.body->HangFrom(nullptr, nullptr);
 }
 
 void Dynamics::Step(float seconds) {
@@ -73,21 +73,30 @@ void Dynamics::RefreshGround() {
 }
 
 void Dynamics::DropSwitchedOffBodies() {
-    std::erase_if(bodies, [this](const auto& entry) {
-        if (scene.bodies.Find(entry.first)) return false;
-        for (const auto& [serial, limb] : bodies) {
-            if (limb->HangsFrom(*entry.second)) limb->HangFrom(nullptr, nullptr);
+    auto switchedOn = scene.bodies.begin();
+    for (auto solved = bodies.begin(); solved != bodies.end();) {
+        while (switchedOn != scene.bodies.end() && switchedOn->serial < solved->serial) ++switchedOn;
+        if (switchedOn != scene.bodies.end() && switchedOn->serial == solved->serial) {
+            ++solved;
+            continue;
         }
-        return true;
-    });
+        for (const Solved& limb : bodies) {
+            if (limb.body->HangsFrom(*solved->body)) limb.body->HangFrom(nullptr, nullptr);
+        }
+        solved = bodies.erase(solved);
+    }
 }
 
 void Dynamics::RefreshBodies() {
     ancestorsFirst.clear();
+    // What is left of `bodies` lies in the roster in the same order; a body switched on since has a higher
+    // serial.
+    auto solved = bodies.begin();
     for (const auto& [component, serial] : scene.bodies) {
-        auto& body = bodies[serial];
-        if (!body) body = std::make_unique<SolverBody>(bullet->world, *component);
-        ancestorsFirst.push_back({{DepthOf(component->GetTransform()), component->Id()}, body.get()});
+        if (solved == bodies.end() || solved->serial != serial)
+            solved = bodies.insert(solved, {serial, std::make_unique<SolverBody>(bullet->world, *component)});
+        ancestorsFirst.push_back({{DepthOf(component->GetTransform()), component->Id()}, solved->body.get()});
+        ++solved;
     }
     std::ranges::sort(ancestorsFirst, {}, &Ranked::rank);
 }

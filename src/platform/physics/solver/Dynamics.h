@@ -26,6 +26,11 @@ private:
         SolverBody* body;
     };
 
+    struct Solved {
+        std::uint32_t serial;  ///< The component's.
+        std::unique_ptr<SolverBody> body;
+    };
+
     void RefreshGround();
     void DropSwitchedOffBodies();
     void RefreshBodies();
@@ -35,8 +40,7 @@ private:
 
     const PhysicsWorld& scene;
     std::unique_ptr<Bullet> bullet;
-    // Both by the component's serial.
-    std::map<std::uint32_t, std::unique_ptr<SolverGround>> ground;
-    std::map<std::uint32_t, std::unique_ptr<SolverBody>> bodies;
+    std::map<std::uint32_t, std::unique_ptr<SolverGround>> ground;  ///< By the component's serial.
+    std::vector<Solved> bodies;  ///< In the order of the scene's roster of bodies, which is by serial.
     std::vector<Ranked> ancestorsFirst;
 };
