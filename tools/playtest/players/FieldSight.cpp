@@ -1,5 +1,7 @@
 #include "players/FieldSight.h"
 
+#include <unordered_set>
+
 #include "enemies/core/EnemyBaseController.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Collider.h"
@@ -19,13 +21,14 @@ constexpr float StandingPropWorth = 0.1f;
 /// identifier. Far fewer colliders are on than there are objects in the scene.
 std::vector<const SceneObject*> Touchable() {
     std::vector<const SceneObject*> found;
+    std::unordered_set<int> seen;
     for (const auto& [collider, serial] : PhysicsWorld::Current().colliders) {
-        for (const Transform* node = &collider->GetTransform(); node; node = node->Parent())
+        // Where a branch joins one climbed before, the rest of the way is known.
+        for (const Transform* node = &collider->GetTransform();
+             node && seen.insert(node->Object().Id()).second; node = node->Parent())
             found.push_back(&node->Object());
     }
     std::ranges::sort(found, {}, &SceneObject::Id);
-    const auto repeated = std::ranges::unique(found);
-    found.erase(repeated.begin(), repeated.end());
     return found;
 }
 
