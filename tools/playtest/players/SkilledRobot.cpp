@@ -46,6 +46,14 @@ bool IsWorthBuying(UpgradeType type) {
     return upgrade.level <= wave / WavesPerIncomeLevel;
 }
 
+/// False when no card can be worth buying, which spares a search of the scene for them. With no upgrades
+/// known yet, the search decides.
+bool AnyIsWorthBuying() {
+    if (!ActionManager::SavedUpgradeJSONData) return true;
+    return std::ranges::any_of(ActionManager::SavedUpgradeJSONData(),
+                               [](const UpgradeData& upgrade) { return IsWorthBuying(upgrade.type); });
+}
+
 const Transform& Spear() {
     return *ActionManager::SpearTransform();
 }
@@ -68,6 +76,7 @@ void SkilledRobot::Act() {
 bool SkilledRobot::Shop() {
     if (!shops || Time::RealNow() < nextShoppingAt) return false;
     nextShoppingAt = Time::RealNow() + TapPause;
+    if (!AnyIsWorthBuying()) return false;
     for (const auto& card : Scene::FindAll<UpgradeButton>()) {
         const Button& button = *card->upgradeButtons.front();
         if (!IsWorthBuying(card->buttonType) || !IsWithinReach(button)) continue;
