@@ -98,6 +98,23 @@ TEST_F(BodiesTest, ABodyFollowsItsTransformAndItsParent) {
     EXPECT_THAT(Where(body), IsNear({3, 7, 2}));
 }
 
+TEST_F(BodiesTest, ABodySwitchedOffHangsStillAndFallsOnOnceSwitchedOnAgain) {
+    Rigidbody& first = Crate({0, 10, 0});
+    Rigidbody& middle = Crate({3, 10, 0});
+    Rigidbody& last = Crate({6, 10, 0});
+    RunSeconds(0.5f);
+    middle.SetEnabled(false);
+    const float heldAt = Where(middle).y;
+    RunSeconds(0.5f);
+    EXPECT_EQ(Where(middle).y, heldAt);
+    EXPECT_LT(Where(first).y, heldAt - 2);
+    EXPECT_EQ(Where(first).y, Where(last).y);
+
+    middle.SetEnabled(true);
+    RunSeconds(0.5f);
+    EXPECT_LT(Where(middle).y, heldAt - 2) << "with the speed it had";
+}
+
 TEST_F(BodiesTest, ASpringSwingsBackInHalfItsPeriodAndStaysStableWhenStiff) {
     Rigidbody& body = Crate({});
     body.useGravity = false;
