@@ -1,5 +1,8 @@
 #include "content/world/RestingMap.h"
 
+#include <map>
+#include <tuple>
+
 #include "content/world/TileMeshes.h"
 #include "flow/map/LevelController.h"
 #include "platform/render/shapes/Shapes.h"
@@ -24,16 +27,22 @@ Model WithSlot(Model tile, RestingMapSlot slot) {
     return tile.Slot(static_cast<int>(slot));
 }
 
-Model RestingTile(const MapLayout& layout, Cell cell) {
-    const Neighbours beside = NeighboursOf(layout, cell);
-    const bool dark = MapLayout::IsDark(cell);
-    if (layout.IsRoad(cell))
-        return WithSlot(RoadTile(beside), dark ? RestingMapSlot::DarkRoad : RestingMapSlot::LightRoad);
+Model BuildRestingTile(bool road, bool dark, const Neighbours& beside) {
+    if (road) return WithSlot(RoadTile(beside), dark ? RestingMapSlot::DarkRoad : RestingMapSlot::LightRoad);
     // The ground's own slots, top and sides, follow on from the roads'.
     Model ground = GroundTile(dark, beside);
     for (Model::Triangle& triangle : ground.triangles)
         triangle.slot += static_cast<int>(RestingMapSlot::GroundTop);
     return ground;
+}
+
+/// Maps are built during play, and most of their tiles are alike.
+const Model& RestingTile(const MapLayout& layout, Cell cell) {
+    static std::map<std::tuple<bool, bool, Neighbours>, Model> built;
+    const auto key = std::tuple(layout.IsRoad(cell), MapLayout::IsDark(cell), NeighboursOf(layout, cell));
+    auto found = built.find(key);
+    if (found == built.end()) found = built.emplace(key, std::apply(BuildRestingTile, key)).first;
+    return found->second;
 }
 
 }  // namespace
