@@ -1,24 +1,12 @@
-#include <fmt/ranges.h>
-
 #include "content/world/MapLayout.h"
 #include "platform/core/Errors.h"
 #include "support/EngineTest.h"
+#include "support/MapDrawing.h"
 
 namespace {
 
-/// Three straight roads, with `changes` drawn over them from row 10 down.
-JsonNode Drawing(const std::vector<std::string>& changes) {
-    std::vector<std::string> rows(MapLayout::Rows, ".v.v.v.");
-    rows[0] = ".g.G.g.";
-    rows[1] = "ovovovo";
-    rows[2] = "Pv$v$vP";
-    std::ranges::copy(changes, rows.begin() + 10);
-    return JsonNode::Parse(fmt::format("{{\"map\": [\"{}\"]}}", fmt::join(rows, "\", \"")),
-                           "Test.json")["map"];
-}
-
 TEST(MapLayoutTest, AForkLeadsEveryWayButBack) {
-    const MapLayout layout(Drawing({".>>+>v.", ".v<+.v."}));
+    const MapLayout layout(MapDrawing({".>>+>v.", ".v<+.v."}));
     using Cell = MapLayout::Cell;
     EXPECT_THAT(layout.Successors({10, 3}), testing::UnorderedElementsAre(Cell{10, 4}, Cell{11, 3}));
     EXPECT_THAT(layout.Predecessors({10, 3}), testing::UnorderedElementsAre(Cell{10, 2}, Cell{9, 3}));
@@ -30,7 +18,7 @@ TEST(MapLayoutTest, ABadDrawingIsRefusedWithItsFileAndRow) {
         {".v?v.v.", "unknown character"}, {".v.v.v", "7 characters"},     {".v.G.v.", "first row"}};
     for (const auto& [row, problem] : cases) {
         using testing::HasSubstr;
-        EXPECT_THAT([&] { MapLayout{Drawing({row})}; },
+        EXPECT_THAT([&] { MapLayout{MapDrawing({row})}; },
                     testing::ThrowsMessage<AssetError>(
                         testing::AllOf(HasSubstr("Test.json"), HasSubstr("map[10]"), HasSubstr(problem))))
             << row;

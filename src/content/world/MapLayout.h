@@ -32,6 +32,8 @@ public:
     static std::vector<Cell> Cells();
     /// The middle of the cell, on the road's surface.
     static Vec3 PositionOf(Cell cell);
+    /// Every other cell, for the chequer of the tiles.
+    static bool IsDark(Cell cell) { return (cell.row + cell.column) % 2 == 0; }
 
     /// A gap outside the drawing.
     char At(Cell cell) const;

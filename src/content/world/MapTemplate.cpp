@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/world/MapLayout.h"
+#include "content/world/RestingMap.h"
 #include "content/world/TileMeshes.h"
 #include "flow/map/ChildPoint.h"
 #include "flow/map/LevelController.h"
@@ -69,19 +70,18 @@ public:
         }
         level.pathPoints = AddGraph("Enemy path", &MapLayout::Successors, MapLayout::Rows + 1);
         level.minionPathPoints = AddGraph("Minion path", &MapLayout::Predecessors, MapLayout::Rows);
+        AddRestingMap(level);
     }
 
 private:
     using Links = std::vector<Cell> (MapLayout::*)(Cell) const;
 
-    static bool IsDark(Cell cell) { return (cell.row + cell.column) % 2 == 0; }
-
     void AddRoad(Cell cell) {
         SceneObject& tile = roads.AddChild("Road", MapLayout::PositionOf(cell));
-        tile.AddComponent<MapPart>().isDarkPart = IsDark(cell);
+        tile.AddComponent<MapPart>().isDarkPart = MapLayout::IsDark(cell);
         const MaterialPtr& color =
-            IsDark(cell) ? DefaultColors().mazeColorDark : DefaultColors().mazeColorLight;
-        tile.AddComponent<MeshRenderer>(RoadTileMesh(), color).castsShadows = false;
+            MapLayout::IsDark(cell) ? DefaultColors().mazeColorDark : DefaultColors().mazeColorLight;
+        AddTileRenderer(tile, RoadTileMesh(), {color});
         AddShores(tile, cell);
     }
 
@@ -98,6 +98,23 @@ private:
         }
     }
 
+    /// Hidden: the map is built at rest.
+    static void AddTileRenderer(SceneObject& tile, MeshPtr mesh, std::vector<MaterialPtr> slots) {
+        auto& renderer = tile.AddComponent<MeshRenderer>(std::move(mesh), std::move(slots));
+        renderer.castsShadows = false;
+        renderer.SetEnabled(false);
+    }
+
+    void AddRestingMap(LevelController& level) {
+        auto& renderer =
+            root.AddChild("Resting map")
+                .AddComponent<MeshRenderer>(RestingMapMesh(layout),
+                                            LevelController::RestingMapMaterials(DefaultColors()));
+        renderer.castsShadows = false;
+        level.restingMap = renderer;
+        level.restingWater = PondWaterMesh(layout);
+    }
+
     void AddGate(Cell cell) {
         SceneObject& gate = markers.AddChild("Gate", MapLayout::PositionOf(cell));
         gate.AddComponent<SpawnGate>().isSideRoad = layout.At(cell) != 'G';
@@ -110,8 +127,7 @@ private:
         SceneObject& turf = piece.AddChild("Turf");
         turf.AddComponent<GroundPart>();
         const MaterialPtr& color = DefaultColors().groundColor;
-        turf.AddComponent<MeshRenderer>(GroundTileMesh(IsDark(cell)), std::vector{color, color})
-            .castsShadows = false;
+        AddTileRenderer(turf, GroundTileMesh(MapLayout::IsDark(cell)), {color, color});
 
         AddShores(piece, cell);
 

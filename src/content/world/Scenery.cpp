@@ -16,6 +16,10 @@ using namespace Shapes;
 
 constexpr float LandHeight = 0.55f;
 constexpr float FortressZ = 27.1f;
+/// The sea ends just under the yard and the land: a software driver pays in full for what is hidden.
+constexpr float SeaLength = FortressZ;
+/// As wide as the map.
+constexpr float MapWaterWidth = 7;
 
 struct Island {
     Vec2 center;  ///< X and Z.
@@ -63,18 +67,15 @@ public:
         for (const JsonNode& prop : theme["props"].Items()) props.push_back(BuildSceneryProp(prop));
     }
 
-    /// Shallow around the map and deep far from it.
+    /// Shallow beside the map and deep far from it. What lies under the map is the map's own water.
     Model Sea() const {
         const Color shallow = Paint("shallow");
         const Color deep = Paint("deep");
-        // It ends just under the yard and the land: a software driver pays in full for what is hidden.
-        constexpr float Length = FortressZ;
         const Model side =
-            Plane({5, Length}).Turn({0, 0, 90}).Paint(shallow, deep).Turn({0, 0, -90}).At({6, 0, 0});
-        const Model sea{Plane({7, Length}).Paint(shallow), side.Paired(),
-                        Plane({30, Length}).Paint(deep).At({23.5f, 0, 0}).Paired()};
+            Plane({5, SeaLength}).Turn({0, 0, 90}).Paint(shallow, deep).Turn({0, 0, -90}).At({6, 0, 0});
+        const Model sea{side.Paired(), Plane({30, SeaLength}).Paint(deep).At({23.5f, 0, 0}).Paired()};
         const Model surf = Plane({0.3f, 26}).At({3.6f, 0.02f, 0}).Paint(Surf());
-        return Model{sea, surf.Paired()}.At({0, SeaLevel, Length / 2});
+        return Model{sea, surf.Paired()}.At({0, SeaLevel, SeaLength / 2});
     }
 
     /// Flecks of foam, embers or mist.
@@ -188,6 +189,25 @@ SceneryMeshes BuildMeshes(const JsonNode& theme) {
             {SeenSide({builder.Land(), groves.wood}), SeenSide(groves.farLeft), SeenSide(groves.farRight)}};
 }
 
+/// White, for the material to colour: what a map shows of it changes with the map.
+MeshPtr MapWaterMesh() {
+    static const MeshPtr mesh = Plane({MapWaterWidth, SeaLength}).At({0, SeaLevel, SeaLength / 2}).ToMesh();
+    return mesh;
+}
+
+/// Water and lava glow in the dark themes.
+MaterialPtr Liquid(const JsonNode& theme, const MaterialPtr& lit) {
+    const MaterialPtr liquid = lit->Clone();
+    liquid->unlit = theme["glows"].Bool(false);
+    return liquid;
+}
+
+MaterialPtr SceneryMaterial() {
+    const MaterialPtr lit = Material::Create("Scenery");
+    lit->glossiness = 0;
+    return lit;
+}
+
 Lighting ReadLighting(const JsonNode& node) {
     Lighting light;
     light.sunColor = node["sun"].AsColor(light.sunColor);
@@ -198,10 +218,8 @@ Lighting ReadLighting(const JsonNode& node) {
 }
 
 void BuildScenery(SceneObject& root, const JsonNode& theme, const SceneryMeshes& meshes) {
-    const MaterialPtr lit = Material::Create("Scenery");
-    lit->glossiness = 0;
-    const MaterialPtr liquid = lit->Clone();
-    liquid->unlit = theme["glows"].Bool(false);
+    const MaterialPtr lit = SceneryMaterial();
+    const MaterialPtr liquid = Liquid(theme, lit);
 
     root.AddComponent<ThemeLight>().lighting = ReadLighting(theme);
     root.AddChild("Sea").AddComponent<MeshRenderer>(meshes.sea, liquid).castsShadows = false;
@@ -216,6 +234,12 @@ void BuildScenery(SceneObject& root, const JsonNode& theme, const SceneryMeshes&
         .Loops(Tween::Forever, LoopType::Yoyo);
 }
 
+void BuildMapWater(SceneObject& root, const JsonNode& theme) {
+    const MaterialPtr water = Liquid(theme, SceneryMaterial());
+    water->color = theme["shallow"].AsColor();
+    root.AddComponent<MeshRenderer>(MapWaterMesh(), water).castsShadows = false;
+}
+
 }  // namespace
 
 void RegisterScenery() {
@@ -225,5 +249,7 @@ void RegisterScenery() {
                                 if (!meshes.sea) meshes = BuildMeshes(theme);
                                 BuildScenery(root, theme, meshes);
                             });
+        Templates::Register("Map water " + name,
+                            [theme = theme](SceneObject& root) { BuildMapWater(root, theme); });
     }
 }

@@ -1,11 +1,14 @@
 #include "content/world/TileMeshes.h"
 
+#include <limits>
+
 #include "content/world/MapLayout.h"
 #include "platform/render/shapes/Shapes.h"
 
 namespace {
 
-constexpr float Depth = 0.42f;  ///< From the road down to below the waterline.
+constexpr float Depth = 0.42f;       ///< From the road down to below the waterline.
+constexpr float RoadEdge = -0.035f;  ///< Where the road's bevel meets its sides.
 
 /// A square shell through {half width, y} points.
 Model SquareShell(std::vector<Vec2> profile) {
@@ -17,25 +20,56 @@ Model Top(float halfWidth, float height) {
     return Shapes::Plane(Vec2(2 * halfWidth)).At({0, height, 0});
 }
 
-MeshPtr BuildGroundTile(std::uint32_t shade) {
-    return Model{
-        Top(0.5f, GroundLift).Paint(shade),
-        SquareShell({{0.5f, -0.1f}, {0.5f, GroundLift}}).Paint(0xC8CEC4, 0xF0F4EC).Slot(1),
-        SquareShell({{0.5f, -Depth}, {0.5f, -0.1f}}).Paint(0xA88884, 0xE8A890).Slot(1),
+/// The height up to which a neighbour covers the side that it touches.
+float CoveredHeight(Neighbour neighbour) {
+    switch (neighbour) {
+        case Neighbour::Open:
+            return -std::numeric_limits<float>::infinity();
+        case Neighbour::Road:
+            return RoadEdge;
+        case Neighbour::Ground:
+            return GroundLift;
     }
-        .ToMesh();
+    return 0;
+}
+
+/// In the order of `Neighbours`.
+int SideOf(Vec3 point) {
+    if (std::abs(point.x) > std::abs(point.z)) return point.x > 0 ? 0 : 2;
+    return point.z > 0 ? 1 : 3;
+}
+
+/// An upright band of the tile's sides, without its faces that the neighbours cover to its top.
+Model Wall(float bottom, float top, const Neighbours& beside) {
+    return SquareShell({{0.5f, bottom}, {0.5f, top}}).Without([&](Vec3 center) {
+        return CoveredHeight(beside[SideOf(center)]) >= top;
+    });
+}
+
+MeshPtr BuildGroundTile(bool shaded) {
+    return GroundTile(shaded, OpenAllRound).ToMesh();
 }
 
 }  // namespace
 
+Model RoadTile(const Neighbours& beside) {
+    return {
+        Top(0.455f, 0),
+        SquareShell({{0.5f, RoadEdge}, {0.455f, 0}}).Paint(0xD9D2CC, 0xFFFFFF),
+        Wall(-Depth, RoadEdge, beside).Paint(0x857C84, 0xCFC6C0),
+    };
+}
+
+Model GroundTile(bool shaded, const Neighbours& beside) {
+    return {
+        Top(0.5f, GroundLift).Paint(shaded ? 0xF1F4F0 : 0xFFFFFF),
+        Wall(-0.1f, GroundLift, beside).Paint(0xC8CEC4, 0xF0F4EC).Slot(1),
+        Wall(-Depth, -0.1f, beside).Paint(0xA88884, 0xE8A890).Slot(1),
+    };
+}
+
 MeshPtr RoadTileMesh() {
-    static const MeshPtr mesh =
-        Model{
-            Top(0.455f, 0),
-            SquareShell({{0.5f, -0.035f}, {0.455f, 0}}).Paint(0xD9D2CC, 0xFFFFFF),
-            SquareShell({{0.5f, -Depth}, {0.5f, -0.035f}}).Paint(0x857C84, 0xCFC6C0),
-        }
-            .ToMesh();
+    static const MeshPtr mesh = RoadTile(OpenAllRound).ToMesh();
     return mesh;
 }
 
@@ -51,6 +85,6 @@ MeshPtr ShoreMesh() {
 }
 
 MeshPtr GroundTileMesh(bool shaded) {
-    static const MeshPtr meshes[] = {BuildGroundTile(0xFFFFFF), BuildGroundTile(0xF1F4F0)};
+    static const MeshPtr meshes[] = {BuildGroundTile(false), BuildGroundTile(true)};
     return meshes[shaded];
 }

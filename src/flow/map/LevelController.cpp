@@ -6,6 +6,7 @@
 #include "flow/pickups/CollectableItem.h"
 #include "foundation/collections/IEnumerableExt.h"
 #include "foundation/collections/ListExt.h"
+#include "foundation/enums/EnumExt.h"
 #include "foundation/scene/ComponentExt.h"
 #include "foundation/scene/TransformExt.h"
 #include "foundation/text/StringExt.h"
@@ -21,7 +22,7 @@
 #include "framework/saves/PrefManager.h"
 #include "framework/scene/ObjectManager.h"
 #include "platform/core/Random.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"
 
 using namespace Varnook;
@@ -47,10 +48,12 @@ bool IsChestWave() {
 
 void LevelController::OnFirstFrame() {
     ApplyTheme();
+    AddWater();
     CollectMarkers();
     ActionManager::LevelController = [this] { return Ref<LevelController>(this); };
     PublishPaths();
     PaintMap();
+    ShowAtRest(true);
 
     GameManager& game = GameManager::Instance();
     game.GameInit.Raise();
@@ -69,6 +72,13 @@ void LevelController::ApplyTheme() {
     BaseController::Instance()->SetBaseMaterial(materials.colorSet.baseGroundMats);
 }
 
+void LevelController::AddWater() {
+    const ColorTheme theme = GameManager::Instance().MaterialManager().colorSet.colorTheme;
+    const Template sea{"Map water " + EnumExt::ToString(theme)};
+    water = Instantiate(sea, {.parent = GetTransform()}).GetComponent<MeshRenderer>();
+    movingWater = water->mesh;
+}
+
 void LevelController::CollectMarkers() {
     spawnGates = GetComponentsInChildren<SpawnGate>();
     ListExt::Sort(spawnGates, [](const Ref<SpawnGate>& gate) { return gate->isSideRoad; });
@@ -78,6 +88,10 @@ void LevelController::CollectMarkers() {
         if (const auto part = tile->Object().GetComponent<MapPart>())
             (part->isDarkPart ? mazePartsDark : mazePartsLight).push_back(tile);
     }
+    for (const Points* roads : {&mazePartsDark, &mazePartsLight}) {
+        for (const auto& road : *roads) tileRenderers.push_back(road->Object().GetComponent<Renderer>());
+    }
+    for (const auto& ground : groundParts) tileRenderers.push_back(ground->GetComponent<Renderer>());
 }
 
 void LevelController::PublishPaths() {
@@ -98,6 +112,23 @@ void LevelController::PaintMap() {
         slots.at(0) = slots.at(1) = colors.groundColor;
         renderer->SetMaterials(std::move(slots));
     }
+    if (restingMap) restingMap->SetMaterials(RestingMapMaterials(colors));
+}
+
+std::vector<MaterialPtr> LevelController::RestingMapMaterials(const ColorSet& colors) {
+    std::vector<MaterialPtr> slots(4);
+    slots[static_cast<int>(RestingMapSlot::DarkRoad)] = colors.mazeColorDark;
+    slots[static_cast<int>(RestingMapSlot::LightRoad)] = colors.mazeColorLight;
+    // As on a ground tile, whose top and sides have a slot each.
+    slots[static_cast<int>(RestingMapSlot::GroundTop)] = colors.groundColor;
+    slots[static_cast<int>(RestingMapSlot::GroundSides)] = colors.groundColor;
+    return slots;
+}
+
+void LevelController::ShowAtRest(bool atRest) {
+    for (const auto& tile : tileRenderers) tile->SetEnabled(!atRest);
+    if (restingMap) restingMap->SetEnabled(atRest);
+    water->mesh = atRest ? restingWater : movingWater;
 }
 
 void LevelController::Appear() {
@@ -173,6 +204,9 @@ void LevelController::AnimateMap(bool isGameEndAnim, float tweenTime, float dela
     const auto objects = ObjectManager::Instance();
     const Points tiles = MovingTiles();
     const int tileCount = static_cast<int>(tiles.size());
+    ShowAtRest(false);
+    sinking |= isGameEndAnim;
+    if (!isGameEndAnim) risingTiles = tileCount;
     int index = 0;
     int rowIndex = 0;
     for (const Points& row : ShuffledTileRows(tiles)) {
@@ -192,6 +226,7 @@ void LevelController::AnimateMap(bool isGameEndAnim, float tweenTime, float dela
 }
 
 void LevelController::OnTileSettled(bool sunk, int index, int tileCount) {
+    if (!sunk && --risingTiles == 0 && !sinking) ShowAtRest(true);
     if (index == LeadingTile) {
         sunk ? HandOverToNextWave() : ActionManager::OnWaveLoaded.Raise();
     } else if (sunk && index == tileCount - 1) {

@@ -6,12 +6,44 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/PrefabManager.h"
 #include "framework/saves/PrefManager.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/GameTest.h"
 
 namespace {
 
 using testing::ElementsAre;
 using MapTest = GameTest;
+
+std::vector<Ref<Renderer>> TileRenderers(const LevelController& map) {
+    std::vector<Ref<Renderer>> renderers;
+    for (const auto& road : map.GetComponentsInChildren<MapPart>())
+        renderers.push_back(road->GetComponent<Renderer>());
+    for (const auto& ground : map.GetComponentsInChildren<GroundPart>())
+        renderers.push_back(ground->GetComponent<Renderer>());
+    return renderers;
+}
+
+Ref<MeshRenderer> WaterOf(const LevelController& map) {
+    for (const auto& renderer : map.GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->Object().name.starts_with("Map water")) return renderer;
+    }
+    return {};
+}
+
+/// Its tiles show, and the water under all of them: seven columns, twenty-five rows.
+bool ShowsMotion(const LevelController& map) {
+    const auto tiles = TileRenderers(map);
+    const Vec3 water = WaterOf(map)->mesh->GetBounds().Size();
+    return std::ranges::all_of(tiles, [](const auto& tile) { return tile->IsEnabled(); }) &&
+           !map.restingMap->IsEnabled() && water.x >= 7 && water.z >= 25;
+}
+
+/// One mesh shows in place of its tiles, and water only in its ponds.
+bool ShowsRest(const LevelController& map) {
+    const auto tiles = TileRenderers(map);
+    return std::ranges::none_of(tiles, [](const auto& tile) { return tile->IsEnabled(); }) &&
+           map.restingMap->IsEnabled() && map.restingWater && WaterOf(map)->mesh == map.restingWater;
+}
 
 TEST_F(MapTest, AWonMapSinksAndTheNextRisesInItsPlace) {
     StartEmptyWave();
@@ -32,6 +64,25 @@ TEST_F(MapTest, AWonMapSinksAndTheNextRisesInItsPlace) {
     EXPECT_TRUE(Scene::FindFirst<EnvironmentItem>());
     for (const auto& tile : Scene::FindAll<MapPart>())
         EXPECT_NEAR(tile->GetTransform().Position().y, 0.5f, 1e-4f);
+}
+
+TEST_F(MapTest, OnlyAMapInMotionShowsItsTilesAndTheWaterUnderThem) {
+    StartEmptyWave();
+    const Ref<LevelController> first = Map();
+    EXPECT_TRUE(ShowsRest(*first));
+    for (const auto& road : first->GetComponentsInChildren<MapPart>()) {
+        const auto slot = road->isDarkPart ? RestingMapSlot::DarkRoad : RestingMapSlot::LightRoad;
+        EXPECT_EQ(first->restingMap->SharedMaterials().at(static_cast<int>(slot)),
+                  road->GetComponent<Renderer>()->SharedMaterial());
+    }
+
+    GameManager::Instance().GameWin.Raise();
+    ASSERT_TRUE(RunUntil([&] { return !first->restingMap->IsEnabled(); }));
+    EXPECT_TRUE(ShowsMotion(*first));
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance().ExecuteGame(); }));
+    EXPECT_TRUE(ShowsMotion(Map()));
+    RunSeconds(1.5f);
+    EXPECT_TRUE(ShowsRest(Map()));
 }
 
 TEST_F(MapTest, AWonFinalGiantKeepsItsMapAndDecorationsButNotItsPickUps) {

@@ -1,5 +1,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/shapes/Shapes.h"
@@ -11,6 +13,23 @@ namespace {
 constexpr Color Red = Color::Hex(0xFF0000);
 constexpr Color Green = Color::Hex(0x00FF00);
 constexpr Color Blue = Color::Hex(0x0000FF);
+
+/// A square of loose triangles, as an interface or an effect submits them.
+class LooseSquare : public Drawable {
+public:
+    void Draw(DrawList& list) override {
+        std::array<DrawVertex, 4> corners;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec3 offset{corner % 3 == 0 ? -1 : 1, 0, corner < 2 ? -1 : 1};
+            corners[corner] = {.position = center + offset, .color = color};
+        }
+        list.AddQuads(style, center, corners);
+    }
+
+    Vec3 center;
+    Color color;
+    DrawStyle style;
+};
 
 /// Looks straight down on 10 by 10 units, with +Z up the screen and the sun low in the west.
 class DisplayTest : public EngineTest {
@@ -91,6 +110,28 @@ TEST_F(DisplayTest, BlendsTexturesAndDrawsTheInterfaceOnTop) {
     EXPECT_THAT(ColorAt(-3, 0.5f), Shows(Green));
     EXPECT_THAT(ColorAt(-3, -0.5f), Shows(Red));
     EXPECT_THAT(ColorAt(0, -3), Shows(Green));
+}
+
+TEST_F(DisplayTest, AnInterfaceOfLooseTrianglesShowsOverTheWorldWhateverTheWorldsDepth) {
+    Add(Tile({0, 0, 0}), Red);
+    Camera& overlay = AddCamera();
+    overlay.background = Camera::Background::Keep;
+    overlay.cullingMask = Layers::Mask(Layers::Ui);
+    for (const bool depthTest : {false, true}) {
+        SceneObject& object = SceneObject::Create("Square");
+        object.layer = Layers::Ui;
+        auto& square = object.AddComponent<LooseSquare>();
+        // Below the world's tile, which an interface does not care about.
+        square.center = {depthTest ? 3.f : -3.f, -1, 0};
+        square.color = Green;
+        square.style.depthTest = depthTest;
+        Add(Tile(square.center + Vec3(0, 1, 0)), Red);
+    }
+    Draw();
+
+    EXPECT_THAT(ColorAt(-3, 0), Shows(Green));
+    EXPECT_THAT(ColorAt(3, 0), Shows(Green));
+    EXPECT_THAT(ColorAt(0, 0), Shows(Red));
 }
 
 TEST_F(DisplayTest, ASheetShowsEachPatchFromTheNextPictureOn) {

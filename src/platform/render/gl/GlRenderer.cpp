@@ -33,11 +33,17 @@ FrameStats GlRenderer::Draw() {
         multisampled.Bind();
         ClearColor(Color::Black());
     }
+    const PictureTarget* target = &multisampled;
     for (const Camera* camera : cameras) {
         RenderWorld::Current().Collect(*camera, list);
-        DrawListed();
+        // Once one camera draws flat, those after it must too, to keep their order.
+        if (target == &multisampled && IsFlat(list)) {
+            multisampled.CopyTo(picture);
+            target = &picture;
+        }
+        DrawListed(*target);
     }
-    multisampled.CopyTo(picture);
+    if (target == &multisampled) multisampled.CopyTo(picture);
     return stats;
 }
 
@@ -52,9 +58,15 @@ bool GlRenderer::RehearsePart(const TexturePtr& effectTexture, int part) {
         list.Begin(View::Of(*camera));
         if (!AddRehearsal(list, effectTexture, part)) continue;
         found = true;
-        DrawListed();
+        DrawListed(multisampled);
+        // The driver compiles again for a picture of one sample.
+        if (camera->background == Camera::Background::Keep) DrawListed(picture);
     }
     return found;
+}
+
+bool GlRenderer::IsFlat(const DrawList& list) {
+    return list.GetView().camera->background == Camera::Background::Keep && list.Meshes().empty();
 }
 
 const std::vector<Camera*>& GlRenderer::BeginPicture() {
@@ -67,7 +79,7 @@ const std::vector<Camera*>& GlRenderer::BeginPicture() {
     return RenderWorld::Current().BeginPicture();
 }
 
-void GlRenderer::DrawListed() {
+void GlRenderer::DrawListed(const PictureTarget& target) {
     const Lighting& lighting = Lighting::Current();
     const SunView sun = SunView::Covering(list.GetView(), lighting);
     FillBuffer(GL_UNIFORM_BUFFER, viewUniforms, std::array{ViewUniforms::Of(list.GetView(), sun, lighting)},
@@ -81,8 +93,8 @@ void GlRenderer::DrawListed() {
     plan.PlanPicture(list);
     meshes.LoadInstances(plan);
     triangles.Load(list, plan);
-    multisampled.Bind();
-    ClearDepth();
+    target.Bind();
+    if (showsWorld || ReadsDepth(plan.Batches())) ClearDepth();
 
     // A sky of one colour needs no drawing. Any other comes after the solid things, to fill what they leave.
     const bool plainSky = lighting.skyTop == lighting.skyBottom;
@@ -111,6 +123,11 @@ void GlRenderer::DrawShadowMap(const Mat4& worldToClip) {
     DrawBatches(plan.Batches(), Pass::ShadowMap);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
+}
+
+bool GlRenderer::ReadsDepth(std::span<const Batch> batches) {
+    return std::ranges::any_of(batches,
+                               [](const Batch& batch) { return batch.mesh || batch.style->depthTest; });
 }
 
 void GlRenderer::DrawBatches(std::span<const Batch> batches, Pass pass) {

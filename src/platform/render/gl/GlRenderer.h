@@ -22,8 +22,14 @@ private:
 
     /// Returns the cameras in drawing order.
     const std::vector<Camera*>& BeginPicture();
-    /// Draws `list`, as its camera sees it.
-    void DrawListed();
+    /// Whether the list is drawn over the world with loose triangles alone. Those take their edges from their
+    /// textures, so they are drawn on the picture itself, after it is resolved: a software driver then
+    /// blends one sample for each pixel instead of four.
+    static bool IsFlat(const DrawList& list);
+    /// Draws `list` into `target`, as its camera sees it.
+    void DrawListed(const PictureTarget& target);
+    /// Whether any of them tests depth: the interface does not, and so needs no clearing of it.
+    static bool ReadsDepth(std::span<const Batch> batches);
     void DrawShadowMap(const Mat4& worldToClip);
     void DrawBatches(std::span<const Batch> batches, MeshPainter::Pass pass);
     void DrawSky();
