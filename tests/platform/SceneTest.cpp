@@ -112,6 +112,22 @@ TEST_F(SceneTest, UnloadingFreesCyclesOfHandlesAndSparesWhatIsKept) {
     EXPECT_TRUE(payload.expired());
 }
 
+TEST_F(SceneTest, AnInspectedCopyIsFreedWithoutWaitingForTheUnload) {
+    std::weak_ptr<int> payload;
+    Templates::Register("Cycle", [&](SceneObject& root) {
+        Witness& first = root.AddComponent<Witness>(journal);
+        Witness& second = root.AddChild("B").AddComponent<Witness>(journal);
+        first.partner = second;
+        second.partner = first;
+        payload = first.payload = std::make_shared<int>();
+    });
+    Ref<Witness> kept;
+    Templates::Inspect({"Cycle"}, [&](SceneObject& copy) { kept = copy.GetComponent<Witness>(); });
+    EXPECT_THROW(kept->partner, NullReferenceError) << "unreadable on return";
+    RunFrames();
+    EXPECT_TRUE(payload.expired());
+}
+
 TEST_F(SceneTest, AfterALoadIsRequestedTheOldSceneOnlyCleansUp) {
     Add("A").onUpdate = [&] {
         Scene::Load("Empty");

@@ -128,7 +128,14 @@ std::vector<MaterialPtr> LevelController::RestingMapMaterials(const ColorSet& co
 void LevelController::ShowAtRest(bool atRest) {
     for (const auto& tile : tileRenderers) tile->SetEnabled(!atRest);
     if (restingMap) restingMap->SetEnabled(atRest);
-    water->mesh = atRest ? restingWater : movingWater;
+    if (water) water->mesh = atRest ? restingWater : movingWater;
+}
+
+void LevelController::OnDestroy() {
+    tileRenderers.clear();
+    restingMap = {};
+    water = {};
+    restingWater = movingWater = nullptr;
 }
 
 void LevelController::Appear() {

@@ -24,6 +24,9 @@ public:
     using Points = std::vector<Ref<Transform>>;
 
     void OnFirstFrame() override;
+    /// Lets go of the map's own meshes: a dead rule stays in memory until its scene unloads, and a chapter
+    /// goes through many maps.
+    void OnDestroy() override;
 
     /// Takes a random free point that hosts the type out of the pool and turns it; empty when there is none.
     Ref<SpecialPoint> GetSpecialPoint(SpecialPointType pointType);

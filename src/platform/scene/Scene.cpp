@@ -137,6 +137,22 @@ void Scene::DestroyNow(Component& component) {
     Retire(component);
 }
 
+void Scene::Discard(SceneObject& root) {
+    std::vector<std::weak_ptr<LifeCell>> cells;
+    for (const auto& object : root.Hierarchy(true)) {
+        cells.push_back(object->Life());
+        for (const auto& component : object->components) cells.push_back(component->Life());
+    }
+    DestroyNow(root);
+    for (const auto& weakCell : cells) {
+        if (const auto cell = weakCell.lock(); cell && cell->entity)
+            leftBehind.push_back(std::move(cell->entity));
+    }
+    // They were the last retired.
+    while (!retiredGameComponents.empty() && !retiredGameComponents.back().Cell()->entity)
+        retiredGameComponents.pop_back();
+}
+
 void Scene::Retire(Entity& entity) {
     const auto cell = entity.Life();
     cell->alive = false;

@@ -61,6 +61,8 @@ public:
     void DestroyAtFrameEnd(Ref<Entity> entity) { doomed.push_back(std::move(entity)); }
     void DestroyNow(SceneObject& root);
     void DestroyNow(Component& component);
+    /// Destroys an object whose callbacks never ran, and frees it at once: nothing can have captured it.
+    void Discard(SceneObject& root);
     int NewId() { return ++lastId; }
 
 private:

@@ -69,10 +69,10 @@ void Inspect(const Template& source, const std::function<void(SceneObject&)>& re
         try {
             read(copy);
         } catch (...) {
-            DestroyNow(copy);
+            Scene::Current().Discard(copy);
             throw;
         }
-        DestroyNow(copy);
+        Scene::Current().Discard(copy);
     });
 }
 
