@@ -126,6 +126,15 @@ void GlRenderer::DrawBatches(std::span<const Batch> batches, Pass pass) {
     for (const Batch& batch : batches) Count(batch.mesh ? meshes.Draw(batch, pass) : triangles.Draw(batch));
 }
 
+void GlRenderer::Count(int trianglesDrawn) {
+    ++stats.drawCalls;
+    stats.triangles += trianglesDrawn;
+    unflushedTriangles += trianglesDrawn;
+    if (unflushedTriangles < FlushedTriangles) return;
+    glFlush();
+    unflushedTriangles = 0;
+}
+
 void GlRenderer::DrawSky() {
     sky.Use();
     glEnable(GL_DEPTH_TEST);
@@ -135,9 +144,4 @@ void GlRenderer::DrawSky() {
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Count(1);
-}
-
-void GlRenderer::Count(int trianglesDrawn) {
-    ++stats.drawCalls;
-    stats.triangles += trianglesDrawn;
 }

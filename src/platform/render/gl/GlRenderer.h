@@ -17,6 +17,9 @@ public:
 
 private:
     static constexpr int Samples = 4;
+    /// A software driver rasterises what it was given only when it is flushed. Handing it on every so many
+    /// triangles lets its threads shade while this one goes on binning the rest.
+    static constexpr int FlushedTriangles = 4000;
 
     /// Returns the cameras in drawing order.
     const std::vector<Camera*>& BeginPicture();
@@ -31,6 +34,7 @@ private:
     void DrawShadowMap(const Mat4& worldToClip);
     void DrawBatches(std::span<const Batch> batches, MeshPainter::Pass pass);
     void DrawSky();
+    /// Also flushes, every `FlushedTriangles`.
     void Count(int trianglesDrawn);
 
     PictureTarget multisampled{Samples};
@@ -46,4 +50,5 @@ private:
     DrawList list;
     BatchPlan plan;
     FrameStats stats;
+    int unflushedTriangles = 0;
 };
