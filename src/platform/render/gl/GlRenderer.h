@@ -4,6 +4,7 @@
 #include "platform/render/gl/MeshPainter.h"
 #include "platform/render/gl/RenderTargets.h"
 #include "platform/render/gl/TrianglePainter.h"
+#include "platform/render/gl/ViewUniforms.h"
 
 /// Draws the running engine's cameras with OpenGL ES 3. A context must be current for as long as it lives.
 class GlRenderer {
@@ -31,7 +32,7 @@ private:
     void DrawListed(const PictureTarget& target);
     /// Whether any of them tests depth: the interface does not, and so needs no clearing of it.
     static bool ReadsDepth(std::span<const Batch> batches);
-    void DrawShadowMap(const Mat4& worldToClip);
+    void DrawShadowMap(const ViewUniforms& cameraView);
     void DrawBatches(std::span<const Batch> batches, MeshPainter::Pass pass);
     void DrawSky();
     /// Also flushes, every `FlushedTriangles`.
@@ -41,6 +42,7 @@ private:
     PictureTarget picture{0};
     ShadowMap shadowMap;
     GlBuffer viewUniforms;
+    GlBuffer sunUniforms;
     TextureUploads textures;
     MeshPainter meshes{textures};
     TrianglePainter triangles{textures};
