@@ -67,10 +67,8 @@ void main() {
 #endif
     vec3 world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
 
-#ifdef DEPTH_ONLY
-    gl_Position = worldToShadow * vec4(world, 1.0);
-#else
-    gl_Position = worldToClip * vec4(world, 1.0);
+    gl_Position = worldToClip * vec4(world, 1.0);  // For the shadow map, the sun's.
+#ifndef DEPTH_ONLY
 
     bool odd = normalAndSurface.w > 0.5;
     vec4 surface = odd ? oddSurface : evenSurface;

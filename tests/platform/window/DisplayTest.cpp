@@ -134,6 +134,20 @@ TEST_F(DisplayTest, AnInterfaceOfLooseTrianglesShowsOverTheWorldWhateverTheWorld
     EXPECT_THAT(ColorAt(0, 0), Shows(Red));
 }
 
+TEST_F(DisplayTest, AFadingFigureShowsOnlyItsNearSideAndTheNextPictureClearsAsUsual) {
+    const Model figure{Tile({0, 1, 0}).Paint(Red), Tile({0, 0, 0}).Paint(Green)};
+    auto& faded = Add(figure, Color::White().WithAlpha(0.5f), false);
+    faded.SharedMaterial()->SetBlendMode(BlendMode::Fade);
+    faded.bones = {faded.Object().GetTransform()};
+    for (const Color sky : {Blue, Red}) {
+        Lighting::Current().skyTop = Lighting::Current().skyBottom = sky;
+        Draw();
+        EXPECT_GT(ColorAt(0, 0).r, 0.2f);
+        EXPECT_LT(ColorAt(0, 0).g, 0.05f) << "the far side";
+        EXPECT_THAT(ColorAt(3, 3), Shows(sky));
+    }
+}
+
 TEST_F(DisplayTest, ASheetShowsEachPatchFromTheNextPictureOn) {
     const TexturePtr sheet = Texture::Sheet(16);
     Add(Tile({}), Color::White()).SharedMaterial()->mainMap.texture = sheet;

@@ -82,13 +82,13 @@ const std::vector<Camera*>& GlRenderer::BeginPicture() {
 void GlRenderer::DrawListed(const PictureTarget& target) {
     const Lighting& lighting = Lighting::Current();
     const SunView sun = SunView::Covering(list.GetView(), lighting);
-    FillBuffer(GL_UNIFORM_BUFFER, viewUniforms, std::array{ViewUniforms::Of(list.GetView(), sun, lighting)},
-               GL_STREAM_DRAW);
-    glBindBufferBase(GL_UNIFORM_BUFFER, Shader::ViewUniformsBinding, viewUniforms);
+    const ViewUniforms uniforms = ViewUniforms::Of(list.GetView(), sun, lighting);
     meshes.LoadBones(list);
 
     const bool showsWorld = list.GetView().camera->background == Camera::Background::Sky;
-    if (showsWorld) DrawShadowMap(sun.worldToClip);
+    if (showsWorld) DrawShadowMap(uniforms);
+    FillBuffer(GL_UNIFORM_BUFFER, viewUniforms, std::array{uniforms}, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, Shader::ViewUniformsBinding, viewUniforms);
 
     plan.PlanPicture(list);
     meshes.LoadInstances(plan);
@@ -110,8 +110,13 @@ void GlRenderer::DrawListed(const PictureTarget& target) {
     DrawBatches({firstBlended, batches.end()}, pass);
 }
 
-void GlRenderer::DrawShadowMap(const Mat4& worldToClip) {
-    plan.PlanShadows(list, worldToClip);
+void GlRenderer::DrawShadowMap(const ViewUniforms& cameraView) {
+    // Depths alone are drawn, and placed by `worldToClip`.
+    ViewUniforms sunView = cameraView;
+    sunView.worldToClip = cameraView.worldToShadow;
+    FillBuffer(GL_UNIFORM_BUFFER, sunUniforms, std::array{sunView}, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, Shader::ViewUniformsBinding, sunUniforms);
+    plan.PlanShadows(list, sunView.worldToClip);
     meshes.LoadInstances(plan);
     shadowMap.Bind();
     ClearDepth();
@@ -134,6 +139,15 @@ void GlRenderer::DrawBatches(std::span<const Batch> batches, Pass pass) {
     for (const Batch& batch : batches) Count(batch.mesh ? meshes.Draw(batch, pass) : triangles.Draw(batch));
 }
 
+void GlRenderer::Count(int trianglesDrawn) {
+    ++stats.drawCalls;
+    stats.triangles += trianglesDrawn;
+    unflushedTriangles += trianglesDrawn;
+    if (unflushedTriangles < FlushedTriangles) return;
+    glFlush();
+    unflushedTriangles = 0;
+}
+
 void GlRenderer::DrawSky() {
     sky.Use();
     glEnable(GL_DEPTH_TEST);
@@ -143,9 +157,4 @@ void GlRenderer::DrawSky() {
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Count(1);
-}
-
-void GlRenderer::Count(int trianglesDrawn) {
-    ++stats.drawCalls;
-    stats.triangles += trianglesDrawn;
 }

@@ -4,6 +4,7 @@
 #include "platform/render/gl/MeshPainter.h"
 #include "platform/render/gl/RenderTargets.h"
 #include "platform/render/gl/TrianglePainter.h"
+#include "platform/render/gl/ViewUniforms.h"
 
 /// Draws the running engine's cameras with OpenGL ES 3. A context must be current for as long as it lives.
 class GlRenderer {
@@ -19,6 +20,9 @@ public:
 
 private:
     static constexpr int Samples = 4;
+    /// A software driver rasterises what it was given only when it is flushed. Handing it on every so many
+    /// triangles lets its threads shade while this one goes on binning the rest.
+    static constexpr int FlushedTriangles = 4000;
 
     /// Returns the cameras in drawing order.
     const std::vector<Camera*>& BeginPicture();
@@ -30,15 +34,17 @@ private:
     void DrawListed(const PictureTarget& target);
     /// Whether any of them tests depth: the interface does not, and so needs no clearing of it.
     static bool ReadsDepth(std::span<const Batch> batches);
-    void DrawShadowMap(const Mat4& worldToClip);
+    void DrawShadowMap(const ViewUniforms& cameraView);
     void DrawBatches(std::span<const Batch> batches, MeshPainter::Pass pass);
     void DrawSky();
+    /// Also flushes, every `FlushedTriangles`.
     void Count(int trianglesDrawn);
 
     PictureTarget multisampled{Samples};
     PictureTarget picture{0};
     ShadowMap shadowMap;
     GlBuffer viewUniforms;
+    GlBuffer sunUniforms;
     TextureUploads textures;
     MeshPainter meshes{textures};
     TrianglePainter triangles{textures};
@@ -48,4 +54,5 @@ private:
     DrawList list;
     BatchPlan plan;
     FrameStats stats;
+    int unflushedTriangles = 0;
 };

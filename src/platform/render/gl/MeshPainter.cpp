@@ -45,15 +45,18 @@ struct PackedMesh {
     std::vector<std::size_t> firstIndices;
 };
 
-void SetDepthAndBlending(const Batch& batch, MeshPainter::Pass pass) {
-    const MeshState& state = *batch.mesh;
-    const bool depthOnly = pass == MeshPainter::Pass::ShadowMap || batch.stage == Batch::Stage::FadingDepth;
+void SetDepthAndBlending(const MeshState& state, bool depthOnly) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(depthOnly || state.writesDepth);
-    Switch(GL_BLEND, state.blended && pass != MeshPainter::Pass::ShadowMap);
-    glBlendFunc(depthOnly ? GL_ZERO : GL_ONE, depthOnly ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_BLEND, state.blended && !depthOnly);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Switch(GL_CULL_FACE, !state.doubleSided);
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);
+}
+
+void MaskColor(bool masked) {
+    const GLboolean written = masked ? GL_FALSE : GL_TRUE;
+    glColorMask(written, written, written, written);
 }
 
 }  // namespace
@@ -93,12 +96,17 @@ int MeshPainter::Draw(const Batch& batch, Pass pass) {
     const MeshState& state = *batch.mesh;
     const MeshData& data = state.mesh->Data();
     const MeshUpload& upload = meshes.Of(state.mesh);
-    const GLuint program = UseShader(state, pass);
+    // A fading figure's near side, like the sun's view, needs depths alone.
+    const bool nearSideOnly = batch.stage == Batch::Stage::FadingDepth;
+    const bool depthOnly = pass == Pass::ShadowMap || nearSideOnly;
+    const GLuint program = depthOnly ? UseDepthShader(state) : UseShader(state, pass);
     if (upload.shapes) {
         upload.shapes->Bind();
         glUniform1i(glGetUniformLocation(program, "shapeCount"), static_cast<GLint>(data.blendShapes.size()));
     }
-    SetDepthAndBlending(batch, pass);
+    SetDepthAndBlending(state, depthOnly);
+    // The sun's view has no colours to mask.
+    if (nearSideOnly) MaskColor(true);
 
     glBindVertexArray(upload.layout);
     PointAtInstances(batch.first);
@@ -107,12 +115,16 @@ int MeshPainter::Draw(const Batch& batch, Pass pass) {
         static_cast<GLsizei>(upload.firstIndices[state.subMesh + state.subMeshCount] - first);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                             BufferOffset(first * sizeof(std::uint32_t)), batch.count);
+    if (nearSideOnly) MaskColor(false);
     return indexCount / 3 * batch.count;
+}
+
+GLuint MeshPainter::UseDepthShader(const MeshState& state) {
+    return shader.Use({state.skinned, !state.mesh->Data().blendShapes.empty(), true});
 }
 
 GLuint MeshPainter::UseShader(const MeshState& state, Pass pass) {
     const bool hasShapes = !state.mesh->Data().blendShapes.empty();
-    if (pass == Pass::ShadowMap) return shader.Use({state.skinned, hasShapes, true});
 
     const bool detailed = state.detailTexture != nullptr;
     const bool textured = state.mainTexture || detailed;

@@ -31,6 +31,8 @@ private:
         std::optional<DataTable> shapes;
     };
 
+    /// Places the mesh by `worldToClip`, which in the shadow map's pass is the sun's.
+    GLuint UseDepthShader(const MeshState& state);
     GLuint UseShader(const MeshState& state, Pass pass);
     void PointAtInstances(int first) const;
 
