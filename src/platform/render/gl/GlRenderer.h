@@ -20,7 +20,7 @@ private:
     static constexpr int Samples = 4;
     /// A software driver rasterises what it was given only when it is flushed. Handing it on every so many
     /// triangles lets its threads shade while this one goes on binning the rest.
-    static constexpr int FlushedTriangles = 4000;
+    static constexpr int FlushedTriangles = 8000;
 
     /// Returns the cameras in drawing order.
     const std::vector<Camera*>& BeginPicture();
