@@ -139,6 +139,16 @@ Model Stores() {
             Barrel().At({6.1f, 0, -2.3f}).Paired()};
 }
 
+/// In front of the wall and behind it. Under the wall, whose footing stays below the yard's surface even
+/// when it has fallen, none would show.
+Model YardGround() {
+    const auto slab = [](float backZ, float frontZ) {
+        return Box({2 * HalfWidth, 1, frontZ - backZ}).At({0, -0.51f, (backZ + frontZ) / 2});
+    };
+    const auto underWall = [](Vec3 center) { return center.z > BackZ - 0.01f && center.z < FrontZ + 0.01f; };
+    return Model{slab(YardBackZ, BackZ), slab(FrontZ, FieldZ)}.Without(underWall).Paint(0x6F6578);
+}
+
 }  // namespace
 
 Model Masonry() {
@@ -176,13 +186,12 @@ Vec3 PennantPosition(float side) {
 Model Yard() {
     constexpr float Depth = BackZ - YardBackZ;
     constexpr float ApronDepth = FieldZ - FrontZ;
-    return Model{
-        Box({2 * HalfWidth, 1, FieldZ - YardBackZ}).At({0, -0.51f, (FieldZ + YardBackZ) / 2}).Paint(0x6F6578),
-        Paving({2 * HalfWidth, Depth}, 8, 0.8f, Color::Hex(0x9C92A3), Color::Hex(0x857B90))
-            .At({0, -0.01f, BackZ - Depth / 2}),
-        Paving({2 * HalfWidth, ApronDepth}, 1, 0.93f, Color::Hex(0xB8B0BC), Color::Hex(0xA098A8))
-            .At({0, -0.01f, FrontZ + ApronDepth / 2}),
-        Stores()}
+    return Model{YardGround(),
+                 Paving({2 * HalfWidth, Depth}, 8, 0.8f, Color::Hex(0x9C92A3), Color::Hex(0x857B90))
+                     .At({0, -0.01f, BackZ - Depth / 2}),
+                 Paving({2 * HalfWidth, ApronDepth}, 1, 0.93f, Color::Hex(0xB8B0BC), Color::Hex(0xA098A8))
+                     .At({0, -0.01f, FrontZ + ApronDepth / 2}),
+                 Stores()}
         .At({0, YardY, 0});
 }
 

@@ -5,7 +5,7 @@
 
 /// Every tile of the map where it comes to rest, in the map's space, without the sides that its neighbours
 /// hide then, with the slots of `RestingMapSlot`. A software driver shades hidden faces in full, and those
-/// are more than a third of a tile's.
+/// were about a third of what the tiles cost.
 MeshPtr RestingMapMesh(const MapLayout& layout);
 /// A white square at sea level in each pond, for the water that shows through the map at rest. Null where
 /// there is none.

@@ -150,8 +150,10 @@ private:
     Model IslandGround(const Island& island) {
         constexpr int Sides = 12;
         const float radius = island.radius;
+        constexpr float SurfY = SeaLevel + 0.025f;
         const Model ground{
-            Disc(radius + 0.3f, Sides).At({0, SeaLevel + 0.025f, 0}).Paint(Surf()),
+            // A ring: the cliff stands on the rest.
+            Lathe({{radius + 0.3f, SurfY}, {radius, SurfY}}, Sides).Paint(Surf()),
             Lathe({{radius + 0.04f, SeaLevel}, {radius, LandHeight - 0.12f}}, Sides)
                 .Faceted()
                 .Paint(Paint("cliff")),

@@ -33,15 +33,20 @@ FrameStats GlRenderer::Draw() {
         multisampled.Bind();
         ClearColor(Color::Black());
     }
+    if (!cameras.empty()) RenderWorld::Current().Collect(*cameras.front(), lists[0]);
     const PictureTarget* target = &multisampled;
-    for (const Camera* camera : cameras) {
-        RenderWorld::Current().Collect(*camera, list);
+    for (std::size_t index = 0; index < cameras.size(); ++index) {
+        const DrawList& shown = lists[index % 2];
+        const ViewUniforms view = PrepareView(shown);
+        // While the driver draws the shadow map, which the picture must wait for.
+        if (index + 1 < cameras.size())
+            RenderWorld::Current().Collect(*cameras[index + 1], lists[(index + 1) % 2]);
         // Once one camera draws flat, those after it must too, to keep their order.
-        if (target == &multisampled && IsFlat(list)) {
+        if (target == &multisampled && IsFlat(shown)) {
             multisampled.CopyTo(picture);
             target = &picture;
         }
-        DrawListed(*target);
+        DrawView(shown, view, *target);
     }
     if (target == &multisampled) multisampled.CopyTo(picture);
     return stats;
@@ -53,14 +58,16 @@ void GlRenderer::Rehearse(const TexturePtr& effectTexture) {
 }
 
 bool GlRenderer::RehearsePart(const TexturePtr& effectTexture, int part) {
+    DrawList& list = lists[0];
     bool found = false;
     for (const Camera* camera : BeginPicture()) {
         list.Begin(View::Of(*camera));
         if (!AddRehearsal(list, effectTexture, part)) continue;
         found = true;
-        DrawListed(multisampled);
+        const ViewUniforms view = PrepareView(list);
+        DrawView(list, view, multisampled);
         // The driver compiles again for a picture of one sample.
-        if (camera->background == Camera::Background::Keep) DrawListed(picture);
+        if (camera->background == Camera::Background::Keep) DrawView(list, view, picture);
     }
     return found;
 }
@@ -79,24 +86,27 @@ const std::vector<Camera*>& GlRenderer::BeginPicture() {
     return RenderWorld::Current().BeginPicture();
 }
 
-void GlRenderer::DrawListed(const PictureTarget& target) {
+ViewUniforms GlRenderer::PrepareView(const DrawList& list) {
     const Lighting& lighting = Lighting::Current();
-    const SunView sun = SunView::Covering(list.GetView(), lighting);
-    const ViewUniforms uniforms = ViewUniforms::Of(list.GetView(), sun, lighting);
+    const ViewUniforms view =
+        ViewUniforms::Of(list.GetView(), SunView::Covering(list.GetView(), lighting), lighting);
     meshes.LoadBones(list);
+    if (ShowsWorld(list)) DrawShadowMap(list, view);
+    return view;
+}
 
-    const bool showsWorld = list.GetView().camera->background == Camera::Background::Sky;
-    if (showsWorld) DrawShadowMap(uniforms);
-    FillBuffer(GL_UNIFORM_BUFFER, viewUniforms, std::array{uniforms}, GL_STREAM_DRAW);
+void GlRenderer::DrawView(const DrawList& list, const ViewUniforms& view, const PictureTarget& target) {
+    FillBuffer(GL_UNIFORM_BUFFER, viewUniforms, std::array{view}, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, Shader::ViewUniformsBinding, viewUniforms);
-
     plan.PlanPicture(list);
     meshes.LoadInstances(plan);
     triangles.Load(list, plan);
     target.Bind();
+    const bool showsWorld = ShowsWorld(list);
     if (showsWorld || ReadsDepth(plan.Batches())) ClearDepth();
 
     // A sky of one colour needs no drawing. Any other comes after the solid things, to fill what they leave.
+    const Lighting& lighting = Lighting::Current();
     const bool plainSky = lighting.skyTop == lighting.skyBottom;
     if (showsWorld && plainSky) ClearColor(lighting.skyTop);
 
@@ -110,7 +120,11 @@ void GlRenderer::DrawListed(const PictureTarget& target) {
     DrawBatches({firstBlended, batches.end()}, pass);
 }
 
-void GlRenderer::DrawShadowMap(const ViewUniforms& cameraView) {
+bool GlRenderer::ShowsWorld(const DrawList& list) {
+    return list.GetView().camera->background == Camera::Background::Sky;
+}
+
+void GlRenderer::DrawShadowMap(const DrawList& list, const ViewUniforms& cameraView) {
     // Depths alone are drawn, and placed by `worldToClip`.
     ViewUniforms sunView = cameraView;
     sunView.worldToClip = cameraView.worldToShadow;
@@ -128,6 +142,7 @@ void GlRenderer::DrawShadowMap(const ViewUniforms& cameraView) {
     DrawBatches(plan.Batches(), Pass::ShadowMap);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
+    glFlush();
 }
 
 bool GlRenderer::ReadsDepth(std::span<const Batch> batches) {

@@ -22,7 +22,7 @@ private:
     static constexpr int Samples = 4;
     /// A software driver rasterises what it was given only when it is flushed. Handing it on every so many
     /// triangles lets its threads shade while this one goes on binning the rest.
-    static constexpr int FlushedTriangles = 4000;
+    static constexpr int FlushedTriangles = 8000;
 
     /// Returns the cameras in drawing order.
     const std::vector<Camera*>& BeginPicture();
@@ -30,11 +30,15 @@ private:
     /// textures, so they are drawn on the picture itself, after it is resolved: a software driver then
     /// blends one sample for each pixel instead of four.
     static bool IsFlat(const DrawList& list);
+    /// Returns the list's view, and sets off drawing its shadow map if it shows the world.
+    ViewUniforms PrepareView(const DrawList& list);
     /// Draws `list` into `target`, as its camera sees it.
-    void DrawListed(const PictureTarget& target);
+    void DrawView(const DrawList& list, const ViewUniforms& view, const PictureTarget& target);
+    static bool ShowsWorld(const DrawList& list);
     /// Whether any of them tests depth: the interface does not, and so needs no clearing of it.
     static bool ReadsDepth(std::span<const Batch> batches);
-    void DrawShadowMap(const ViewUniforms& cameraView);
+    /// Flushes at the end, for the driver to draw it while the next list is collected.
+    void DrawShadowMap(const DrawList& list, const ViewUniforms& cameraView);
     void DrawBatches(std::span<const Batch> batches, MeshPainter::Pass pass);
     void DrawSky();
     /// Also flushes, every `FlushedTriangles`.
@@ -51,7 +55,8 @@ private:
     Shader sky{"Sky"};
     GlVertexArray noVertices;
 
-    DrawList list;
+    /// Two, so that the next camera's list is collected while this one's is drawn.
+    std::array<DrawList, 2> lists;
     BatchPlan plan;
     FrameStats stats;
     int unflushedTriangles = 0;
