@@ -148,6 +148,22 @@ TEST_F(DisplayTest, AFadingFigureShowsOnlyItsNearSideAndTheNextPictureClearsAsUs
     }
 }
 
+TEST_F(DisplayTest, AShrunkTextureShowsTheMeanOfItsPixelsAndAClearPixelAddsNoColour) {
+    // Stripes one pixel wide, 64 of them across a tile that is 20 pixels wide on the screen.
+    const auto stripes = [](Color odd) {
+        return Texture::FromFunction(
+            64, 64, [odd](Vec2 uv) { return static_cast<int>(uv.x * 64) % 2 == 0 ? Red : odd; });
+    };
+    Add(Tile({-3, 0, 0}), Color::White()).SharedMaterial()->mainMap.texture = stripes(Green);
+    auto& fading = Add(Tile({3, 0, 0}), Color::White());
+    fading.SharedMaterial()->SetBlendMode(BlendMode::Fade);
+    fading.SharedMaterial()->mainMap.texture = stripes(Color::White().WithAlpha(0));
+    Draw();
+
+    for (const float x : {-3.5f, -2.5f}) EXPECT_THAT(ColorAt(x, 0), IsNear({0.5f, 0.5f, 0}, 0.06f));
+    for (const float x : {2.5f, 3.5f}) EXPECT_THAT(ColorAt(x, 0), IsNear({0.5f, 0, 0.5f}, 0.06f));
+}
+
 TEST_F(DisplayTest, ASheetShowsEachPatchFromTheNextPictureOn) {
     const TexturePtr sheet = Texture::Sheet(16);
     Add(Tile({}), Color::White()).SharedMaterial()->mainMap.texture = sheet;
