@@ -1,0 +1,7 @@
+#include "framework/audio/GameSound.h"
+
+namespace GameSound {
+
+void Play(AudioType, int) {}
+
+}  // namespace GameSound

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/managers/AudioManager.h"
+
+/// The game's way to make a sound heard. Each kind's clip, level, priority and whether it belongs to the
+/// world or to the interface are authored with its recipe in `assets/audio/`: a world sound holds while the
+/// game is stopped, an interface sound plays on. With the Sound switch off, nothing is heard.
+namespace GameSound {
+
+/// Starts the clip of `type` within this frame. `scaleStep` raises it by that many steps of a major scale
+/// (negative lowers it): a multi-kill climbs with it, and a big boss can sound lower than a small one.
+/// A burst of one kind is thinned, and past the voice limit the least important voice gives way.
+void Play(AudioType type, int scaleStep = 0);
+
+}  // namespace GameSound
