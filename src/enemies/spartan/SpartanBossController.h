@@ -52,7 +52,6 @@ private:
     void ContactBlow(SkillType skillType, const Transform* origin) override;
     void Die(bool burnParticle) override;
     void GameEnd() override;
-    void AbandonSkill() override;
 
     Sequence Drill(float cooldown);
     Sequence SummonSoldiers();
@@ -73,4 +72,5 @@ private:
     SequenceHandle soldierRun;
     int idleLoopCount = 0;
     bool isVulnurable = true;
+    int hitCount = 0;  ///< Side shields cracked in this drill.
 };
