@@ -38,4 +38,5 @@ private:
 
     Ref<EnemyBaseController> enemy;
     int enemyKillMoney = 0;
+    int experienceValue = 0;  ///< The enemy's, kept with its money. Nothing reads it.
 };
