@@ -14,8 +14,9 @@ public:
     virtual void Initilialize();
     /// Acts or arms itself, keeps `callback` in `SkillCompletedCallback` and calls `OnComplete` when done.
     virtual void ActivateSkill(Callback callback) = 0;
-    /// Once for each purchase or upgrade of this skill, from a level-up or a chest, after `Initilialize` and
-    /// after the record has changed. Never for a skill that is only loaded.
+    /// Once for each purchase of this skill and each upgrade from a chest, after `Initilialize` and after the
+    /// record has changed: the changes that no `OnSkillPurchasedOrUpdate` brings to a handler of this
+    /// behaviour. Never for a skill that is only loaded.
     virtual void OnTaken() {}
 
     SkillType skillType = SkillType::ArrowRain;
