@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/types/AnimationType.h"
 #include "framework/types/SkillData.h"
 #include "platform/scene/SceneObject.h"
 
@@ -32,5 +33,7 @@ protected:
     void Hide() { Object().SetActive(false); }
 
     SkillDataPtr skillData;  ///< The chapter's shared record: read it afresh, upgrades change it.
+    /// How an enemy moves while the skill acts on it. Set at set-up; enemies choose their own clip.
+    AnimationType skillEnemyAnimation = AnimationType::NormalRun;
     Callback SkillCompletedCallback;
 };
