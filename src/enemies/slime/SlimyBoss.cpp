@@ -115,6 +115,8 @@ void SlimyBoss::InitSegmentBoss(int segmentHealth, const Ref<Transform>& destina
     DisableCollider();
     speed = 0;
     Init(skinMaterial);
+    // Its first frame would otherwise start the walk in the middle of the hop.
+    if (animatorController) animatorController->DefaultAnimationData(Wobble);
     nextPoint = destination;
     health = segmentHealth;
     Reshape(1);

@@ -37,6 +37,8 @@ TEST_F(SlimyBossTest, TheSpearSplitsItIntoTwoSmallerSlimesOneOfWhichHopsBack) {
     ASSERT_THAT(Healths(), ElementsAre(3, 3));
     const auto half = Scene::FindAll<SlimyBoss>().back();
     EXPECT_FALSE(half->myCollider->IsEnabled());
+    RunFrames(2);
+    EXPECT_TRUE(Plays(*half, AnimationType::SlimyHit));
 
     ASSERT_TRUE(RunUntil([&] { return half->myCollider->IsEnabled(); }));
     const SlimyInfo& segment = slime->slimyInfo.at(2);
