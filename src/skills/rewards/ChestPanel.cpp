@@ -32,7 +32,6 @@ std::vector<SkillDataPtr> Draw(int count) {
 void ChestPanel::Offer() {
     DrawOffers();
     PrefManager::SetCanActivateChest(false);
-    if (skillDatas.empty()) return;
 
     Tween::Kill(*this);  // Those of an earlier chest.
     Tween::Scale(freeButton->GetTransform(), 1, PopSeconds)
@@ -85,7 +84,7 @@ void ChestPanel::RevealTheRest() {
 }
 
 void ChestPanel::OnFreeButton() {
-    Take(std::span(skillDatas).first(1));
+    Take(std::span(skillDatas).first(std::min<std::size_t>(skillDatas.size(), 1)));
     Report(EventMessageType::chest_panel_get_one_button);
     AnalyticsManager::Instance().ButtonEvent(EventMessageType::chest_panel_get_one_button,
                                              EventMessageType::chest_panel);

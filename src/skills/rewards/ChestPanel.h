@@ -10,7 +10,7 @@ class Image;
 class Text;
 
 /// Opened by a chest: shows three skills, and gives the first for nothing or all for an advertisement.
-/// With nothing to offer it stays shut.
+/// With nothing to offer it opens all the same, shows no skill, and either button takes nothing.
 class ChestPanel : public PickupPanel {
 public:
     ChestPanel() : PickupPanel(CollectableItemType::Chest) {}

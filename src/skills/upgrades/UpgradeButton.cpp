@@ -30,6 +30,10 @@ std::string LevelText(int level) {
 
 }  // namespace
 
+void UpgradeButton::OnCreate() {
+    upgradeButtonImage = GetComponent<Image>();
+}
+
 void UpgradeButton::OnFirstFrame() {
     defaultButtonScale = GetTransform().LocalScale();
     buttonData = SavedUpgrade(buttonType);
