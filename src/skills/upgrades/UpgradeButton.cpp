@@ -140,11 +140,11 @@ void UpgradeButton::Upgrade(bool rewarded) {
 }
 
 void UpgradeButton::OnOfferAccepted(const OfferDataScriptable& offer) {
-    if (offer.OfferType != buttonType) return;
+    if (offer.OfferType() != buttonType) return;
     temporarilyNotAvailable = true;
     buttonData->notSave = true;
-    buttonData->value = static_cast<float>(offer.OfferedUpgradeValue);
-    buttonData->level = offer.OfferedUpgradeMaxLevel;
+    buttonData->value = static_cast<float>(offer.OfferedUpgradeValue());
+    buttonData->level = offer.OfferedUpgradeMaxLevel();
 
     SetInteractable(false);
     SetRewardedMode(false);

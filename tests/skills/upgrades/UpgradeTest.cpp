@@ -229,7 +229,7 @@ TEST_F(UpgradeTest, TheCardsComeBackWhenTheFingerWasLiftedBetweenWaves) {
 TEST_F(UpgradeTest, AnAcceptedOfferIsUsedButNeverSaved) {
     Launch();
     ActionManager::OnOfferAccepted.Raise(
-        {.OfferType = Income, .OfferedUpgradeMaxLevel = 30, .OfferedUpgradeValue = 3});
+        {.offerType = Income, .offeredUpgradeMaxLevel = 30, .offeredUpgradeValue = 3});
     Tap("RangeCard");
     EXPECT_EQ(Record(Income).value, 3);
     EXPECT_EQ(Card("IncomeCard").upgradePriceText->text, "MAX");
