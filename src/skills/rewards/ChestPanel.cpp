@@ -49,10 +49,12 @@ void ChestPanel::DrawOffers() {
     const auto owned = std::ranges::find(skillDatas, true, &SkillData::isPurchased);
     if (owned == skillDatas.end()) {
         skillDatas = Draw(OfferCount);
-        return;
+    } else {
+        std::rotate(skillDatas.begin(), owned, owned + 1);
+        if (std::ssize(skillDatas) > OfferCount) skillDatas.resize(OfferCount);
     }
-    std::rotate(skillDatas.begin(), owned, owned + 1);
-    if (std::ssize(skillDatas) > OfferCount) skillDatas.resize(OfferCount);
+    skillTypes.clear();
+    for (const SkillDataPtr& skill : skillDatas) skillTypes.push_back(skill->skillType);
 }
 
 void ChestPanel::ShowOffers() {
@@ -107,7 +109,5 @@ void ChestPanel::Take(std::span<const SkillDataPtr> skills) {
 }
 
 void ChestPanel::Report(EventMessageType button) const {
-    std::vector<SkillType> skillTypes;
-    for (const SkillDataPtr& skill : skillDatas) skillTypes.push_back(skill->skillType);
     AnalyticsManager::Instance().ChestPanelEvent(button, skillTypes);
 }

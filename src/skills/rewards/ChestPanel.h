@@ -38,4 +38,5 @@ private:
     void Report(EventMessageType button) const;
 
     std::vector<SkillDataPtr> skillDatas;
+    std::vector<SkillType> skillTypes;  ///< Those of the present offer, in its order, for analytics.
 };
