@@ -28,7 +28,8 @@ TEST_F(DataFolderTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndIsReportedOnce
         const bool written = Folder().Write("save", "new");
         ASSERT_EQ(written, !Folder().GetDisk().HasFailed());
         EXPECT_EQ(Stored("save"), written ? "new" : "old");
-        EXPECT_FALSE(Folder().Has("save.tmp"));
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+            EXPECT_FALSE(Disk::IsTemporaryName(entry.path().filename().string()));
         RunFrames();
         if (written) break;
         ++failures;
