@@ -101,6 +101,7 @@ void AddHealthBar(BossEnemyBase& boss, float height) {
     AddBarLayer(canvas, "Outline", 0, Color::Hex(Palette::Ink));
     AddBarLayer(canvas, "Track", BarOutline, Color::Hex(0x5B4668));
 
+    boss.healthBarGO = bar;
     boss.enemyHealthBar = bar.AddComponent<EnemyHealthBar>();
     boss.enemyHealthBar->coveredAtTop = HudDepth + BarClearance;
     boss.enemyHealthBar->healthBarFillImage = AddBarLayer(canvas, "Fill", BarOutline, Color::Hex(0xFF4350));

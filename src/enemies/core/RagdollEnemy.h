@@ -27,6 +27,8 @@ public:
     /// Flames that last as long as it does.
     void SetAlight();
 
+    const Ref<Transform>& SpearConnectPart() const { return spearConnectPart; }
+
     /// The bone whose `Rigidbody` takes the push, or is fixed to the spear.
     Ref<Transform> spearConnectPart;
 

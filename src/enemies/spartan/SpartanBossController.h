@@ -45,6 +45,9 @@ public:
     float skillDefaultCooldown = 0;
     int spawnSoldierCount = 0;
     float soldierSpawnInterval = 0;  ///< Seconds.
+    // Not read: he neither blinks nor halts on a timer.
+    std::vector<Ref<Renderer>> blinkRenderers;
+    float stopTime = 0;
 
 private:
     void BindClipEvents(EnemyAnimatorController& clips) override;
