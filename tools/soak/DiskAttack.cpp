@@ -18,6 +18,8 @@ namespace {
 
 constexpr int Seed = 1;  ///< One whose upgrades are in the legacy file.
 constexpr char Complaint[] = "Cannot save";
+/// What the game says in place of it when a save it has not read yet is out of reach.
+constexpr char HoldingBack[] = "cannot be read just now";
 
 /// The tour as it goes on a sound disk.
 struct Rehearsal {
@@ -43,8 +45,9 @@ int PlayOn(Session& session, const Rehearsal& rehearsal) {
             Require(false, fmt::format("the game has {}\n  in place of {}", found->Text(), due->Text()));
     }
     session.Quit();
-    Require(session.TimesSaid(Complaint) <= 1, "the game complains more than once");
-    return session.TimesSaid(Complaint);
+    const int complaints = session.TimesSaid(Complaint) + session.TimesSaid(HoldingBack);
+    Require(complaints <= 1, "the game complains more than once");
+    return complaints;
 }
 
 void FailOperation(const Rehearsal& rehearsal, int nth, bool forGood, const fs::path& folder) {
