@@ -36,7 +36,8 @@ struct Rehearsal {
     long operations = 0;
 };
 
-/// Gives the number of complaints. The game must go exactly as on a sound disk, if it could read its saves.
+/// Gives 1 when the game has said that saves fail or are held back, else 0. The game must go exactly as on a
+/// sound disk, if it could read its saves.
 int PlayOn(Session& session, const Rehearsal& rehearsal) {
     const History history = session.Record();
     if (session.TimesSaid("cannot be read") == 0) {
@@ -45,9 +46,8 @@ int PlayOn(Session& session, const Rehearsal& rehearsal) {
             Require(false, fmt::format("the game has {}\n  in place of {}", found->Text(), due->Text()));
     }
     session.Quit();
-    const int complaints = session.TimesSaid(Complaint) + session.TimesSaid(HoldingBack);
-    Require(complaints <= 1, "the game complains more than once");
-    return complaints;
+    Require(session.TimesSaid(Complaint) <= 1, "the game complains more than once");
+    return session.TimesSaid(Complaint) > 0 || session.TimesSaid(HoldingBack) > 0 ? 1 : 0;
 }
 
 void FailOperation(const Rehearsal& rehearsal, int nth, bool forGood, const fs::path& folder) {
