@@ -89,6 +89,7 @@ void SlimyBoss::Hit(InteractType interactType, SkillType skillType, bool isSpear
 
 void SlimyBoss::Burst(InteractType interactType, SkillType skillType) {
     LeaveField();
+    Voice(AudioType::BossDeath);
     RagdollEnemy& ragdoll = GameManager::Instance().PrefabManager().GetRagdoll(*this);
     if (skillType == SkillType::Fire) ragdoll.SetAlight();
 
@@ -161,7 +162,7 @@ Vec3 SlimyBoss::PointBehind(float distance) const {
 void SlimyBoss::OnBaseInteract() {
     BossEnemyBase::OnBaseInteract();
     if (!TryEnterBase()) return;
-    SetAnimation(Wobble.animationType, Wobble.animationSpeed);
+    WindUp(Wobble.animationType, Wobble.animationSpeed);
 
     const auto generation = static_cast<float>(slimyHealth - health + 1);
     DamageBase(baseDamageValue / generation);
@@ -170,6 +171,7 @@ void SlimyBoss::OnBaseInteract() {
     // Off a road that runs along the wall it would land in contact still, and never strike again.
     landing.z = std::max(landing.z, Position().z + activeSegment.blobDistance);
     Tween::Jump(GetTransform(), landing, height, 1, time).OnComplete([this] {
+        Voice(AudioType::BossLand);
         PlayWalk();
         baseEntered = false;
         trailRenderer->Clear();

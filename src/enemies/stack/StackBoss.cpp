@@ -51,7 +51,7 @@ void StackBoss::OnFirstFrame() {
 
 void StackBoss::BindClipEvents(EnemyAnimatorController& /*clips*/) {
     for (const auto& figure : childs)
-        ControllerOf(*figure)->Bind("OnKickHitBase", [this, figure] { OnKickHitBase(figure); });
+        BindBlow(*ControllerOf(*figure), "OnKickHitBase", [this, figure] { OnKickHitBase(figure); });
 }
 
 void StackBoss::TakeColor(const MaterialPtr& enemyColor) {
@@ -99,6 +99,7 @@ void StackBoss::RemovedChild(const Ref<Transform>& child) {
 void StackBoss::LoseToSpear(SpearTipController& spear) {
     const Transform& figure = GetStackChild();
     ++spear.ChibiCount;
+    spear.PlayHitSound();
     ReplaceByRagdoll(figure).SetDefaultRagdoll(
         {}, killEnemyMoney, spear.GetTransform(),
         Axis::Forward * (SpearTipController::StackSpacing * spear.ChibiCount), MaterialsOf(figure));
@@ -138,6 +139,7 @@ void StackBoss::OnRevive() {
 Sequence StackBoss::AttackBase() {
     while (true) {
         Tween::MoveZ(GetTransform(), KickStep, KickStepSeconds).Relative().Eased(Ease::Linear).Unscaled();
+        Voice(AudioType::BossWindUp);
         ControllerOf(*childs.front())->SetAnimation(AnimationType::StackBossKick, 1);
         co_await Seconds(KickInterval);
     }

@@ -3,6 +3,7 @@
 #include "flow/map/LevelController.h"
 #include "flow/map/MapMarkers.h"
 #include "flow/pickups/CollectableItem.h"
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/tween/Tween.h"
@@ -15,12 +16,14 @@ constexpr float OpeningSeconds = 0.5f;
 }  // namespace
 
 void CollectableItemEventReceiver::ActivateHeart() {
+    GameSound::Play(AudioType::Heart);
     ActionManager::OnCollectableItemInteract.Raise(CollectableItemType::Heart);
     Destroy(GetComponentInParent<CollectableItem>()->Object());
 }
 
 void CollectableItemEventReceiver::OpenChest(const Ref<Transform>& chestCoverTR) {
     GetComponentInParent<CollectableItem>()->GetComponentInChildren<Animator>()->SetEnabled(false);
+    GameSound::Play(AudioType::ChestOpen);
     const Vec3 shut = chestCoverTR->LocalEulerAngles();
     Tween::LocalRotate(chestCoverTR, {OpenLidPitch, shut.y, shut.z}, OpeningSeconds)
         .Eased(Ease::InOutQuart)

@@ -1,5 +1,6 @@
 #include "skills/arrowrain/ArrowRainSkillController.h"
 
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/PrefabManager.h"
 #include "platform/core/Random.h"
@@ -20,6 +21,7 @@ void ArrowRainSkillController::Initilialize() {
 void ArrowRainSkillController::ActivateSkill(Callback callback) {
     SkillCompletedCallback = std::move(callback);
     CreateSpears(skillData->count);
+    GameSound::Play(AudioType::ArrowRain);
     OnComplete();
 }
 

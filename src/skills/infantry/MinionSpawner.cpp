@@ -1,6 +1,7 @@
 #include "skills/infantry/MinionSpawner.h"
 
 #include "flow/map/PathWalking.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/PrefabManager.h"
@@ -42,5 +43,6 @@ void MinionSpawner::Init() {
     minion.GetTransform().SetPosition(particle->GetTransform().Position());
     minion.SetActive(true);
     minion.GetComponent<Minion>()->Init(skillData);
+    GameSound::Play(AudioType::Infantry);
     OnComplete();
 }
