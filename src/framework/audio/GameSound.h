@@ -12,4 +12,9 @@ namespace GameSound {
 /// A burst of one kind is thinned, and past the voice limit the least important voice gives way.
 void Play(AudioType type, int scaleStep = 0);
 
+/// Crossfades to the loop of `type`, unless it already plays; `Default` fades the music out.
+void PlayMusic(AudioType type);
+/// The loop that plays or is fading in, or `Default`.
+AudioType CurrentMusic();
+
 }  // namespace GameSound

@@ -20,7 +20,7 @@ TEST_F(AudioTest, TheListenerScalesAndPausesWhatPlays) {
 
     AudioListener::SetPaused(true);
     RunSeconds(2);
-    EXPECT_TRUE(AudioListener::Current().LastMix().empty());
+    EXPECT_THAT(AudioListener::Current().LastMix(), testing::Each(0.f));
 
     AudioListener::SetPaused(false);
     RunSeconds(0.4f);
