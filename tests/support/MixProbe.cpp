@@ -1,6 +1,7 @@
 #include "support/MixProbe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "framework/audio/SoundCue.h"
@@ -8,10 +9,15 @@
 
 namespace {
 
-// The pitches tried, in semitones: far enough either way for a boss's voice and a long multi-kill.
-constexpr float Lowest = -14;
-constexpr float Highest = 14;
-constexpr float Step = 0.125f;
+/// One pass of the search for the pitch: the first looks wide and at the start of the sound alone, which
+/// matches well enough at a pitch that is nearly right; the others look closer and listen longer.
+struct Pass {
+    float seconds;  ///< Of the mix compared; 0 is all of it.
+    float reach;    ///< Semitones either way of the last pass's best.
+    float step;
+};
+constexpr std::array Passes{Pass{0.02f, 14, 0.25f}, Pass{0.04f, 0.5f, 1 / 16.f},
+                            Pass{0, 1 / 16.f, 1 / 128.f}};
 
 /// Correlation of `mix` with `clip` played `rate` times as fast, over the length they share.
 float Likeness(std::span<const float> mix, const std::vector<float>& clip, float rate) {
@@ -43,9 +49,16 @@ MixProbe::Match MixProbe::Find(std::span<const float> mix, AudioType sound) {
                                                             return std::abs(sample) > Silence;
                                                         }) - mix.begin()));
     Match best;
-    for (float semitones = Lowest; semitones <= Highest; semitones += Step) {
-        const float likeness = Likeness(mix, clip->samples, std::exp2(semitones / 12));
-        if (likeness > best.likeness) best = {semitones, likeness};
+    for (const Pass& pass : Passes) {
+        const std::size_t length =
+            pass.seconds > 0 ? static_cast<std::size_t>(pass.seconds * AudioClip::SampleRate) : mix.size();
+        const std::span<const float> heard = mix.first(std::min(length, mix.size()));
+        const float center = best.semitones;
+        best.likeness = 0;
+        for (float offset = -pass.reach; offset <= pass.reach; offset += pass.step) {
+            const float likeness = Likeness(heard, clip->samples, std::exp2((center + offset) / 12));
+            if (likeness > best.likeness) best = {center + offset, likeness};
+        }
     }
     return best;
 }
