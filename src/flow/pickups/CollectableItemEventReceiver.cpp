@@ -16,7 +16,6 @@ constexpr float OpeningSeconds = 0.5f;
 }  // namespace
 
 void CollectableItemEventReceiver::ActivateHeart() {
-    GameSound::Play(AudioType::Heart);
     ActionManager::OnCollectableItemInteract.Raise(CollectableItemType::Heart);
     Destroy(GetComponentInParent<CollectableItem>()->Object());
 }
