@@ -6,6 +6,7 @@
 #include "framework/audio/SoundCue.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioWork.h"
 #include "platform/core/EngineReset.h"
 #include "platform/core/Random.h"
 
@@ -39,6 +40,7 @@ float ScaleSemitones(int step) {
 namespace GameSound {
 
 void Play(AudioType type, int scaleStep) {
+    const AudioWork work;
     if (PrefManager::GetSound() == 0) return;
     SoundCue& cue = SoundCue::Of(type);
     if (!cue.Clip()) return;
@@ -53,6 +55,7 @@ void Play(AudioType type, int scaleStep) {
 
 // A loop still being made starts when it is ready, at a later call.
 void PlayMusic(AudioType type) {
+    const AudioWork work;
     if (type == music.type && (music.voice || type == AudioType::Default)) return;
     if (type != music.type) AudioListener::Stop(std::exchange(music.voice, 0), MusicFade);
     music.type = type;

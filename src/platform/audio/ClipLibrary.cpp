@@ -41,10 +41,12 @@ public:
     }
 
     std::shared_ptr<const AudioClip> TryGet(const std::string& name) {
+        {
+            const std::scoped_lock lock(guard);
+            if (const auto found = clips.find(name); found != clips.end()) return found->second;
+        }
         Prepare({name});
-        const std::scoped_lock lock(guard);
-        const auto found = clips.find(name);
-        return found == clips.end() ? nullptr : found->second;
+        return nullptr;
     }
 
 private:

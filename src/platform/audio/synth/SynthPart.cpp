@@ -13,7 +13,7 @@ namespace {
 constexpr float SampleRate = AudioClip::SampleRate;
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 /// Every part ends with this fade, so that it never stops on a jump.
-constexpr float EndFade = 0.004f;
+constexpr float EndFade = 0.008f;
 /// Filters and pitch sweeps are worked out anew this often, in samples.
 constexpr int ControlPeriod = 16;
 
@@ -173,14 +173,18 @@ void SynthPart::RenderOnce(std::span<float> into, float pitchScale, float levelS
     const float sweepSamples = (glide > 0 ? glide : length) * SampleRate;
     RandomGenerator noise(seed);
 
-    // A plucked string: a loop of noise that a soft average dulls on every pass.
+    // A plucked string: a loop of noise that a soft average dulls on every pass. The noise is smoothed first,
+    // or the pluck starts with a hiss.
     std::vector<float> string;
     std::size_t stringPlace = 0;
     if (wave == Wave::Pluck) {
         string.resize(std::max<std::size_t>(2, std::lround(SampleRate / (pitchFrom * pitchScale))));
-        float smooth = 0;
-        for (float& sample : string)
-            sample = smooth += (noise.Range(-1.f, 1.f) - smooth) * (0.2f + brightness);
+        for (float& sample : string) sample = noise.Range(-1.f, 1.f);
+        const float smoothing = 0.08f + 0.6f * brightness;
+        for (int pass = 0; pass < 3; ++pass) {
+            float smooth = string.back();
+            for (float& sample : string) sample = smooth += (sample - smooth) * smoothing;
+        }
     }
 
     for (const Partial& partial : partials) {
