@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "foundation/enums/EnumExt.h"
 #include "framework/audio/SoundCue.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioWork.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/core/EngineReset.h"
 #include "platform/core/Random.h"
 
@@ -38,6 +40,15 @@ float ScaleSemitones(int step) {
 }  // namespace
 
 namespace GameSound {
+
+void Prepare() {
+    static bool prepared = false;
+    if (std::exchange(prepared, true)) return;
+    std::vector<std::string> names;
+    for (const AudioType type : Varnook::EnumExt::Values<AudioType>())
+        if (const SoundCue& cue = SoundCue::Of(type); !cue.name.empty()) names.push_back(cue.name);
+    ClipLibrary::Prepare(names);
+}
 
 void Play(AudioType type, int scaleStep) {
     const AudioWork work;

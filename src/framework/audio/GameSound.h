@@ -12,6 +12,10 @@ namespace GameSound {
 /// A burst of one kind is thinned, and past the voice limit the least important voice gives way.
 void Play(AudioType type, int scaleStep = 0);
 
+/// Reads how every kind is played and starts making the clips, so that no first play of a kind reads or
+/// waits. Any number of calls do it once.
+void Prepare();
+
 /// Crossfades to the loop of `type`, unless it already plays; `Default` fades the music out.
 void PlayMusic(AudioType type);
 /// The loop that plays or is fading in, or `Default`.

@@ -19,6 +19,10 @@ AudioType MusicDirector::LoopFor(GameState state) {
     }
 }
 
+void MusicDirector::OnCreate() {
+    GameSound::Prepare();
+}
+
 void MusicDirector::OnUpdate() {
     const AudioWork work;
     // Nothing else reads the Music switch: without this it would read OFF while the music played on.

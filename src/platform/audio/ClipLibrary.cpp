@@ -34,10 +34,16 @@ public:
     }
 
     std::shared_ptr<const AudioClip> Get(const std::string& name) {
-        Prepare({name}, true);
         std::unique_lock lock(guard);
-        made.wait(lock, [&] { return clips.at(name) != nullptr; });
-        return clips.at(name);
+        auto found = clips.find(name);
+        if (found == clips.end()) {
+            lock.unlock();
+            Prepare({name}, true);
+            lock.lock();
+            found = clips.find(name);
+        }
+        made.wait(lock, [&] { return found->second != nullptr; });
+        return found->second;
     }
 
     std::shared_ptr<const AudioClip> TryGet(const std::string& name) {
