@@ -23,6 +23,8 @@ public:
         if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    bool HasDevice() const { return device != 0; }
+
     void Lock() const {
         if (device) SDL_LockAudioDevice(device);
     }
@@ -124,7 +126,7 @@ void AudioListener::RunFrame(float realSeconds) {
         ApplyHolds();
     }
     mix.clear();
-    if (speaker) return;
+    if (speaker && speaker->HasDevice()) return;
     mix.resize(static_cast<std::size_t>(std::lround(realSeconds * AudioClip::SampleRate)));
     mixer.Render(mix);
 }
