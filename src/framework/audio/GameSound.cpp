@@ -19,6 +19,9 @@ constexpr float MusicFade = 1.2f;
 
 /// Semitones of each step of a major scale above its root.
 constexpr std::array<int, 7> MajorScale{0, 2, 4, 5, 7, 9, 11};
+/// Two octaves: past them a long multi-kill would chirp, and a big boss would rumble.
+constexpr int FurthestStep = 14;
+constexpr std::uint64_t VariationSeed = 0x50D;
 
 struct Music {
     AudioType type = AudioType::Default;
@@ -27,11 +30,15 @@ struct Music {
 
 Music music;
 /// Sounds vary by their own chance, so that hearing them changes nothing in the game.
-RandomGenerator variation(0x50D);
+RandomGenerator variation(VariationSeed);
 
-const EngineReset forgetMusic([] { music = {}; });
+const EngineReset startAfresh([] {
+    music = {};
+    variation = RandomGenerator(VariationSeed);
+});
 
-float ScaleSemitones(int step) {
+float ScaleSemitones(int unlimitedStep) {
+    const int step = std::clamp(unlimitedStep, -FurthestStep, FurthestStep);
     const int octave = step >= 0 ? step / 7 : -((-step + 6) / 7);
     const int degree = step - 7 * octave;
     return static_cast<float>(12 * octave + MajorScale[static_cast<std::size_t>(degree)]);
