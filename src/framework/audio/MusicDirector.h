@@ -11,5 +11,6 @@ public:
     /// `Default` leaves whatever plays.
     static AudioType LoopFor(GameState state);
 
+    void OnCreate() override;
     void OnUpdate() override;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/audio/AudioWork.h"
 #include "platform/time/Time.h"
 
 /// Stays silent on a machine without sound. Its thread asks the mixer for samples as the device needs them.
@@ -21,6 +22,8 @@ public:
         if (device) SDL_CloseAudioDevice(device);
         if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+
+    bool HasDevice() const { return device != 0; }
 
     void Lock() const {
         if (device) SDL_LockAudioDevice(device);
@@ -64,6 +67,7 @@ AudioListener::AudioListener(bool useDevice) : audible(useDevice) {
 AudioListener::~AudioListener() = default;
 
 void AudioListener::SetVolume(float level) {
+    const AudioWork work;
     AudioListener& listener = Current();
     listener.volume = std::clamp(level, 0.f, 1.f);
     const Guard guard(listener);
@@ -81,11 +85,13 @@ void AudioListener::SetInBackground(bool on) {
 }
 
 void AudioListener::SetLayerLevel(AudioLayer layer, float level) {
+    const AudioWork work;
     const Guard guard(Current());
     Current().mixer.SetLevel(layer, level);
 }
 
 VoiceId AudioListener::Start(VoiceStart start) {
+    const AudioWork work;
     AudioListener& listener = Current();
     if (listener.audible && !listener.speaker) listener.speaker = std::make_unique<Speaker>(listener.mixer);
     const Guard guard(listener);
@@ -93,16 +99,19 @@ VoiceId AudioListener::Start(VoiceStart start) {
 }
 
 void AudioListener::Stop(VoiceId id, float fadeSeconds) {
+    const AudioWork work;
     const Guard guard(Current());
     Current().mixer.Stop(id, fadeSeconds);
 }
 
 bool AudioListener::IsPlaying(VoiceId id) {
+    const AudioWork work;
     const Guard guard(Current());
     return Current().mixer.IsPlaying(id);
 }
 
 void AudioListener::ApplyHolds() {
+    const AudioWork work;
     const Guard guard(*this);
     mixer.SetHeld(AudioLayer::World, paused || inBackground || timeStands);
     mixer.SetHeld(AudioLayer::Music, paused || inBackground);
@@ -110,13 +119,14 @@ void AudioListener::ApplyHolds() {
 }
 
 void AudioListener::RunFrame(float realSeconds) {
+    const AudioWork work;
     const bool stands = Time::Scale() == 0;
     if (stands != timeStands) {
         timeStands = stands;
         ApplyHolds();
     }
     mix.clear();
-    if (speaker) return;
+    if (speaker && speaker->HasDevice()) return;
     mix.resize(static_cast<std::size_t>(std::lround(realSeconds * AudioClip::SampleRate)));
     mixer.Render(mix);
 }

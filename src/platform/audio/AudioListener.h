@@ -8,8 +8,9 @@
 #include "platform/core/EngineService.h"
 
 /// The one way to the mixer. With a speaker, the speaker's own thread mixes as it needs samples, so a slow
-/// frame never breaks the sound and a sound starts within a few milliseconds of being asked for. Without
-/// one, each frame mixes its own length of samples, which `LastMix` shows, so runs repeat exactly.
+/// frame never breaks the sound and a sound starts within one device buffer (12 ms) of being asked for.
+/// Without one (or on a machine without sound), each frame mixes its own length of samples, from the first of
+/// which a sound started in the frame is heard; `LastMix` shows them, and runs repeat exactly.
 class AudioListener : public EngineService<AudioListener> {
 public:
     /// The speaker is opened when the first sound plays.
@@ -30,7 +31,7 @@ public:
     static void Stop(VoiceId id, float fadeSeconds = 0.005f);
     static bool IsPlaying(VoiceId id);
 
-    /// The samples of the last frame, when there is no speaker.
+    /// The samples of the last frame, when no speaker mixes.
     std::span<const float> LastMix() const { return mix; }
 
     /// Holds the world while time stands still, and mixes the frame when there is no speaker.

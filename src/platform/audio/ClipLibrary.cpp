@@ -34,17 +34,25 @@ public:
     }
 
     std::shared_ptr<const AudioClip> Get(const std::string& name) {
-        Prepare({name}, true);
         std::unique_lock lock(guard);
-        made.wait(lock, [&] { return clips.at(name) != nullptr; });
-        return clips.at(name);
+        auto found = clips.find(name);
+        if (found == clips.end()) {
+            lock.unlock();
+            Prepare({name}, true);
+            lock.lock();
+            found = clips.find(name);
+        }
+        made.wait(lock, [&] { return found->second != nullptr; });
+        return found->second;
     }
 
     std::shared_ptr<const AudioClip> TryGet(const std::string& name) {
+        {
+            const std::scoped_lock lock(guard);
+            if (const auto found = clips.find(name); found != clips.end()) return found->second;
+        }
         Prepare({name});
-        const std::scoped_lock lock(guard);
-        const auto found = clips.find(name);
-        return found == clips.end() ? nullptr : found->second;
+        return nullptr;
     }
 
 private:

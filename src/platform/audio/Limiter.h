@@ -14,6 +14,8 @@ public:
 
     /// In place.
     void Process(std::span<float> samples);
+    /// When only silence has come in for a while: processing more silence would give silence.
+    bool IsIdle() const { return quietSamples >= Lookahead && gain == 1; }
 
 private:
     static constexpr int Lookahead = 64;  ///< Samples, about a millisecond and a half.
@@ -22,4 +24,5 @@ private:
     int place = 0;
     float needed = 1;  ///< The gain the loudest recent sample asks for.
     float gain = 1;
+    int quietSamples = Lookahead;  ///< In a row, up to now.
 };

@@ -126,21 +126,31 @@ void Mixer::RenderBlock(std::span<float> out) {
     for (Layer& layer : layers) {
         const float target = layer.held ? 0 : layer.level;
         layer.frozen = layer.held && layer.gain == 0;
-        for (std::size_t index = 0; index < out.size(); ++index)
-            layer.gains[index] = layer.gain = Towards(layer.gain, target, LayerStep);
+        layer.steady = layer.gain == target;
+        if (!layer.steady)
+            for (std::size_t index = 0; index < out.size(); ++index)
+                layer.gains[index] = layer.gain = Towards(layer.gain, target, LayerStep);
     }
+    bool sounding = false;
     for (Voice& voice : voices) {
         const Layer& layer = layers[static_cast<int>(voice.layer)];
-        if (voice.clip && !layer.frozen) MixVoice(voice, out, layer);
+        if (!voice.clip || layer.frozen) continue;
+        sounding = true;
+        MixVoice(voice, out, layer);
     }
-    limiter.Process(out);
-    for (float& sample : out) sample *= volume.gain = Towards(volume.gain, volume.target, LayerStep);
+    if (sounding || !limiter.IsIdle()) limiter.Process(out);
+    if (volume.gain != volume.target) {
+        for (float& sample : out) sample *= volume.gain = Towards(volume.gain, volume.target, LayerStep);
+    } else if (volume.gain != 1) {
+        for (float& sample : out) sample *= volume.gain;
+    }
     rendered += static_cast<std::int64_t>(out.size());
 }
 
 void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
     const std::vector<float>& samples = voice.clip->samples;
     const double length = static_cast<double>(samples.size());
+    const float* rampingGains = layer.steady ? nullptr : layer.gains.data();
     for (std::size_t index = 0; index < out.size(); ++index) {
         const auto whole = static_cast<std::size_t>(voice.position);
         const auto share = static_cast<float>(voice.position - static_cast<double>(whole));
@@ -148,8 +158,8 @@ void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
         const float after = next < samples.size() ? samples[next] : voice.loop ? samples[0] : 0.f;
         const float sample = samples[whole] + (after - samples[whole]) * share;
 
-        voice.gain = Towards(voice.gain, voice.target, voice.step);
-        out[index] += sample * voice.gain * layer.gains[index];
+        if (voice.gain != voice.target) voice.gain = Towards(voice.gain, voice.target, voice.step);
+        out[index] += sample * voice.gain * (rampingGains ? rampingGains[index] : layer.gain);
 
         voice.position += voice.rate;
         if (voice.position >= length) {

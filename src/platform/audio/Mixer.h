@@ -83,6 +83,7 @@ private:
         float level = 1;
         bool held = false;
         bool frozen = false;  ///< Held and silent: its voices stand still.
+        bool steady = true;   ///< Its gain stays as it is for the whole block; otherwise `gains` holds it.
         std::array<float, Block> gains{};
     };
     struct Ramp {

@@ -136,5 +136,6 @@ std::vector<float> Score::RenderLoop(const std::stop_token& stop) const {
     for (std::size_t index = loopLength; index < samples.size(); ++index)
         samples[index - loopLength] += samples[index];
     samples.resize(loopLength);
+    samples.shrink_to_fit();  // A loop is kept for the whole run.
     return samples;
 }

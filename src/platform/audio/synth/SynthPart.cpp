@@ -13,7 +13,9 @@ namespace {
 constexpr float SampleRate = AudioClip::SampleRate;
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 /// Every part ends with this fade, so that it never stops on a jump.
-constexpr float EndFade = 0.004f;
+constexpr float EndFade = 0.008f;
+/// Of the envelope, where a part may stop early.
+constexpr float Inaudible = 1e-4f;
 /// Filters and pitch sweeps are worked out anew this often, in samples.
 constexpr int ControlPeriod = 16;
 
@@ -35,6 +37,16 @@ float SweepAt(float from, float to, float share) {
     return from * std::pow(to / from, share);
 }
 
+/// sin(2π·phase) for a phase in 0..1, within 4e-6: a tenth of the time of `std::sin`, which most of a clip's
+/// making is.
+float FastSine(float phase) {
+    // Folded onto the quarter -π/2..π/2, where the series converges quickly.
+    float x = phase < 0.25f ? phase : phase < 0.75f ? 0.5f - phase : phase - 1;
+    x *= TwoPi;
+    const float x2 = x * x;
+    return x * (1 + x2 * (-1.f / 6 + x2 * (1.f / 120 + x2 * (-1.f / 5040 + x2 * (1.f / 362880)))));
+}
+
 /// A saw or square that steps without the hiss of a sharp edge.
 float SmoothStep(float phase, float increment) {
     if (phase < increment) {
@@ -51,7 +63,7 @@ float SmoothStep(float phase, float increment) {
 float Oscillator(SynthPart::Wave wave, float phase, float increment) {
     switch (wave) {
         case SynthPart::Wave::Sine:
-            return std::sin(TwoPi * phase);
+            return FastSine(phase);
         case SynthPart::Wave::Triangle:
             return 4 * std::fabs(phase - 0.5f) - 1;
         case SynthPart::Wave::Saw:
@@ -75,6 +87,8 @@ public:
           fall(std::exp(-1 / (std::max(part.decay * decayScale, 1e-4f) * SampleRate))),
           fadeStart(part.length * SampleRate - EndFade * SampleRate),
           fadeSamples(EndFade * SampleRate) {}
+
+    bool Falling() const { return index >= holdEnd; }
 
     float Next() {
         float value = 1;
@@ -173,14 +187,18 @@ void SynthPart::RenderOnce(std::span<float> into, float pitchScale, float levelS
     const float sweepSamples = (glide > 0 ? glide : length) * SampleRate;
     RandomGenerator noise(seed);
 
-    // A plucked string: a loop of noise that a soft average dulls on every pass.
+    // A plucked string: a loop of noise that a soft average dulls on every pass. The noise is smoothed first,
+    // or the pluck starts with a hiss.
     std::vector<float> string;
     std::size_t stringPlace = 0;
     if (wave == Wave::Pluck) {
         string.resize(std::max<std::size_t>(2, std::lround(SampleRate / (pitchFrom * pitchScale))));
-        float smooth = 0;
-        for (float& sample : string)
-            sample = smooth += (noise.Range(-1.f, 1.f) - smooth) * (0.2f + brightness);
+        for (float& sample : string) sample = noise.Range(-1.f, 1.f);
+        const float smoothing = 0.08f + 0.6f * brightness;
+        for (int pass = 0; pass < 3; ++pass) {
+            float smooth = string.back();
+            for (float& sample : string) sample = smooth += (sample - smooth) * smoothing;
+        }
     }
 
     for (const Partial& partial : partials) {
@@ -214,7 +232,10 @@ void SynthPart::RenderOnce(std::span<float> into, float pitchScale, float levelS
                 if (phase >= 1) phase -= 1;
             }
             if (filter.kind != FilterSettings::Kind::None) value = filtering.Process(value);
-            into[index] += value * envelope.Next() * level * partial.level * levelScale;
+            const float loudness = envelope.Next();
+            into[index] += value * loudness * level * partial.level * levelScale;
+            // Far below hearing, and below any step that could click.
+            if (envelope.Falling() && loudness < Inaudible) break;
         }
     }
 }
