@@ -6,18 +6,28 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+
 #include "platform/audio/synth/SoundRecipe.h"
 #include "platform/storage/Assets.h"
 
 namespace {
 
-/// Recipes are read on the caller's thread, where the assets are, and rendered on the worker's.
+class Library;
+Library& Shared();
+
+/// Recipes are read on the caller's thread, where the assets are, and rendered on the worker's. A process
+/// forked while the worker was busy has no worker: it starts its own for what is left.
 class Library {
 public:
+    Library() {
+        pthread_atfork([] { Shared().guard.lock(); }, [] { Shared().guard.unlock(); },
+                       [] { Shared().ForgetWorker(); });
+    }
     ~Library() {
-        if (worker.joinable()) {
-            worker.request_stop();
-            worker.join();
+        if (worker && worker->joinable()) {
+            worker->request_stop();
+            worker->join();
         }
     }
 
@@ -26,11 +36,7 @@ public:
         std::unique_lock lock(guard);
         for (const std::string& name : names)
             if (mustExist || Assets::Has("audio/" + name)) Queue(name, lock);
-        if (!queue.empty() && !running) {
-            if (worker.joinable()) worker.join();
-            running = true;
-            worker = std::jthread([this](std::stop_token stop) { Work(stop); });
-        }
+        StartWorker();
     }
 
     std::shared_ptr<const AudioClip> Get(const std::string& name) {
@@ -42,6 +48,7 @@ public:
             lock.lock();
             found = clips.find(name);
         }
+        StartWorker();
         made.wait(lock, [&] { return found->second != nullptr; });
         return found->second;
     }
@@ -61,6 +68,7 @@ private:
         SoundRecipe recipe;
     };
 
+    /// With the guard held.
     void Queue(const std::string& name, std::unique_lock<std::mutex>& lock) {
         if (clips.contains(name)) return;
         lock.unlock();
@@ -69,18 +77,36 @@ private:
         if (clips.try_emplace(name).second) queue.push_back({name, std::move(recipe)});
     }
 
+    /// With the guard held.
+    void StartWorker() {
+        if (queue.empty() || running) return;
+        if (worker && worker->joinable()) worker->join();
+        running = true;
+        worker = std::make_unique<std::jthread>([this](std::stop_token stop) { Work(stop); });
+    }
+
+    // A job leaves the queue only when its clip is made, so that a forked process makes it again.
     void Work(const std::stop_token& stop) {
         std::unique_lock lock(guard);
         while (!queue.empty() && !stop.stop_requested()) {
-            const Job job = std::move(queue.front());
-            queue.pop_front();
+            const Job job = queue.front();
             lock.unlock();
             auto clip = std::make_shared<const AudioClip>(AudioClip{job.name, job.recipe.Render(stop)});
             lock.lock();
+            if (stop.stop_requested()) break;
             clips[job.name] = std::move(clip);
+            queue.pop_front();
             made.notify_all();
         }
         running = false;
+    }
+
+    /// In a forked child, whose copy of the guard the fork left held: the worker's thread is not there, so
+    /// its handle is let go of without a join.
+    void ForgetWorker() {
+        static_cast<void>(worker.release());
+        running = false;
+        guard.unlock();
     }
 
     std::mutex guard;
@@ -88,7 +114,7 @@ private:
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;  ///< Empty until made.
     std::deque<Job> queue;
     bool running = false;
-    std::jthread worker;
+    std::unique_ptr<std::jthread> worker;
 };
 
 Library& Shared() {
