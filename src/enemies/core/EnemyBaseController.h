@@ -73,12 +73,12 @@ public:
     int totalEnemyMoney = 0;
     float baseDamageValue = 0;
     int experienceValue = 0;
-    int health = 0;  ///< Hits left.
+    int health = 0;                                 ///< Hits left.
+    std::vector<RendererData> effectableRenderers;  ///< The parts that flash, freeze and turn green.
     /// A boss's, from its tuning: the steps of a major scale by which its blows and its death are raised, so
     /// that a big boss sounds lower than a small one. The crowd has none, and is heard only through the
     /// spear.
     std::optional<int> voiceStep;
-    std::vector<RendererData> effectableRenderers;  ///< The parts that flash, freeze and turn green.
 
     // Found or worked out by the enemy itself.
     Ref<Collider> myCollider;                ///< The first among its children, unless the template names one.
