@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "enemies/core/EnemyBaseController.h"
+#include "enemies/pangolier/PangolierController.h"
 #include "flow/money/MoneyFlyManager.h"
 #include "flow/panels/SettingPanelController.h"
 #include "framework/game/GameManager.h"
@@ -40,6 +41,7 @@ public:
     void Settle() { RunSeconds(2); }
 
     using GameTest::Press;
+    using GameTest::RunUntil;
     using GameTest::Spawn;
     using GameTest::Tap;
 };
@@ -112,6 +114,22 @@ std::vector<Event> Events() {
          -12},
         {"TheToadDies", AudioType::BossDeath,
          [](GameSoundsTest& test) { Burn(test, EnemyType::HeimerdingerBoss); }, 2},
+        {"TheGolemWindsUpAtTheBase", AudioType::BossWindUp,
+         [](GameSoundsTest& test) {
+             const EnemyBaseController& golem = test.Spawn(EnemyType::GolemBoss, 0, 3);
+             ASSERT_TRUE(test.RunUntil([&] { return golem.baseEntered; }));
+         },
+         -12},
+        {"ThePangolierLandsFromItsJump", AudioType::BossLand,
+         [](GameSoundsTest& test) {
+             auto& pangolier =
+                 dynamic_cast<PangolierController&>(test.Spawn(EnemyType::PangolierBoss, 0, 14));
+             pangolier.skillCooldown = 0.1f;
+             ASSERT_TRUE(test.RunUntil([&] {
+                 return pangolier.AnimatorController()->ActiveAnimationType() == AnimationType::PangolierRoll;
+             }));
+         },
+         4},
     };
 }
 
