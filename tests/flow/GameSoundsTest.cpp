@@ -4,14 +4,17 @@
 
 #include "enemies/core/EnemyBaseController.h"
 #include "enemies/pangolier/PangolierController.h"
+#include "flow/base/BaseController.h"
 #include "flow/money/MoneyFlyManager.h"
 #include "flow/panels/SettingPanelController.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/saves/PrefManager.h"
+#include "skills/arrowrain/FeverSpear.h"
 #include "support/GameTest.h"
 #include "support/MixProbe.h"
+#include "support/Skills.h"
 
 namespace {
 
@@ -120,6 +123,20 @@ std::vector<Event> Events() {
              ASSERT_TRUE(test.RunUntil([&] { return golem.baseEntered; }));
          },
          -12},
+        // A skill bought in a wave first acts a moment later.
+        {"HealthRegen", AudioType::HealthRegen,
+         [](GameSoundsTest& test) {
+             BaseController::Instance()->HealBase(-50);
+             GrantSkill(SkillType::HealthRegen);
+             ASSERT_TRUE(test.RunUntil([] { return BaseController::Instance()->Health() > 50; }));
+         }},
+        {"ArrowRain", AudioType::ArrowRain,
+         [](GameSoundsTest& test) {
+             GrantSkill(SkillType::ArrowRain);
+             ASSERT_TRUE(test.RunUntil([] { return static_cast<bool>(Scene::FindFirst<FeverSpear>()); }));
+         }},
+        {"CoolDown", AudioType::CoolDown,
+         [](GameSoundsTest& test) { test.During([] { GrantSkill(SkillType::CoolDown); }); }},
         {"ThePangolierLandsFromItsJump", AudioType::BossLand,
          [](GameSoundsTest& test) {
              auto& pangolier =
