@@ -11,7 +11,7 @@ struct FilterSettings {
     static FilterSettings FromJson(const JsonNode& node);
 
     Kind kind = Kind::None;
-    float cutoffFrom = 1000;  ///< Hertz, swept like the pitch.
+    float cutoffFrom = 1000;  ///< Hertz, swept like the pitch and raised with it (in a score, with the note).
     float cutoffTo = 1000;
     float resonance = 0.7f;  ///< Q.
 };
