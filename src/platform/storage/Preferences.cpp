@@ -71,7 +71,12 @@ void Preferences::Flush() {
 }
 
 void Preferences::SaveNow() {
-    Current().SaveIfNeeded();
+    Preferences& self = Current();
+    self.writer->WaitUntilIdle();  // Older content must not land after this.
+    DataFolder& folder = DataFolder::Current();
+    if (!std::exchange(self.changed, false) && (!folder.IsBehind() || folder.IsHolding())) return;
+    self.WriteText();
+    folder.Write(FileName, self.text);
 }
 
 void Preferences::EndFrame(float realSeconds) {

@@ -36,8 +36,8 @@ public:
     /// Saves now and waits for the disk: for going to the background, or before a change to another
     /// file that must not get there first.
     static void Flush();
-    /// Hands the changes to the disk now, without waiting: for a change that must follow another file's
-    /// as closely as it can.
+    /// Writes the changes now, on this thread: for a change that must follow another file's to the disk as
+    /// closely as it can, with no handing over between the two.
     static void SaveNow();
 
     void EndFrame(float realSeconds);
