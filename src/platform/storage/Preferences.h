@@ -51,6 +51,9 @@ private:
     void Load();
     void Store(std::string_view key, Json value);
     double Number(std::string_view key, double fallback) const;
+    /// Whether there are changes, or failed writes to try again; clears the first.
+    bool TakeWhatToSave();
+    /// Off the main thread.
     void SaveIfNeeded();
     /// Leaves out the unused keys when they would make the file too large.
     void WriteText();
