@@ -6,9 +6,10 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioWork.h"
 
-AudioType MusicDirector::LoopFor(GameState state) {
+AudioType MusicDirector::LoopFor(GameState state, bool sceneHasPlayed) {
     switch (state) {
         case GameState::GameInitialized:
+            return sceneHasPlayed ? AudioType::Default : AudioType::TitleMusic;
         case GameState::GameFailed:
         case GameState::ChapterCompleted:
             return AudioType::TitleMusic;
@@ -27,6 +28,8 @@ void MusicDirector::OnUpdate() {
     const AudioWork work;
     // Nothing else reads the Music switch: without this it would read OFF while the music played on.
     AudioListener::SetLayerLevel(AudioLayer::Music, PrefManager::GetMusic() != 0 ? 1.f : 0.f);
-    const AudioType loop = LoopFor(GameManager::GameState());
-    if (loop != AudioType::Default) GameSound::PlayMusic(loop);
+    const AudioType loop = LoopFor(GameManager::GameState(), played);
+    if (loop == AudioType::Default) return;
+    GameSound::PlayMusic(loop);
+    played |= loop == AudioType::PlayMusic;
 }

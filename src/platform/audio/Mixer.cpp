@@ -30,19 +30,19 @@ VoiceId Mixer::Start(VoiceStart start) {
     Voice* slot = FreeSlot(start);
     if (!slot) return 0;
 
-    const float fadeStep = StepFor(start.fadeIn);
+    const float level = start.level * std::pow(BurstFall, static_cast<float>(earlier));
+    const bool fades = start.fadeIn > 0;
     *slot = Voice{.clip = std::move(start.clip),
                   .rate = std::max(start.rate, 0.01f),
-                  .gain = fadeStep >= 1 ? 1.f : 0.f,
-                  .target = start.level * std::pow(BurstFall, static_cast<float>(earlier)),
-                  .step = fadeStep,
+                  .gain = fades ? 0 : level,
+                  .target = level,
+                  .step = fades ? level * StepFor(start.fadeIn) : 1,
                   .layer = start.layer,
                   .priority = start.priority,
                   .kind = start.kind,
                   .started = rendered,
                   .id = ++lastId,
                   .loop = start.loop};
-    if (fadeStep >= 1) slot->gain = slot->target;
     return slot->id;
 }
 

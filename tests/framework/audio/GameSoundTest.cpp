@@ -57,8 +57,14 @@ TEST_F(GameSoundTest, TheMusicFollowsTheGameState) {
     EXPECT_EQ(GameSound::CurrentMusic(), AudioType::PlayMusic) << "a panel leaves it";
 
     GameManager::Instance().Resume();
+    GameManager::SetGameState(GameState::GameInitialized);
+    RunFrames();
+    EXPECT_EQ(GameSound::CurrentMusic(), AudioType::PlayMusic) << "the next wave's map";
     GameManager::SetGameState(GameState::GameFailed);
     RunFrames();
+    EXPECT_EQ(GameSound::CurrentMusic(), AudioType::TitleMusic);
+
+    Relaunch();
     EXPECT_EQ(GameSound::CurrentMusic(), AudioType::TitleMusic);
 }
 

@@ -123,10 +123,13 @@ TEST(MixerTest, TheVolumeAndALayersLevelActWithinMilliseconds) {
     EXPECT_NEAR(Loudest(interfaceOnly), 0.5f, 0.01f);
 }
 
-TEST(MixerTest, ALoopPlaysOnUntilStoppedAndFadesOut) {
+TEST(MixerTest, ALoopFadesInPlaysOnUntilStoppedAndFadesOut) {
     Mixer mixer;
-    const VoiceId loop = mixer.Start({.clip = Tone(0.1f), .layer = AudioLayer::Music, .loop = true});
-    Render(mixer, Second);
+    const VoiceId loop = mixer.Start(
+        {.clip = Tone(0.1f), .layer = AudioLayer::Music, .level = 0.8f, .loop = true, .fadeIn = 0.5f});
+    EXPECT_NEAR(Loudest(Render(mixer, Second / 4)), 0.5f * 0.8f * 0.5f, 0.01f) << "halfway in";
+    Render(mixer, Second / 2);
+    EXPECT_NEAR(Loudest(Render(mixer, Second / 4)), 0.8f * 0.5f, 0.01f);
     EXPECT_TRUE(mixer.IsPlaying(loop));
 
     mixer.Stop(loop, 0.5f);
