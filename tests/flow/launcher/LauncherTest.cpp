@@ -4,11 +4,14 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/hub/SavedUpgrade.h"
+#include "framework/saves/PrefManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/services/AdNetwork.h"
+#include "platform/time/Time.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -159,6 +162,59 @@ TEST_F(LauncherTest, RangeLevelsSwapTheBowEvenDuringAPull) {
         bows.insert(ActionManager::BowRenderer()->Object().name);
     }
     EXPECT_EQ(bows.size(), 4u);
+}
+
+// The interface hears a tap before the game does, so the tap that closes a panel used to reach the
+// launcher as a release over open ground.
+TEST_F(LauncherTest, NoTapThatClosesOrAnswersAPanelOrPressesACardThrows) {
+    const auto collect = [](CollectableItemType item) {
+        return [item] { ActionManager::OnCollectableItemInteract.Raise(item); };
+    };
+    const auto fillExperience = [this] {
+        ASSERT_TRUE(RunUntil([] {
+            ActionManager::OnExperienceCollect.Raise();
+            return Scene::FindObject("Offers")->IsActive();
+        }));
+    };
+    const auto openSettings = [this] { Tap("SettingsButton"); };
+    const auto destroyBase = [] { ActionManager::OnEnemyHitBase.Raise(EventMessageType::chibi_enemy, 1000); };
+    struct Case {
+        std::string name;
+        std::function<void()> open;
+        std::vector<std::function<void()>> answers;
+        AdNetwork::Mode ads = AdNetwork::Mode::Finish;
+    };
+    const auto on = [this](std::string name) { return [this, name] { Tap(name); }; };
+    const auto spin = [this] { RunSeconds(3); };
+    const auto offTheDialog = [this] { Tap(Vec2(Screen::Width() * 0.5f, Screen::Height() * 0.98f)); };
+    const std::vector<Case> cases{
+        {"settings", openSettings, {on("CloseButton")}},
+        {"settings' backdrop", openSettings, {offTheDialog}},
+        {"level-up", fillExperience, {on("SkillBox0")}},
+        {"heart", collect(CollectableItemType::Heart), {on("HeartFreeButton")}},
+        {"heart for a skipped advertisement",
+         collect(CollectableItemType::Heart),
+         {on("HeartFullButton"), on("AdSkipButton")},
+         AdNetwork::Mode::Interactive},
+        {"chest", collect(CollectableItemType::Chest), {on("ChestOneButton"), spin, on("ChestOneButton")}},
+        {"revive", destroyBase, {on("ReviveButton")}},
+        {"upgrade card", [] {}, {on("RangeCard")}},
+    };
+    PrefManager::ChangeMoney(1000);
+    for (const Case& panel : cases) {
+        AdNetwork::Current().mode = panel.ads;
+        throws = 0;
+        panel.open();
+        RunSeconds(0.5f);
+        for (const auto& answer : panel.answers) {
+            answer();
+            RunSeconds(0.3f);
+        }
+        RunSeconds(1.5f);
+        EXPECT_EQ(Time::Scale(), 1) << panel.name;
+        EXPECT_EQ(throws, 0) << panel.name;
+        EXPECT_TRUE(Spear().Object().GetComponent<ShootManager>()->CanFire()) << panel.name;
+    }
 }
 
 TEST_F(LauncherTest, FailureCallsTheSpearBackAndScattersTheRig) {
