@@ -14,9 +14,9 @@
 #include "framework/saves/PrefManager.h"
 #include "platform/Engine.h"
 #include "platform/storage/TemporaryFolder.h"
+#include "players/FightingRobot.h"
 #include "players/IdleRobot.h"
 #include "players/MonkeyRobot.h"
-#include "players/SkilledRobot.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ using WallClock = std::chrono::steady_clock;
 std::unique_ptr<Robot> MakeRobot(const PlaytestOptions& options) {
     if (options.player == "idle") return std::make_unique<IdleRobot>(options.seed);
     if (options.player == "monkey") return std::make_unique<MonkeyRobot>(options.seed);
-    return std::make_unique<SkilledRobot>(options.seed, !options.buysNothing);
+    const Habits habits = options.player == "novice" ? Habits::Novice() : Habits::Skilled();
+    return std::make_unique<FightingRobot>(options.seed, habits, !options.buysNothing);
 }
 
 float PeakMegabytes() {

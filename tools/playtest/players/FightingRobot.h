@@ -4,11 +4,24 @@
 #include "players/PanelAnswerer.h"
 #include "players/Robot.h"
 
-/// Plays to win, with a person's delay and error: lines up enemies, collects pick-ups, buys upgrades,
-/// answers every panel and retries.
-class SkilledRobot final : public Robot {
+/// How a player of some experience goes about it.
+struct Habits {
+    /// Quick and careful, with a person's delay and error; saves up for the next spear.
+    static Habits Skilled();
+    /// Slow and rough, as in a first game: buys whatever is cheapest, takes the first skill offered.
+    static Habits Novice();
+
+    double secondsBetweenDecisions = 0;  ///< After a throw, and between two taps on the cards.
+    float largestAimError = 0;           ///< Units of X either way.
+    bool buysCheapest = false;
+    bool takesFirstSkill = false;
+};
+
+/// Plays to win: lines up enemies, collects pick-ups, buys upgrades, answers every panel and retries.
+class FightingRobot final : public Robot {
 public:
-    SkilledRobot(std::uint64_t seed, bool buysUpgrades) : Robot(seed), shops(buysUpgrades) {}
+    FightingRobot(std::uint64_t seed, Habits habits, bool buysUpgrades)
+        : Robot(seed), habits(habits), shops(buysUpgrades), panels(habits.takesFirstSkill) {}
 
     void Act() override;
 
@@ -20,6 +33,7 @@ private:
     void TakeAim();
     void LineUpAndThrow();
 
+    Habits habits;
     bool shops;
     PanelAnswerer panels;
     FieldSight sight;
