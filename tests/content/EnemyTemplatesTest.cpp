@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "enemies/core/EnemyAnimatorController.h"
 #include "enemies/core/EnemyBaseController.h"
+#include "enemies/core/EnemyMarkers.h"
 #include "enemies/core/RagdollEnemy.h"
 #include "foundation/enums/EnumExt.h"
 #include "platform/animation/Animator.h"
@@ -56,6 +57,22 @@ TEST_F(EnemyTemplatesTest, EachOrdinaryEnemyCanPlayWhatItsRulesAskFor) {
             EXPECT_THAT(animator.CurrentState().clip.Events(),
                         Contains(Field(&AnimationClip::NamedEvent::name, kind.strikeEvent)));
         });
+    }
+}
+
+TEST_F(EnemyTemplatesTest, EveryEnemyCarriesItsMarkerAndItsClipEventHandler) {
+    for (const EnemyType kind : Varnook::EnumExt::Values<EnemyType>()) {
+        const std::string name = Varnook::EnumExt::ToString(kind);
+        if (!Templates::Has(name)) continue;
+        SCOPED_TRACE(name);
+        SceneObject& enemy = Instantiate({name});
+        EXPECT_TRUE(enemy.GetComponent<Enemy>());
+        const auto handler = enemy.GetComponent<EnemyAnimationEventHandler>();
+        ASSERT_TRUE(handler);
+        EXPECT_EQ(handler->enemyBaseController, enemy.GetComponent<EnemyBaseController>());
+        EXPECT_EQ(handler->enemyAnimatorController, enemy.GetComponentInChildren<EnemyAnimatorController>());
+        EXPECT_TRUE(handler->enemyAnimatorController);
+        Destroy(enemy);
     }
 }
 

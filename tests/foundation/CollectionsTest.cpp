@@ -237,6 +237,22 @@ TEST_F(Collections, LazyQueriesComposeOverAnEndlessSource) {
     EXPECT_THROW(Chunks(Ints{1}, 0), ArgumentError);
 }
 
+TEST_F(Collections, LazyQueriesReadTheirSourceAgainOnEveryWalk) {
+    using namespace IEnumerableExt;
+    Ints source = {1, 2, 3};
+    const auto chunks = Chunks(source, 2);
+    const auto numbered = WithIndex(StartWith(source, {0}));
+    const auto extended = Concat(Ints{1}, {2});  // a temporary source lives on in its result
+    EXPECT_THAT(ToList(chunks), ElementsAre(Ints{1, 2}, Ints{3}));
+    EXPECT_THAT(ToList(extended), ElementsAre(1, 2));
+    EXPECT_THAT(ToList(extended), ElementsAre(1, 2));
+    const auto firstWalk = ToList(numbered);
+    EXPECT_EQ(ToList(numbered), firstWalk);
+    source.push_back(4);
+    EXPECT_THAT(ToList(chunks), ElementsAre(Ints{1, 2}, Ints{3, 4}));
+    EXPECT_THAT(ToList(numbered), ElementsAre(Pair(0, 0), Pair(1, 1), Pair(2, 2), Pair(3, 3), Pair(4, 4)));
+}
+
 TEST_F(Collections, SequencesAreComparedAndPartedByKey) {
     using namespace IEnumerableExt;
     EXPECT_EQ(Labels(Distinct(entries, &Entry::key)), "bc");

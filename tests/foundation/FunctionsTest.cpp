@@ -50,6 +50,8 @@ TEST(OptionalCallbacks, PollsStopAtTheDecidingAnswer) {
     EXPECT_EQ(laterCalls, 0);
     EXPECT_TRUE(FuncExt::All(subscribers, true));
     EXPECT_EQ(MulticastDelegateExt::GetLength(subscribers), 2);
+    EXPECT_THROW(FuncExt::All(FuncExt::MulticastPredicate<bool>(), true), NullReferenceError);
+    EXPECT_THROW(FuncExt::Any(FuncExt::MulticastPredicate<bool>(), true), NullReferenceError);
 }
 
 TEST(OptionalCallbacks, SubscribersAreCountedByFieldName) {

@@ -13,6 +13,7 @@
 #include "Attacks.h"
 #include "game/SaveFiles.h"
 #include "game/Session.h"
+#include "platform/storage/Disk.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/TemporaryFolder.h"
 
@@ -85,11 +86,26 @@ int PlayInVictim(const Ambush& ambush, const fs::path& folder) {
     return frame;
 }
 
-void KillOnce(int seed, const fs::path& folder) {
-    using enum Occasion;
-    constexpr std::array occasions{Purchase, NewLevel, AnyFrame, NewLevel, Purchase, AnyFrame, Launch};
-    const Occasion occasion = occasions[seed % occasions.size()];
-    Ambush ambush{seed, occasion == AnyFrame ? Session::Course::FreePlay : Session::Course::Tour};
+/// Whether the kill came while the preferences were on their way to the disk, which leaves their temporary
+/// file behind. Only then may the price of an upgrade on disk be missing.
+bool IsWritingPreferences(const fs::path& folder) {
+    return std::ranges::any_of(fs::directory_iterator(folder), [](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        return name.starts_with(Preferences::FileName) && Disk::IsTemporaryName(name);
+    });
+}
+
+/// How an attack picks its moments, and what the next start must have.
+struct Plan {
+    Occasion occasion;
+    double longestFuse;
+    /// Money and upgrades as of one moment: the price of an upgrade on disk is never refunded.
+    bool exact;
+};
+
+void KillOnce(int seed, const fs::path& folder, const Plan& plan) {
+    const Occasion occasion = plan.occasion;
+    Ambush ambush{seed, occasion == Occasion::AnyFrame ? Session::Course::FreePlay : Session::Course::Tour};
     const SaveFiles saves = SampleSaves(seed, Tour::FirstLevel);
 
     // One seed gives one game, so a rehearsal tells what the victim had in every frame.
@@ -99,16 +115,30 @@ void KillOnce(int seed, const fs::path& folder) {
 
     RandomGenerator chance(seed);
     ambush.frame = PickFrame(history, occasion, chance);
-    ambush.fuse = Seconds(ShortestFuse * std::pow(LongestFuse / ShortestFuse, chance.Value()));
+    ambush.fuse = Seconds(ShortestFuse * std::pow(plan.longestFuse / ShortestFuse, chance.Value()));
     WriteFiles(folder, saves);
     const int last = std::min<int>(PlayInVictim(ambush, folder), history.size() - 1);
     const int first = std::max({last - Session::FramesPerSecond, ambush.frame - 1, 0});
     fmt::print("Killed in frame {}, {} s after frame {} began\n", last, ambush.fuse.count(), ambush.frame);
-    Session::RequireNextStartKeeps(folder, std::span(history).subspan(first, last - first + 1));
+    const bool betweenTheWrites = IsWritingPreferences(folder);
+    if (betweenTheWrites) fmt::print("The preferences were being written\n");
+    Session::RequireNextStartKeeps(folder, std::span(history).subspan(first, last - first + 1),
+                                   plan.exact && !betweenTheWrites);
 }
 
 }  // namespace
 
 bool AttackWithKills(const TrialPlan& plan) {
-    return RunTrials("SIGKILL", plan, KillOnce);
+    using enum Occasion;
+    return RunTrials("SIGKILL", plan, [](int seed, const fs::path& folder) {
+        constexpr std::array occasions{Purchase, NewLevel, AnyFrame, NewLevel, Purchase, AnyFrame, Launch};
+        KillOnce(seed, folder, {occasions[seed % occasions.size()], LongestFuse, false});
+    });
+}
+
+bool AttackWithKillsAfterPurchases(const TrialPlan& plan) {
+    constexpr double SoonAfter = 0.1;
+    return RunTrials("SIGKILL soon after a purchase", plan, [](int seed, const fs::path& folder) {
+        KillOnce(seed, folder, {Occasion::Purchase, SoonAfter, true});
+    });
 }

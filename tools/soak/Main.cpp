@@ -8,10 +8,12 @@
 #include "platform/core/CommandLine.h"
 
 int main(int argumentCount, char** arguments) {
-    const std::map<std::string, bool (*)(const TrialPlan&)> attacks{{"kills", AttackWithKills},
-                                                                    {"disks", AttackWithBadDisks},
-                                                                    {"files", AttackWithBadFiles},
-                                                                    {"texts", AttackWithBadTexts}};
+    const std::map<std::string, bool (*)(const TrialPlan&)> attacks{
+        {"kills", AttackWithKills},
+        {"purchase-kills", AttackWithKillsAfterPurchases},
+        {"disks", AttackWithBadDisks},
+        {"files", AttackWithBadFiles},
+        {"texts", AttackWithBadTexts}};
     std::string attack;
     TrialPlan plan;
     CLI::App app("Attacks Tetherspear's saves. `make soak` runs it at its full counts.", "soak");

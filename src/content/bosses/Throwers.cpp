@@ -6,27 +6,31 @@
 #include "platform/render/MeshRenderer.h"
 
 AnimationClip Throwers::Throw(const Humanoid& body, float seconds, std::string releaseEvent,
-                              std::string endEvent) {
+                              std::string endEvent, Delivery delivery) {
     constexpr float Raised = 0.28f;
     constexpr float Drawn = 0.52f;
     constexpr float Thrown = 0.66f;
     constexpr float Spent = 0.78f;
     constexpr KeyEase Hard = KeyEase::Accelerate;
     const float size = body.Height();
+    const bool overhead = delivery == Delivery::Overhead;
+    // Degrees that the arm is raised from hanging, out to the side; and that the body turns with the throw.
+    const float raise = overhead ? 175 : 108;
+    const float twist = overhead ? 0 : 1;
     return AnimationClip::Once(seconds)
         .Rotate("ArmR", {{0, {}},
-                         {Raised, {-5, 0, 100}},
-                         {Drawn, {-30, 0, 108}},
-                         {Thrown, {70, 0, 112}, Hard},
-                         {Spent, {95, 0, 105}, KeyEase::Decelerate},
+                         {Raised, {-5, 0, raise - 8}},
+                         {Drawn, {-30, 0, raise}},
+                         {Thrown, {overhead ? 40.f : 70.f, 0, raise + 4}, Hard},
+                         {Spent, {95, 0, raise - 3}, KeyEase::Decelerate},
                          {1, {}}})
         .Rotate("ArmL",
                 {{0, {}}, {Raised, {-45, 25, 0}}, {Drawn, {-60, 30, 0}}, {Thrown, {35, 0, 0}, Hard}, {1, {}}})
         .Rotate("Body", {{0, {}},
-                         {Raised, {-8, 14, 5}},
-                         {Drawn, {-18, 26, 8}},
-                         {Thrown, {18, -18, 0}, Hard},
-                         {Spent, {22, -22, 0}},
+                         {Raised, {-8, 14 * twist, 5 * twist}},
+                         {Drawn, {-18, 26 * twist, 8 * twist}},
+                         {Thrown, {18, -18 * twist, 0}, Hard},
+                         {Spent, {22, -22 * twist, 0}},
                          {1, {}}})
         .Move(
             "Body",

@@ -8,6 +8,7 @@
 #include "enemies/bosses/BossEnemyBase.h"
 #include "enemies/bosses/EnemyHealthBar.h"
 #include "enemies/core/EnemyAnimatorController.h"
+#include "enemies/core/EnemyMarkers.h"
 #include "enemies/core/RagdollEnemy.h"
 #include "foundation/enums/EnumExt.h"
 #include "platform/physics/Collider.h"
@@ -100,6 +101,7 @@ void AddHealthBar(BossEnemyBase& boss, float height) {
     AddBarLayer(canvas, "Outline", 0, Color::Hex(Palette::Ink));
     AddBarLayer(canvas, "Track", BarOutline, Color::Hex(0x5B4668));
 
+    boss.healthBarGO = bar;
     boss.enemyHealthBar = bar.AddComponent<EnemyHealthBar>();
     boss.enemyHealthBar->coveredAtTop = HudDepth + BarClearance;
     boss.enemyHealthBar->healthBarFillImage = AddBarLayer(canvas, "Fill", BarOutline, Color::Hex(0xFF4350));
@@ -110,10 +112,18 @@ void BuildEnemyRagdoll(SceneObject& root, const Figure& figure) {
     AddImpact(root);
 }
 
+void AddEnemyMarkers(SceneObject& root) {
+    root.AddComponent<Enemy>();
+    root.AddComponent<EnemyAnimationEventHandler>();
+}
+
 void RegisterEnemy(EnemyType kind, FigureDesign (*design)(),
                    std::function<void(SceneObject&, const Figure&)> build) {
     const std::string name = Varnook::EnumExt::ToString(kind);
-    Templates::Register(name, [=](SceneObject& root) { build(root, SharedFigure(design)); });
+    Templates::Register(name, [=](SceneObject& root) {
+        build(root, SharedFigure(design));
+        AddEnemyMarkers(root);
+    });
     Templates::Register(name + " Ragdoll",
                         [=](SceneObject& root) { BuildEnemyRagdoll(root, SharedFigure(design)); });
 }

@@ -40,6 +40,10 @@ void AddHealthBar(BossEnemyBase& boss, float height);
 /// Makes `root` the figure's ragdoll.
 void BuildEnemyRagdoll(SceneObject& root, const Figure& figure);
 
+/// The components that every enemy template carries beside its rules, though they do nothing in play.
+/// `RegisterEnemy` adds them.
+void AddEnemyMarkers(SceneObject& root);
+
 /// Registers the templates "<kind>" and "<kind> Ragdoll", which the object factory's rows name. The figure
 /// is made on first use, and then shared:
 ///

@@ -114,6 +114,7 @@ void LauncherBuilder::AddSpear() {
     shooter.yDestinationPoint = root.AddChild("Dip floor", {0, Dip(), 0}).GetTransform();
     shooter.defaultForce = Assets::Load("Upgrades")["range"]["value"].Float();
     shooter.maxForce = tuning["maxForce"].Float();
+    shooter.spring = spring;
 
     for (int phase = 1; phase <= PhaseCount; ++phase) AddPhase(phase);
 }

@@ -35,6 +35,7 @@ public:
     void OnFirstFrame() override;
 
     Ref<EnemyHealthBar> enemyHealthBar;  ///< May be none.
+    Ref<SceneObject> healthBarGO;        ///< The bar's object. Not read: the bar itself shows and hides it.
 
 protected:
     struct Leap {

@@ -34,9 +34,9 @@ protected:
     void Dead();
     /// Flames that stay at that spot for a few seconds.
     static void ShowFlames(Vec3 position);
+    /// On `GameWin` and `GameFail`.
+    virtual void GameEnd();
 
 private:
-    void GameEnd();
-
     SequenceHandle baseAttack;
 };

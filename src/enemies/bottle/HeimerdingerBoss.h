@@ -10,6 +10,8 @@ public:
     void SendMagicBottle();
     void EndThrowingProcess() { EndThrow(AnimationType::HeimerdingerWalk); }
     void JumpBack();
+    /// The same as on `GameWin` and `GameFail`.
+    void StopAttackingLoop() { StopAttackCycle(); }
 
     void OnBaseInteract() override;
     /// Blows it away from the launcher, whatever its health.

@@ -31,6 +31,8 @@ public:
     ::Animator& Animator();
     AnimationType ActiveAnimationType() const { return activeAnimationType; }
     const AnimationData& ActiveAnimationData() const { return activeAnimationData; }
+    const AnimationData& DefaultAnimationData() const { return defaultAnimationData; }
+    void DefaultAnimationData(AnimationData value) { defaultAnimationData = value; }
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -53,6 +53,7 @@ void EnemyBaseController::OnDestroy() {
     poisonDelayRun.Abort();
     fireKillRun.Abort();
     lightKillRun.Abort();
+    freezeUnFreezeRun.Abort();
     std::erase(interactedSkills, SkillType::Posion);
     // A dead enemy stays in memory until the chapter ends. Its skeleton and its own materials need not.
     for (const auto& body : GetComponentsInChildren<SkinnedMeshRenderer>(true)) FreeAll(body->bones);

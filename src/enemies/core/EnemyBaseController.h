@@ -62,6 +62,18 @@ public:
     const Ref<EnemyAnimatorController>& AnimatorController() const { return animatorController; }
     bool CanInteractSpear() const { return canInteractSpear; }
 
+    // The fields below, by the names of their accessors.
+    float BaseDamageValue() const { return baseDamageValue; }
+    int ExperienceValue() const { return experienceValue; }
+    int Health() const { return health; }
+    void Health(int value) { health = value; }
+    const MaterialPtr& SkinMaterial() const { return skinMaterial; }
+    void SkinMaterial(MaterialPtr value) { skinMaterial = std::move(value); }
+    const Ref<SkinnedMeshRenderer>& EnemyRenderer() const { return enemyRenderer; }
+    void EnemyRenderer(Ref<SkinnedMeshRenderer> value) { enemyRenderer = std::move(value); }
+    int KillEnemyMoney() const { return killEnemyMoney; }
+    void KillEnemyMoney(int value) { killEnemyMoney = value; }
+
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
@@ -114,12 +126,14 @@ protected:
     void OnEnemyRemove() override;
 
     bool canInteractSpear = true;
+    EnemyCallback OnEnemyInteractCallback;  ///< Nothing sets or calls it.
     Ref<EnemyAnimatorController> animatorController;
     float lightningKillDelay = 0.2f;  ///< Seconds.
     // Each holds only the latest call, and that one is aborted when the enemy is destroyed.
     DeferredCall poisonDelayRun;
     DeferredCall fireKillRun;
     DeferredCall lightKillRun;
+    DeferredCall freezeUnFreezeRun;  ///< A freeze ends by its skill's finish, so nothing starts this.
 
 private:
     void ActBySkill(SkillType skill, const SkillData* skillData);

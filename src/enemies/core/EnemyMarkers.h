@@ -20,5 +20,8 @@ public:
 /// On a skinned part: the bone at which a piece dropped from that part appears.
 class ReferenceBone : public GameComponent {
 public:
+    const Ref<Transform>& ReferanceBone() const { return referanceBone; }
+    void ReferanceBone(Ref<Transform> bone) { referanceBone = std::move(bone); }
+
     Ref<Transform> referanceBone;
 };

@@ -28,6 +28,14 @@ void EnemyMovementSystem::MoveToClosestPoint() {
 }
 
 void EnemyMovementSystem::SetNewDestinationPoint() {
+    // A map without a path has nowhere to lead it: it goes, and is reported like one at a dead end.
+    const auto lastPointIndex = ActionManager::LevelPath ? std::ssize(ActionManager::LevelPath()) - 1 : -1;
+    if (lastPointIndex < currentPointIndex) {
+        currentPointIndex = static_cast<int>(lastPointIndex);
+        if (GameManager::Instance().ExecuteGame()) OnEnemyRemove();
+        LeaveField();
+        return;
+    }
     nextPoint = GetRandomPoint();
     lastVisitedPoints.push_back(nextPoint);
 }

@@ -38,6 +38,8 @@ protected:
     float defaultSpeed = 0;  ///< `speed` as it was on the first frame.
     bool setLookAt = true;   ///< It turns toward `nextPoint`.
     bool canMove = true;
+    /// Never advanced: only a map whose path has no node at all has its last index below it.
+    int currentPointIndex = 0;
 
 private:
     /// The map's own list, sorted in place.

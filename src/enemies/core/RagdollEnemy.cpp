@@ -22,6 +22,7 @@ void RagdollEnemy::Replace(const Ref<EnemyBaseController>& hitEnemy, int money,
                            const std::vector<MaterialPtr>& enemyMat) {
     enemy = hitEnemy;
     enemyKillMoney = money;
+    experienceValue = hitEnemy ? hitEnemy->experienceValue : 0;
     if (!enemyMat.empty()) GetComponentInChildren<SkinnedMeshRenderer>()->SetMaterials(enemyMat);
 }
 

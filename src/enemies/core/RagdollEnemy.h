@@ -27,6 +27,8 @@ public:
     /// Flames that last as long as it does.
     void SetAlight();
 
+    const Ref<Transform>& SpearConnectPart() const { return spearConnectPart; }
+
     /// The bone whose `Rigidbody` takes the push, or is fixed to the spear.
     Ref<Transform> spearConnectPart;
 
@@ -38,4 +40,5 @@ private:
 
     Ref<EnemyBaseController> enemy;
     int enemyKillMoney = 0;
+    int experienceValue = 0;  ///< The enemy's, kept with its money. Nothing reads it.
 };

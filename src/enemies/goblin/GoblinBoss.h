@@ -10,6 +10,8 @@ class GoblinBoss : public BossEnemyBase {
 public:
     /// Strikes the base, even while the game is stopped, and leaps away from it.
     void JumpBack();
+    /// The same as on `GameWin` and `GameFail`.
+    void StopBarrelSequence() { StopAttackCycle(); }
 
     void OnBaseInteract() override;
     void OnFirstFrame() override;

@@ -1,17 +1,14 @@
 #include "enemies/golem/Golem.h"
 
-#include "enemies/bosses/Landing.h"
 #include "enemies/golem/RollingStone.h"
 #include "flow/map/LevelController.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/core/Random.h"
-#include "platform/tween/Tween.h"
 
 namespace {
 
 constexpr float GateStoneScale = 2;
-constexpr float SwerveSeconds = 0.2f;
 constexpr int ShortestJump = 7;
 constexpr int LongestJump = 9;
 
@@ -64,9 +61,6 @@ void Golem::SendStone() {
     const Ref<SceneObject> stone = Release();
     if (!stone) return;
     stone->GetComponent<RollingStone>()->ActivateStone(true);
-    // On an outer road the hand hangs over the water, where no spear could meet the stone.
-    Transform& place = stone->GetTransform();
-    Tween::MoveX(place, Landing::Area().Clamp(place.Position()).x, SwerveSeconds);
 }
 
 void Golem::SurviveSpear(SpearTipController& spear) {

@@ -2,6 +2,8 @@
 
 #include "enemies/bosses/BossEnemyBase.h"
 
+class ParticleSystem;
+
 /// Travels under a mound of earth, where only lightning, poison and arrows reach it, and surfaces to throw
 /// dynamite. It never strikes the base itself: it passes under it, and leaves by the dead end behind.
 class MoleController : public BossEnemyBase {
@@ -15,6 +17,8 @@ public:
     void ObjectThrowed();
 
     bool IsUnderGround() const { return isUnderGround; }
+    /// Leaves the smoke as it is.
+    void SetSmokeEmission(bool /*active*/) {}
 
     void OnFirstFrame() override;
 
@@ -24,6 +28,7 @@ public:
     Ref<SceneObject> mesh;
     Ref<Transform> dynamitePlaceholder;
     Ref<SkinnedMeshRenderer> groundBulge;  ///< The mound. Its first blend shape closes it.
+    Ref<ParticleSystem> smokeParticle;     ///< Held, but never switched on or off. May be none.
 
 private:
     void BindClipEvents(EnemyAnimatorController& clips) override;

@@ -1,7 +1,5 @@
 #include "enemies/slime/SlimyBoss.h"
 
-#include <limits>
-
 #include "enemies/bosses/Landing.h"
 #include "enemies/core/RagdollEnemy.h"
 #include "framework/game/GameManager.h"
@@ -25,8 +23,6 @@ constexpr Vec2 BodyScroll{1, 1};
 constexpr float BodyScrollSeconds = 10;
 constexpr Vec2 TrailScroll{-1, 0};
 constexpr float TrailScrollSeconds = 2;
-
-constexpr Landing::Area Field{.minZ = std::numeric_limits<float>::lowest()};
 
 void ScrollForever(Renderer& renderer, Vec2 offset, float seconds) {
     MaterialTween::TextureOffset(renderer.OwnMaterial(), offset, seconds)
@@ -119,6 +115,8 @@ void SlimyBoss::InitSegmentBoss(int segmentHealth, const Ref<Transform>& destina
     DisableCollider();
     speed = 0;
     Init(skinMaterial);
+    // Its first frame would otherwise start the walk in the middle of the hop.
+    if (animatorController) animatorController->DefaultAnimationData(Wobble);
     nextPoint = destination;
     health = segmentHealth;
     Reshape(1);
@@ -154,8 +152,9 @@ void SlimyBoss::PlayWalk() {
 }
 
 Vec3 SlimyBoss::PointBehind(float distance) const {
+    // On the road even when a hit breaks off a hop in the air.
     const Vec3 point = Position() + Backward() * distance;
-    return Field.Clamp({point.x, Landing::RoadHeight, point.z});
+    return {point.x, Landing::RoadHeight, point.z};
 }
 
 void SlimyBoss::OnBaseInteract() {
@@ -166,13 +165,11 @@ void SlimyBoss::OnBaseInteract() {
     const auto generation = static_cast<float>(slimyHealth - health + 1);
     DamageBase(baseDamageValue / generation);
 
-    Vec3 landing = PointBehind(BlobsInABounce * activeSegment.blobDistance);
-    // Off a road that runs along the wall it would land in contact still, and never strike again.
-    landing.z = std::max(landing.z, Position().z + activeSegment.blobDistance);
-    Tween::Jump(GetTransform(), landing, height, 1, time).OnComplete([this] {
-        PlayWalk();
-        baseEntered = false;
-        trailRenderer->Clear();
-        SetDestinationPointToClosest();
-    });
+    Tween::Jump(GetTransform(), PointBehind(BlobsInABounce * activeSegment.blobDistance), height, 1, time)
+        .OnComplete([this] {
+            PlayWalk();
+            baseEntered = false;
+            trailRenderer->Clear();
+            SetDestinationPointToClosest();
+        });
 }

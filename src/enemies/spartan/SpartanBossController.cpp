@@ -17,6 +17,8 @@ namespace {
 constexpr int IdleLoopsPerDrill = 2;
 constexpr float ShieldSlideSeconds = 0.2f;
 constexpr float ShieldSearchRadius = 100;
+/// After this many cracks in a drill (`hitCount`), hits on the shields crack no more.
+constexpr int CracksPerDrill = 2;
 
 constexpr int ShortestJump = 7;
 constexpr int LongestJump = 9;
@@ -89,14 +91,9 @@ void SpartanBossController::EndSkill() {
 }
 
 void SpartanBossController::MoveOn() {
+    hitCount = 0;
     LowerShields();
     WalkOn(AnimationType::SpartanBossWalk);
-}
-
-void SpartanBossController::AbandonSkill() {
-    BossEnemyBase::AbandonSkill();
-    idleLoopCount = 0;
-    if (!isVulnurable) LowerShields();
 }
 
 void SpartanBossController::GameEnd() {
@@ -167,6 +164,7 @@ void SpartanBossController::CrackShield(Vec3 hitPosition) {
     shield.isActive = false;
     SetContactCollider(ShapeOfRaisedShields());
     GetCrackedShield(place);
+    ++hitCount;
 }
 
 void SpartanBossController::GetCrackedShield(int place) const {
@@ -188,7 +186,7 @@ void SpartanBossController::GetCrackedShield(int place) const {
 void SpartanBossController::SurviveSpear(SpearTipController& spear) {
     if (isVulnurable) return BossEnemyBase::SurviveSpear(spear);
     Flash();
-    CrackShield(spear.GetTransform().Position());
+    if (hitCount < CracksPerDrill) CrackShield(spear.GetTransform().Position());
 }
 
 void SpartanBossController::ContactBlow(SkillType skillType, const Transform* /*origin*/) {
@@ -198,6 +196,7 @@ void SpartanBossController::ContactBlow(SkillType skillType, const Transform* /*
 }
 
 void SpartanBossController::SkillInteractWithShield() {
+    if (hitCount >= CracksPerDrill) return;
     const auto side = std::ranges::find_if(
         shields, [](const SpartanShield& shield) { return shield.isActive && shield.crackable; });
     if (side != shields.end()) CrackShield(side->shieldGO->GetTransform().Position());
@@ -213,7 +212,11 @@ void SpartanBossController::Die(bool burnParticle) {
 
 void SpartanBossController::OnBaseInteract() {
     BossEnemyBase::OnBaseInteract();
-    if (TryEnterBase()) BeginBaseAttack(AnimationType::SpartanBossKick);
+    if (!TryEnterBase()) return;
+    // Only the drill's wait and turn stop: shields that are up stay up through the kick.
+    StopAttackCycle();
+    Tween::Kill(SkillTweenId());
+    SetAnimation(AnimationType::SpartanBossKick, 1);
 }
 
 void SpartanBossController::JumpBack() {

@@ -45,6 +45,9 @@ public:
     float skillDefaultCooldown = 0;
     int spawnSoldierCount = 0;
     float soldierSpawnInterval = 0;  ///< Seconds.
+    // Not read: he neither blinks nor halts on a timer.
+    std::vector<Ref<Renderer>> blinkRenderers;
+    float stopTime = 0;
 
 private:
     void BindClipEvents(EnemyAnimatorController& clips) override;
@@ -52,7 +55,6 @@ private:
     void ContactBlow(SkillType skillType, const Transform* origin) override;
     void Die(bool burnParticle) override;
     void GameEnd() override;
-    void AbandonSkill() override;
 
     Sequence Drill(float cooldown);
     Sequence SummonSoldiers();
@@ -73,4 +75,5 @@ private:
     SequenceHandle soldierRun;
     int idleLoopCount = 0;
     bool isVulnurable = true;
+    int hitCount = 0;  ///< Side shields cracked in this drill.
 };

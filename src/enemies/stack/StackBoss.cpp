@@ -49,6 +49,11 @@ void StackBoss::OnFirstFrame() {
     ReOrder(0);
 }
 
+void StackBoss::GameEnd() {
+    setLookAt = true;
+    PiecemealBoss::GameEnd();
+}
+
 void StackBoss::BindClipEvents(EnemyAnimatorController& /*clips*/) {
     for (const auto& figure : childs)
         ControllerOf(*figure)->Bind("OnKickHitBase", [this, figure] { OnKickHitBase(figure); });

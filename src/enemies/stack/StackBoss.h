@@ -28,6 +28,7 @@ private:
     void LoseToSpear(SpearTipController& spear) override;
     void SkillEffect(SkillType skillType, bool sendFinishMessage) override;
     Sequence AttackBase() override;
+    void GameEnd() override;
     void BindClipEvents(EnemyAnimatorController& clips) override;
 
     void OnKickHitBase(const Ref<Transform>& figure);

@@ -10,6 +10,10 @@ public:
     void AttackBase();
     void JumpBack();
     void SpearInteractProcess(SpearTipController& spear) { SurviveSpear(spear); }
+    /// Stops the spells, on `GameWin` and `GameFail`.
+    void GameEnd() override { StopAttackCycle(); }
+    /// The same as `GameEnd`.
+    void StopSpellLoop() { StopAttackCycle(); }
 
     void OnBaseInteract() override;
     void OnFirstFrame() override;
@@ -20,7 +24,6 @@ public:
 
 private:
     void BindClipEvents(EnemyAnimatorController& clips) override;
-    void GameEnd() override { StopAttackCycle(); }
 
     Sequence CastSpells(float delay);
     Sequence RaiseStones();

@@ -8,6 +8,7 @@
 #include "framework/types/SkillData.h"
 #include "platform/render/Material.h"
 
+class HealthUnit;
 class Renderer;
 
 /// The defended base: its health, the strikes it takes, its fall and its revival.
@@ -32,6 +33,12 @@ public:
     Ref<Transform> interactColliderPivot;
     Ref<Transform> healthBar;  ///< Its local X scale shows the share of health left.
     Ref<Renderer> baseGroundRenderer;
+    // Not read: the base has no gates in front of it that fall one by one.
+    Ref<Transform> frontGatesParent;
+    Ref<Transform> rail;
+    Vec3 offset;
+    int initialGateCount = 0;
+    std::vector<Ref<HealthUnit>> frontGates;
 
 private:
     void Arm();

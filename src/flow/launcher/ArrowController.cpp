@@ -12,8 +12,8 @@ void ArrowController::OnCreate() {
         if (!temporarilyNotAvailable) SwapBow(range.level);
     });
     ActionManager::OnOfferAccepted.Attach(this, [this](const OfferDataScriptable& offer) {
-        if (offer.OfferType != UpgradeType::FancyBow) return;
-        SwapBow(offer.OfferedUpgradeMaxLevel);
+        if (offer.OfferType() != UpgradeType::FancyBow) return;
+        SwapBow(offer.OfferedUpgradeMaxLevel());
         temporarilyNotAvailable = true;
     });
 }

@@ -24,6 +24,7 @@ public:
     void OnFixedUpdate() override;
 
     std::vector<Ref<Transform>> bones;
+    Ref<Transform> armature;  ///< Not read: `bones` are named one by one.
 
 private:
     bool isReleased = false;

@@ -46,7 +46,7 @@ void Player::AttachHandlers() {
     ActionManager::OnFireArrow.Attach(this, [this] { isSpearOut = true; });
     ActionManager::OnArrowReset.Attach(this, &Player::OnArrowReset);
     ActionManager::OnOfferAccepted.Attach(this, [this](const OfferDataScriptable& offer) {
-        if (offer.OfferType == UpgradeType::Count) SetPhase(offer.OfferedUpgradeMaxLevel);
+        if (offer.OfferType() == UpgradeType::Count) SetPhase(offer.OfferedUpgradeMaxLevel());
     });
 
     ActionManager::OnChapterFinish.Attach(this, [this] { winConfetti->SetActive(true); });

@@ -75,7 +75,7 @@ void PlayerMovementController::FollowFinger() {
     firstPos = Lerp(firstPos, mousePos, share);
     if (Input::TouchCount() == 0) return;
 
-    const Touch& touch = Input::GetTouch(0);
+    touch = Input::GetTouch(0);
     mouseHolding = !touch.IsLifted();
     if (touch.phase == TouchPhase::Began) {
         firstPos = mousePos = WorldPointUnder(touch.position);

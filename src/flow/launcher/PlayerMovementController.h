@@ -2,6 +2,7 @@
 
 #include "flow/launcher/PlayerMovementSettings.h"
 #include "framework/types/GameState.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 
 class Rigidbody;
@@ -35,5 +36,7 @@ private:
     Vec3 mousePos;
     bool canRotate = true;  ///< The launcher may move: the spear is not in flight.
     bool mouseHolding = false;
-    bool isPressed = false;  ///< A press has been reported, and its release has not.
+    bool isPressed = false;   ///< A press has been reported, and its release has not.
+    Touch touch;              ///< The last one read.
+    float rotClampValue = 0;  ///< Not read: the launcher slides, and never turns.
 };

@@ -5,8 +5,10 @@
 #include "platform/storage/JsonNode.h"
 
 PlayerMovementSettings PlayerMovementSettings::FromJson(const JsonNode& node) {
-    return {node["sensitivity"].Float(), node["lowPhoneBorder"].AsVec2(), node["highPhoneBorder"].AsVec2(),
-            node["iPADPhoneBorder"].AsVec2()};
+    return {.sensitivity = node["sensitivity"].Float(),
+            .lowPhoneBorder = node["lowPhoneBorder"].AsVec2(),
+            .highPhoneBorder = node["highPhoneBorder"].AsVec2(),
+            .iPADPhoneBorder = node["iPADPhoneBorder"].AsVec2()};
 }
 
 Vec2 PlayerMovementSettings::HorizontalBounds() const {

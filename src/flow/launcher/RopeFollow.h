@@ -17,6 +17,7 @@ public:
     Ref<Transform> anchor;  ///< The launcher's end.
     Ref<Rigidbody> tipRb;
     Ref<Transform> tips;  ///< Its direct children carry the spear's triggers.
+    Vec3 direction;       ///< Not read.
 
     bool IsFired = false;    ///< The spear is out.
     bool IsTimeSet = false;  ///< This throw's return has been announced.

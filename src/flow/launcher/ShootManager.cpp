@@ -26,6 +26,7 @@ constexpr Vec3 BounceVelocity{0, 0, -5};
 void ShootManager::OnFirstFrame() {
     arrowRb = arrow->Object().GetComponent<Rigidbody>();
     canFire = true;
+    forceMultiplier = 1;
 
     ActionManager::OnMouseDown.Attach(this, &ShootManager::Pull);
     ActionManager::OnMouseUp.Attach(this, &ShootManager::Fire);

@@ -6,6 +6,7 @@
 
 class Rigidbody;
 class RopeFollow;
+class SpringJoint;
 
 /// Sits on the spear. A press pulls it back, a release throws it, and it is caught when the spring has
 /// brought it home.
@@ -27,6 +28,12 @@ public:
     Ref<Transform> yDestinationPoint;  ///< Its local Y is the lowest that the spear dips to in flight.
     float defaultForce = 0;            ///< The weakest impulse: the Range upgrade's first value.
     float maxForce = 0;
+    Ref<SpringJoint> spring;  ///< The one that brings the spear home. Not read.
+    // Not read: a throw's strength comes from the Range upgrade alone.
+    float normalSpringValue = 0;
+    float feverSpringValue = 0;
+    float feverForceMultiplier = 0;
+    float forceMultiplier = 1;
 
 private:
     void Pull();

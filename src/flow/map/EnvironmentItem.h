@@ -10,6 +10,8 @@ public:
     /// With no materials it keeps its own.
     void Init(const std::vector<MaterialPtr>& mats);
 
+    SpecialPointType EnvironmentType() const { return environmentType; }
+
     void OnCreate() override;
 
     SpecialPointType environmentType = SpecialPointType::None;

@@ -38,6 +38,8 @@ public:
     std::vector<Ref<SpawnGate>>& SpawnGates() { return spawnGates; }
     const std::vector<SyncroneWaveData>& WaveDatas() const;
     const Points& GetPoints() const { return pathPoints; }
+    const Points& PathPoints() const { return pathPoints; }
+    const Points& MinionPathPoints() const { return minionPathPoints; }
     const Points& GetMinionPoints() const { return minionPathPoints; }
     /// The number in the level asset's name.
     int LevelID() const;

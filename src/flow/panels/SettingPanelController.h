@@ -48,6 +48,9 @@ public:
     Switch sound;
     Switch music;
     Switch vibration;
+    std::string appStoreAppID;  ///< Not read, like the two below: Rate opens `googlePlayURL`.
+    std::string googleAppID;
+    std::string appStoreURL;
     std::string googlePlayURL;
 
 private:

@@ -37,7 +37,8 @@ void EnemySpawner::OnFirstFrame() {
 void EnemySpawner::OnFixedUpdate() {
     if (spawnDatas.empty() || !GameManager::Instance().ExecuteGame()) return;
     spawnTimer += Time::FixedDeltaTime;
-    if (spawnTimer < spawnDatas.front().spawnTime) return;
+    // Without a gate the next enemy has nowhere to come from, and waits for one.
+    if (spawnTimer < spawnDatas.front().spawnTime || map->SpawnGates().empty()) return;
     const SpawnData next = spawnDatas.front();
     spawnDatas.pop_front();
     SpawnEnemy(next);
@@ -51,12 +52,14 @@ void EnemySpawner::SetSpawnableEnemyList(bool createMoneyHolder) {
 }
 
 void EnemySpawner::Schedule(const SyncroneWaveData& group) {
-    std::vector<EnemyType> kinds;
+    std::vector<SpawnData> enemies;
     for (const WaveEnemies& entry : group.waveEnemies)
-        kinds.insert(kinds.end(), std::max(entry.count, 0), entry.enemyType);
-    if (group.shuffleWaveEnemies) ListExt::ShufflePlus(kinds);
-    for (std::size_t place = 0; place < kinds.size(); ++place) {
-        spawnDatas.push_back({kinds[place], group.spawnGate, group.spawnTime + group.spawnRate * place});
+        enemies.insert(enemies.end(), std::max(entry.count, 0), {entry.enemyType, group.spawnGate, 0});
+    // Records are told apart by identity, so enemies of one kind still change places.
+    if (group.shuffleWaveEnemies) ListExt::ShufflePlus(enemies);
+    for (std::size_t place = 0; place < enemies.size(); ++place) {
+        enemies[place].spawnTime = group.spawnTime + group.spawnRate * place;
+        spawnDatas.push_back(enemies[place]);
     }
 }
 
@@ -77,7 +80,7 @@ const SpawnGate& EnemySpawner::PickGate(int gateIndex) const {
     const int count = static_cast<int>(gates.size());
     if (gateIndex >= 0 && gateIndex < count) return *gates[gateIndex];
     // The draw leaves out the first main road, unless it is the only gate.
-    return *gates.at(count < 2 ? 0 : Random::Range(1, count));
+    return *gates[count < 2 ? 0 : Random::Range(1, count)];
 }
 
 void EnemySpawner::SpeedUp() {

@@ -2,16 +2,17 @@
 
 #include "foundation/collections/Generator.h"
 #include "foundation/collections/IEnumerableExt.h"
+#include "foundation/collections/Replayable.h"
 
-/// Queries that read their source only as far as their result is walked. A named source must outlive the
-/// result; a temporary one moves into it.
+/// Queries that read their source only as far as their result is walked, and again on every walk. A named
+/// source must outlive the result; a temporary one moves into it.
 namespace Varnook::IEnumerableExt {
 namespace Detail {
 
 template <class View>
-Generator<std::vector<ElementOf<View>>> Chunked(View source, int size) {
+Generator<std::vector<ElementOf<View>>> Chunked(std::shared_ptr<View> source, int size) {
     std::vector<ElementOf<View>> chunk;
-    for (const auto& element : source) {
+    for (const auto& element : *source) {
         chunk.push_back(element);
         if (CountOf(chunk) < size) continue;
         co_yield chunk;
@@ -20,16 +21,18 @@ Generator<std::vector<ElementOf<View>>> Chunked(View source, int size) {
     if (!chunk.empty()) co_yield chunk;
 }
 
-template <class Element, class First, class Second>
-Generator<Element> Chained(First first, Second second) {
-    for (const auto& element : first) co_yield element;
-    for (const auto& element : second) co_yield element;
+template <class View>
+Generator<ElementOf<View>> Chained(std::vector<ElementOf<View>> before, std::shared_ptr<View> source,
+                                   std::vector<ElementOf<View>> after) {
+    for (const auto& element : before) co_yield element;
+    for (const auto& element : *source) co_yield element;
+    for (const auto& element : after) co_yield element;
 }
 
 template <class View>
-Generator<std::pair<int, ElementOf<View>>> Numbered(View source) {
+Generator<std::pair<int, ElementOf<View>>> Numbered(std::shared_ptr<View> source) {
     int index = 0;
-    for (const auto& element : source) {
+    for (const auto& element : *source) {
         const std::pair<int, ElementOf<View>> numbered(index++, element);
         co_yield numbered;
     }
@@ -76,13 +79,14 @@ auto Pager(Range&& sequence, int page, int count) {
 template <class Range>
 auto Chunks(Range&& sequence, int size) {
     if (size < 1) throw ArgumentError("A chunk holds at least one element");
-    return Detail::Chunked(std::views::all(std::forward<Range>(sequence)), size);
+    return Replay(std::forward<Range>(sequence),
+                  [size](auto source) { return Detail::Chunked(source, size); });
 }
 
 template <class Range>
 auto StartWith(Range&& sequence, std::vector<ElementOf<Range>> values) {
-    return Detail::Chained<ElementOf<Range>>(std::move(values),
-                                             std::views::all(std::forward<Range>(sequence)));
+    return Replay(std::forward<Range>(sequence),
+                  [values = std::move(values)](auto source) { return Detail::Chained(values, source, {}); });
 }
 
 /// Each of several sequences in turn.
@@ -93,8 +97,9 @@ auto Concat(Ranges&& sequences) {
 
 template <class Range>
 auto Concat(Range&& sequence, std::vector<ElementOf<Range>> elements) {
-    return Detail::Chained<ElementOf<Range>>(std::views::all(std::forward<Range>(sequence)),
-                                             std::move(elements));
+    return Replay(std::forward<Range>(sequence), [elements = std::move(elements)](auto source) {
+        return Detail::Chained({}, source, elements);
+    });
 }
 
 template <class Range>
@@ -105,7 +110,7 @@ auto Concat(Range&& sequence, const ElementOf<Range>& element) {
 /// Pairs of index and element.
 template <class Range>
 auto WithIndex(Range&& sequence) {
-    return Detail::Numbered(std::views::all(std::forward<Range>(sequence)));
+    return Replay(std::forward<Range>(sequence), [](auto source) { return Detail::Numbered(source); });
 }
 
 }  // namespace Varnook::IEnumerableExt

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Errors.h"
+
 /// Calls functions that may be empty, and polls lists of predicates.
 namespace Varnook::FuncExt {
 
@@ -24,15 +26,27 @@ Result Call(const std::function<Result(Parameters...)>& function, Arguments&&...
     }
 }
 
-/// Stops at the first refusal. The list is taken by value, since a subscriber may change it.
+namespace Detail {
+
+/// A predicate with no subscriber is a missing one, and is asked nothing.
+inline void RequireSubscriber(bool empty) {
+    if (empty) throw NullReferenceError("The predicate has no subscriber");
+}
+
+}  // namespace Detail
+
+/// Stops at the first refusal. The list is taken by value, since a subscriber may change it. Throws
+/// `NullReferenceError` when there is no subscriber.
 template <class... Parameters>
 bool All(MulticastPredicate<Parameters...> subscribers, std::type_identity_t<Parameters>... arguments) {
+    Detail::RequireSubscriber(subscribers.empty());
     return std::ranges::all_of(subscribers, [&](const auto& subscriber) { return subscriber(arguments...); });
 }
 
-/// Stops at the first consent.
+/// Stops at the first consent. Throws `NullReferenceError` when there is no subscriber.
 template <class... Parameters>
 bool Any(MulticastPredicate<Parameters...> subscribers, std::type_identity_t<Parameters>... arguments) {
+    Detail::RequireSubscriber(subscribers.empty());
     return std::ranges::any_of(subscribers, [&](const auto& subscriber) { return subscriber(arguments...); });
 }
 

@@ -50,7 +50,7 @@ public:
     /// The start button was tapped in this scene.
     bool IsGameStarted() const { return isGameStarted; }
     /// A wave is being played.
-    bool ExecuteGame() const { return isGameStarted && !isGameFinish; }
+    bool ExecuteGame() const { return IsGameStarted() && !IsGameFinish(); }
     /// The chapter is won or finally lost; only a reload follows.
     bool IsChapterOver() const { return isChapterOver; }
     /// A wave is won but `NextLevel` has not stored it yet: a reload now would play it again.
@@ -101,6 +101,8 @@ private:
     void Game_Fail();
     void OnWaveLoaded();
     bool IsFinalWave() const;
+    /// The wave has been won or failed, and the next one has not been loaded.
+    bool IsGameFinish() const { return isGameFinish; }
 
     std::unique_ptr<Managers> managers;
     bool isGameStarted = false;

@@ -40,10 +40,7 @@ void CanvasManager::ToastMessage(std::string toastInfo, const Ref<RectTransform>
 
     const auto toast = toastMessageGO->GetComponent<RectTransform>();
     if (buttonTransform) {
-        // By way of the world, because the button's anchored position is measured in another rectangle.
-        Vec3 position = toast->GetTransform().Position();
-        position.y = buttonTransform->GetTransform().Position().y;
-        toast->GetTransform().SetPosition(position);
+        toast->SetAnchoredPosition({toast->AnchoredPosition().x, buttonTransform->AnchoredPosition().y});
     } else {
         toast->SetAnchoredPosition(defaultToastPos);
     }

@@ -24,6 +24,7 @@ public:
     Ref<Text> moneyText;  ///< Optional.
     Ref<SceneObject> confetti;
     Ref<SceneObject> moneyArea;
+    Ref<SceneObject> upgradePanel;  ///< Held for the upgrade panel; the canvas does not use it.
     Ref<Text> toastMessageText;
     Ref<SceneObject> toastMessageGO;
     Vec2 defaultToastPos;

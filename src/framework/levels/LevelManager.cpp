@@ -43,12 +43,15 @@ std::string LevelManager::AssetName(const LevelFunnelData& entry) {
 
 void LevelManager::Initialize() {
     activeLevel.reset();
+    copyLevelScriptable.reset();
+    totalLevelCount = static_cast<int>(RemoteManager::Instance().LevelFunnel().size());
     ChooseEntry();
     const std::string name = AssetName(activeLevelData);
     if (!LevelScriptable::Exists(name))
         return MessageLog::Error("The level asset \"" + name + "\" is missing");
 
     activeLevel = std::make_shared<LevelScriptable>(name);
+    copyLevelScriptable = activeLevel;
     AddMoneyHolders();
     BuildMap();
 }

@@ -28,6 +28,7 @@ public:
 
     /// The current wave's own copy of its asset, with the money holders added.
     std::shared_ptr<LevelScriptable> activeLevel;
+    std::shared_ptr<LevelScriptable> copyLevelScriptable;  ///< The same copy.
     LevelFunnelData activeLevelData;
     Ref<SceneObject> level;  ///< The current wave's map.
 
@@ -38,5 +39,6 @@ private:
     void BuildMap();
     void OnGameFail();
 
+    int totalLevelCount = 0;  ///< Of the main level order, as the last build found it.
     std::vector<LevelFunnelData> levelFunnelDatas;
 };

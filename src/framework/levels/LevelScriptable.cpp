@@ -11,6 +11,10 @@ std::string AssetPath(const std::string& name) {
     return std::string(VarnUtil::LEVELS) + '/' + name;
 }
 
+LevelData ReadTally(const JsonNode& node) {
+    return {.type = ReadEnum<EnemyType>(node["type"]), .count = node["count"].Int(0)};
+}
+
 WaveEnemies ReadEntry(const JsonNode& node) {
     WaveEnemies entry{ReadEnum<EnemyType>(node["enemyType"])};
     entry.count = node["count"].Int(entry.count);
@@ -33,6 +37,10 @@ SyncroneWaveData ReadGroup(const JsonNode& node) {
 
 LevelScriptable::LevelScriptable(const std::string& assetName) : name(assetName), levelPrefab{name + " Map"} {
     const JsonNode asset = Assets::Load(AssetPath(name));
+    totalExperienceCount = asset["totalExperienceCount"].Int(totalExperienceCount);
+    gateCount = asset["gateCount"].Int(gateCount);
+    totalEnemyCount = asset["totalEnemyCount"].Int(totalEnemyCount);
+    if (asset.Has("data")) data = ReadEach(asset["data"], ReadTally);
     getRandomColorTheme = asset["getRandomColorTheme"].Bool(getRandomColorTheme);
     if (asset.Has("colorTheme")) colorTheme = ReadEnum<::ColorTheme>(asset["colorTheme"]);
     syncroneWaveDatas = ReadEach(asset["syncroneWaveDatas"], ReadGroup);

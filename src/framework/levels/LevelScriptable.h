@@ -19,9 +19,14 @@ public:
     static bool Exists(const std::string& name);
 
     std::string name;
+    /// Not read, like `totalEnemyCount` and `data`: the bar and the tally count the spawn groups.
+    int totalExperienceCount = 0;
+    int gateCount = 0;     ///< Not read: the map has the gates it is drawn with.
     Template levelPrefab;  ///< The map: "<name> Map".
 
 private:
+    int totalEnemyCount = 0;
+    std::vector<LevelData> data;
     bool getRandomColorTheme = false;
     ::ColorTheme colorTheme = ::ColorTheme::Chapter1;
     std::vector<SyncroneWaveData> syncroneWaveDatas;

@@ -24,7 +24,8 @@ void LanguageInitializer::Init(std::optional<LocalizationBase> selectedLanguage)
 
 void LanguageInitializer::UpdateActiveLanguage() {
     Init();
-    for (const auto& updater : Scene::FindAll<TextLanguageUpdater>()) updater->UpdateText();
+    textUpdaters = Scene::FindAll<TextLanguageUpdater>();
+    for (const auto& updater : textUpdaters) updater->UpdateText();
 }
 
 void LanguageInitializer::LoadLanguages() {

@@ -6,6 +6,8 @@
 #include "framework/localisation/LocalizationBase.h"
 #include "platform/scene/SceneObject.h"
 
+class TextLanguageUpdater;
+
 /// Picks the active language. One created by the first use knows every language asset; one that the
 /// scene holds keeps the languages it was given.
 class LanguageInitializer : public GameComponent {
@@ -25,4 +27,5 @@ private:
     std::optional<LocalizationBase> Find(const std::string& language) const;
 
     std::optional<LocalizationBase> activeLanguage;
+    std::vector<Ref<TextLanguageUpdater>> textUpdaters;  ///< Those that the last refresh found.
 };

@@ -22,10 +22,10 @@ EnvironmentManager::EnvironmentManager(const JsonNode& asset)
     : environments(ReadEach(asset["environments"], ReadEnvironment)) {}
 
 std::optional<std::vector<EnvironmentData>> EnvironmentManager::GetLevelEnvironments() {
+    currentLevelEnvironments.clear();
     if (environments.empty()) return std::nullopt;
 
     chapterIndex = static_cast<int>(GameManager::Instance().MaterialManager().colorSet.colorTheme);
-    std::vector<EnvironmentData> currentLevelEnvironments;
     for (const EnvironmentScriptable& environment : environments) {
         for (const EnvironmentChapterData& chapter : environment.environmentChapterDatas) {
             if (chapter.chapterIndex != chapterIndex) continue;

@@ -10,6 +10,11 @@ class JsonNode;
 /// One kind of decoration, with its materials in each colour chapter in which it appears.
 struct EnvironmentScriptable {
     SpecialPointType type = SpecialPointType::None;
+    const Template& ItemPrefab() const { return itemPrefab; }
+    const std::vector<EnvironmentChapterData>& EnvironmentChapterDatas() const {
+        return environmentChapterDatas;
+    }
+
     Template itemPrefab;
     std::vector<EnvironmentChapterData> environmentChapterDatas;
 };
@@ -27,5 +32,6 @@ public:
 
 private:
     std::vector<EnvironmentScriptable> environments;
+    std::vector<EnvironmentData> currentLevelEnvironments;  ///< What the latest `GetLevelEnvironments` gave.
     int chapterIndex = 0;
 };

@@ -12,4 +12,7 @@ public:
     bool CheckIsIpad() const;
     bool CheckAboveIphone8() const;
     float DeviceDiagonalSizeInInches() const;
+
+    bool isIpadDebug = false;  ///< Not read, like the next: switches for an editor's preview.
+    bool isAboveDebug = false;
 };

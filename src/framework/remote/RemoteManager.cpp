@@ -3,9 +3,11 @@
 #include <limits>
 
 #include "foundation/levels/RemoteParsers.h"
+#include "framework/game/VarnUtil.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/saves/PrefManager.h"
 #include "framework/scene/CreateOnFirstUse.h"
+#include "platform/services/RemoteConfig.h"
 
 using namespace Varnook;
 
@@ -20,6 +22,11 @@ void RemoteManager::OnFirstFrame() {
 
 void RemoteManager::Init() {
     values = RemoteValues::Read();
+    // Read after the values, which set a rejected order aside in favour of its default.
+    levelFunnel =
+        StringExt::GetRemoteLevelOrder(RemoteConfig::GetString("level_funnel", VarnUtil::LEVEL_FUNNEL));
+    loopLevelFunnel = StringExt::GetRemoteLevelOrder(
+        RemoteConfig::GetString("loop_level_funnel", VarnUtil::LOOP_LEVEL_FUNNEL));
     ApplyInterstitialRule();
     NumberLoopChapters();
 }

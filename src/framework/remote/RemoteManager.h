@@ -88,4 +88,8 @@ private:
     std::optional<std::int64_t> FinishedLoops() const;
 
     RemoteValues values;
+    /// The two orders' tokens, such as "S1", from which their entries were parsed; after a rejected value,
+    /// the default's.
+    std::vector<std::string> levelFunnel;
+    std::vector<std::string> loopLevelFunnel;
 };

@@ -17,26 +17,36 @@ namespace {
 constexpr int FewestFeverActivations = 2;
 constexpr int MostFeverActivations = 7;
 
-// Limits far beyond any tuning. Past them sums overflow, or a wave or a panel has no end in sight.
+// Limits far beyond any tuning. Past them sums overflow, or a wave has no end in sight.
 constexpr int MostMoneyHolders = 100;
-constexpr int HighestPrice = 1'000'000'000;
 constexpr int LargestMultiplier = 100;
 constexpr int MostBossMoney = 10'000;
-constexpr int LongestWait = 30;  ///< Seconds.
 constexpr int FastestArrow = 10'000;
 constexpr int LargestBomb = 1000;  ///< For its fuse and its radius.
+constexpr int Unbounded = std::numeric_limits<int>::max();
+
+template <class Number>
+Number GetNumber(const char* key, Number fallback) {
+    if constexpr (std::is_same_v<Number, int>)
+        return RemoteConfig::GetInt(key, fallback);
+    else
+        return RemoteConfig::GetFloat(key, fallback);
+}
 
 template <class Number>
 Number GetWithin(const char* key, Number fallback, int least, int most) {
-    const auto read = [&] {
-        if constexpr (std::is_same_v<Number, int>)
-            return RemoteConfig::GetInt(key, fallback);
-        else
-            return RemoteConfig::GetFloat(key, fallback);
-    };
+    const auto read = [&] { return GetNumber(key, fallback); };
     if (read() < least || read() > most)
         RemoteConfig::Reject(key, fmt::format("is not from {} to {}", least, most));
     return read();
+}
+
+/// For prices and what upgrades give, which have no upper bound. Below 0, an upgrade would cost nothing,
+/// pay the player or take from the earnings, and that would stay in the save after the value was mended.
+template <class Number>
+Number GetAtLeastZero(const char* key, Number fallback) {
+    if (GetNumber(key, fallback) < 0) RemoteConfig::Reject(key, "is below 0");
+    return GetNumber(key, fallback);
 }
 
 template <class Number>
@@ -92,12 +102,12 @@ RemoteValues RemoteValues::Read() {
                                            FewestFeverActivations, MostFeverActivations),
         .diamondCountNormalLevel = GetWithin("chibi_with_diamond_count_normal_level", 2, 0, MostMoneyHolders),
         .diamondCountBonusLevel = GetWithin("chibi_with_diamond_count_bonus_level", 7, 0, MostMoneyHolders),
-        .upgradeButtonRangePrice = GetWithin("upgrade_button_range_price", 50, 0, HighestPrice),
-        .upgradeButtonIncomePrice = GetWithin("upgrade_button_income_price", 100, 0, HighestPrice),
-        .upgradeCountPriceIncrementValue = Remote::GetInt("upgrade_count_price_increment_value", 60),
-        .upgradeIncomePriceIncrementValue = Remote::GetInt("upgrade_income_price_increment_value", 2),
-        .upgradeRangePriceIncrementValue = Remote::GetInt("upgrade_range_price_increment_value", 2),
-        .upgradeIncomeMultiplier = GetWithin("upgrade_income_multiplier", 0.01f, 0, LargestMultiplier),
+        .upgradeButtonRangePrice = GetAtLeastZero("upgrade_button_range_price", 50),
+        .upgradeButtonIncomePrice = GetAtLeastZero("upgrade_button_income_price", 100),
+        .upgradeCountPriceIncrementValue = GetAtLeastZero("upgrade_count_price_increment_value", 60),
+        .upgradeIncomePriceIncrementValue = GetAtLeastZero("upgrade_income_price_increment_value", 2),
+        .upgradeRangePriceIncrementValue = GetAtLeastZero("upgrade_range_price_increment_value", 2),
+        .upgradeIncomeMultiplier = GetAtLeastZero("upgrade_income_multiplier", 0.01f),
         .enemyWithDiamondStartLevel = Remote::GetInt("enemy_with_diamond_start_level", 4),
         .enemyMoneyMultiplier = GetWithin("enemy_money_multiplier", 1, 0, LargestMultiplier),
         .bossEnemyMoney = GetWithin("boss_enemy_money", 20, 0, MostBossMoney),
@@ -106,7 +116,7 @@ RemoteValues RemoteValues::Read() {
         .interToggle = Remote::GetBool("inter_toggle", true),
         .interstitialTimeOut = Remote::GetInt("interstitial_timeout", 30),
         .interstitialStartingLevel = Remote::GetInt("inter_starting_level", 2),
-        .loseButtonDelay = GetWithin("LoseButtonDelay", 3, 0, LongestWait),
+        .loseButtonDelay = Remote::GetInt("LoseButtonDelay", 3),
         .dynamicRewardArrowMovementTime = GetWithin("dynamic_reward_panel_arrow_speed", 100, 1, FastestArrow),
         .dynamicRewardMultipliers = GetNumberList("dynamic_reward_multipliers", "2-3-5-3-2",
                                                   StringExt::SplitRemoteStringToInt, RewardSlotCount),
@@ -120,7 +130,7 @@ RemoteValues RemoteValues::Read() {
         .loopLevelFunnelData =
             GetLevelOrder("loop_level_funnel", VarnUtil::LOOP_LEVEL_FUNNEL, Gaps::Forbidden),
         .chestPanelStartLevel = Remote::GetInt("chest_start_level", 2),
-        .chestPanelLevelFrequency = GetWithin("chest_level_frequency", 2, 1, std::numeric_limits<int>::max()),
+        .chestPanelLevelFrequency = GetWithin("chest_level_frequency", 2, 1, Unbounded),
         .heartStartLevel = Remote::GetInt("heart_start_level", 3),
         .heartSpawnHPValue = Remote::GetInt("heart_spawn_hp_value", 40),
         .heartRegenHPValue = Remote::GetInt("heart_regen_hp_value", 25),
@@ -128,9 +138,9 @@ RemoteValues RemoteValues::Read() {
         .goldArrowLevelFrequency = Remote::GetInt("gold_arrow_level_frequency", 2),
         .goldArrowShootCount = Remote::GetInt("gold_arrow_shoot_count", 2),
         .chestVisibilityDelay = Remote::GetInt("chest_visibility_delay", 10),
-        .reviveOfferTime = GetWithin("revive_offer_time", 5, 0, LongestWait),
+        .reviveOfferTime = Remote::GetInt("revive_offer_time", 5),
         .reviveActivateCount = Remote::GetInt("revive_activate_count", 1),
         .spawnInterWaveCount = Remote::GetInt("spawn_interwave_count", 2),
-        .newUpgradeCountPrice = GetWithin("new_upgrade_count_price", 1000, 0, HighestPrice),
+        .newUpgradeCountPrice = GetAtLeastZero("new_upgrade_count_price", 1000),
     };
 }

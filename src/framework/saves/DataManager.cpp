@@ -37,6 +37,10 @@ void DataManager::SetFileAside(const RecordFile& file, std::string_view reason) 
     DataFolder::Current().SetAside(FullName(file), reason);
 }
 
+void DataManager::HoldChanges(std::string_view reason) {
+    DataFolder::Current().HoldChanges(reason);
+}
+
 std::string DataManager::ReadText(const RecordFile& file) {
     const std::string name = FullName(file);
     const std::string text =

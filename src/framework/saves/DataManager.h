@@ -37,7 +37,7 @@ public:
     }
 
     /// How the game reads its saves: at least one record, or none. A file that is damaged or holds no record
-    /// is set aside.
+    /// is set aside. One that cannot be reached is left as it is, and no save is written in this run.
     template <class T>
     std::optional<std::vector<T>> ReadSave(const RecordFile& file = {}) const {
         if (!HasJSONData<T>(file.fileName)) return std::nullopt;
@@ -46,6 +46,8 @@ public:
             SetAside<T>(file.fileName, "it holds no record");
         } catch (const AssetError& error) {
             SetAside<T>(file.fileName, error.what());
+        } catch (const ReadError& error) {
+            HoldChanges(error.what());
         }
         return std::nullopt;
     }
@@ -151,6 +153,7 @@ private:
     static bool HasFile(const RecordFile& file);
     static bool DeleteFile(const RecordFile& file);
     static void SetFileAside(const RecordFile& file, std::string_view reason);
+    static void HoldChanges(std::string_view reason);
     static std::string ReadText(const RecordFile& file);
     static bool WriteText(const RecordFile& file, const std::string& text);
     static std::string Decrypt(const std::string& text, const std::string& source);

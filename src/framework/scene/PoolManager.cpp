@@ -14,6 +14,7 @@ void PoolManager::OnFirstFrame() {
 
         auto& waiting = poolDictionary[key];
         Transform& holder = Object().AddChild(key).GetTransform();
+        poolParents.emplace_back(holder);
         for (int i = 0; i < pool.size; ++i) {
             waiting.emplace_back(Instantiate(pool.prefab, {.parent = holder}))->SetActive(false);
         }
@@ -52,7 +53,9 @@ void PoolManager::ReturnPool(SceneObject& poolable, PoolType type) {
     const std::string key = EnumExt::ToString(type);
     auto& waiting = poolDictionary.at(key);
     if (const auto pooled = poolable.GetComponent<IPooledObject>()) pooled->OnObjectClose();
-    poolable.GetTransform().SetParent(GetTransform().Find(key));
+    const auto holder =
+        std::ranges::find(poolParents, key, [](const auto& parent) { return parent->Object().name; });
+    poolable.GetTransform().SetParent(holder == poolParents.end() ? Ref<Transform>() : *holder);
 
     if (std::ranges::any_of(waiting, [&](const auto& held) { return held == &poolable; })) {
         Log::ErrorMessage("Pool Contains :" + poolable.name);

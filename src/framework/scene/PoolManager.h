@@ -36,4 +36,6 @@ public:
 
 private:
     SceneObject& TakeOrCreate(PoolType type, std::deque<Ref<SceneObject>>& waiting);
+
+    std::vector<Ref<Transform>> poolParents;  ///< One holder for each pool, named after its kind.
 };

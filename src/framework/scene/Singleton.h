@@ -12,11 +12,14 @@ class Singleton : public GameComponent {
 public:
     /// Found among the active objects on first use, and kept. Empty when there is none. Several are an
     /// error, and all of them are destroyed.
-    static Ref<T> Instance() {
-        if (!instance) instance = FindTheOnlyOne();
-        return instance;
+    static Ref<T> Instance() { return mInstance(); }
+    static void SetInstance(Ref<T> component) { _mInstance = std::move(component); }
+
+protected:
+    static Ref<T> mInstance() {
+        if (!_mInstance) _mInstance = FindTheOnlyOne();
+        return _mInstance;
     }
-    static void SetInstance(Ref<T> component) { instance = std::move(component); }
 
 private:
     static Ref<T> FindTheOnlyOne() {
@@ -27,5 +30,5 @@ private:
         return {};
     }
 
-    static inline Ref<T> instance;
+    static inline Ref<T> _mInstance;
 };

@@ -16,3 +16,9 @@ struct IndexError : std::out_of_range {
 struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// A stored file is there, but could not be read, even after a few tries: the fault may pass by the next
+/// launch. The message names the file and the cause.
+struct ReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};

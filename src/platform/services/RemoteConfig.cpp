@@ -12,7 +12,7 @@ RemoteConfig::RemoteConfig() {
         if (!text) return;
         for (const auto& member : JsonNode::Parse(*text, std::string(FileName)).Members())
             values.insert(member);
-    } catch (const AssetError& error) {
+    } catch (const std::runtime_error& error) {  // Damaged, or out of reach: it is not a save.
         MessageLog::Message(
             fmt::format("The remote values cannot be read, so defaults are used. ({})", error.what()));
     }

@@ -1,5 +1,7 @@
 #include "platform/storage/DataFolder.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -12,20 +14,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// One passing fault must not cost the player a sound save.
-constexpr int ReadAttempts = 2;
+/// A passing fault (too many open files, a bad moment of the storage) must not cost the player a sound
+/// save, nor hold up the game for long.
+constexpr int ReadAttempts = 4;
+constexpr auto PauseBetweenReads = std::chrono::milliseconds(20);
 
 fs::path UsersOwnFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "Tetherspear"), SDL_free);
     return path ? path.get() : "tetherspear-data";
 }
 
-}  // namespace
-
-DataFolder::DataFolder(fs::path location)
-    : folder(location.empty() ? UsersOwnFolder() : std::move(location)) {
+fs::path Created(fs::path location) {
+    fs::path folder = location.empty() ? UsersOwnFolder() : std::move(location);
     std::error_code reportedByFirstWrite;
     fs::create_directories(folder, reportedByFirstWrite);
+    return folder;
+}
+
+bool IsOutOfSpace(const std::system_error& error) {
+    return error.code().value() == ENOSPC || error.code().value() == EDQUOT;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(fs::path location) : folder(Created(std::move(location))), lock(folder) {
+    if (lock.Holds()) RemoveTemporaries();
 }
 
 DataFolder::~DataFolder() {
@@ -50,16 +63,19 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
     for (int attempt = 1;; ++attempt) {
         try {
             return disk.Read(PathOf(name));
+        } catch (const Disk::Refusal& refusal) {
+            throw AssetError(fmt::format("{}: {}", name, refusal.what()));
         } catch (const std::system_error& error) {
             if (attempt == ReadAttempts)
-                throw AssetError(fmt::format("{}: {}", name, error.code().message()));
+                throw ReadError(fmt::format("{} cannot be read just now ({})", name, error.what()));
+            std::this_thread::sleep_for(PauseBetweenReads);
         }
     }
 }
 
 bool DataFolder::IsOnDisk(std::string_view name) const {
     std::error_code unreachable;
-    return fs::exists(PathOf(name), unreachable);
+    return fs::status(PathOf(name), unreachable).type() != fs::file_type::not_found;
 }
 
 std::optional<DataFolder::Change> DataFolder::LatestWaiting(std::string_view name) const {
@@ -69,6 +85,11 @@ std::optional<DataFolder::Change> DataFolder::LatestWaiting(std::string_view nam
     return latest != backlog.rend() ? std::optional(*latest) : std::nullopt;
 }
 
+void DataFolder::NoteFailure(std::string& note, const fs::path& path, const std::system_error& error) {
+    const std::scoped_lock lock(mutex);
+    if (note.empty()) note = fmt::format("{} ({})", path.string(), error.what());
+}
+
 template <class Operation>
 bool DataFolder::Attempt(std::string_view name, Operation operation) {
     const fs::path path = PathOf(name);
@@ -76,9 +97,7 @@ bool DataFolder::Attempt(std::string_view name, Operation operation) {
         operation(path);
         return true;
     } catch (const std::system_error& error) {
-        const std::scoped_lock lock(mutex);
-        if (firstFailure.empty())
-            firstFailure = fmt::format("{} ({})", path.string(), error.code().message());
+        NoteFailure(firstFailure, path, error);
         return false;
     }
 }
@@ -96,7 +115,7 @@ bool DataFolder::Submit(Change change) {
     const std::scoped_lock lock(backlogMutex);
     if (!backlog.empty() && backlog.back().name == change.name) backlog.pop_back();
     backlog.push_back(std::move(change));
-    while (!backlog.empty() && Apply(backlog.front())) backlog.pop_front();
+    while (!holding && !backlog.empty() && Apply(backlog.front())) backlog.pop_front();
     behind = !backlog.empty();
     return backlog.empty();
 }
@@ -104,17 +123,58 @@ bool DataFolder::Submit(Change change) {
 bool DataFolder::Apply(const Change& change) {
     return Attempt(change.name, [&](const fs::path& path) {
         SecureIfUnreadable(change.name);
-        change.content ? disk.Replace(path, *change.content) : disk.Remove(path);
+        while (true) {
+            try {
+                return change.content ? disk.Replace(path, *change.content) : disk.Remove(path);
+            } catch (const std::system_error& error) {
+                if (!IsOutOfSpace(error) || !MakeRoom()) throw;
+            }
+        }
     });
 }
 
+bool DataFolder::MakeRoom() {
+    logsStopped = true;
+    std::set<std::string, std::less<>> names;
+    {
+        const std::scoped_lock lock(mutex);
+        names = logs;
+    }
+    for (const std::string& name : names) {
+        for (const fs::path& part : {PathOf(name + ".1"), PathOf(name)}) {
+            std::error_code missing;
+            if (!fs::exists(part, missing)) continue;
+            try {
+                disk.Remove(part);
+                NoteFailure(logFailure, PathOf(name), std::system_error(ENOSPC, std::generic_category()));
+                return true;
+            } catch (const std::system_error&) {
+                // The next part may yet go.
+            }
+        }
+    }
+    return false;
+}
+
 bool DataFolder::Append(std::string_view name, std::string_view text, std::uintmax_t rotateAtBytes) {
-    return Attempt(name, [&](const fs::path& path) {
+    if (logsStopped) return false;
+    const fs::path path = PathOf(name);
+    {
+        const std::scoped_lock lock(mutex);
+        if (!logs.contains(name)) logs.emplace(name);
+    }
+    try {
         std::error_code missing;
         const auto size = fs::file_size(path, missing);
         if (!missing && size + text.size() > rotateAtBytes) disk.Rename(path, path.string() + ".1");
         disk.Append(path, text);
-    });
+        return true;
+    } catch (const std::system_error& error) {
+        // A log that would take the last of the space stops, and leaves it to the saves.
+        if (IsOutOfSpace(error) || error.code().value() == EFBIG) logsStopped = true;
+        NoteFailure(logFailure, path, error);
+        return false;
+    }
 }
 
 void DataFolder::SetAside(std::string_view name, std::string_view reason) {
@@ -128,11 +188,31 @@ void DataFolder::SetAside(std::string_view name, std::string_view reason) {
                     PathOf(newName.value_or(std::string(name))).string(), reason));
 }
 
+void DataFolder::HoldChanges(std::string_view reason) {
+    {
+        const std::scoped_lock lock(mutex);
+        if (heldFor.empty()) heldFor = reason;
+    }
+    const std::scoped_lock lock(backlogMutex);
+    holding = true;
+}
+
 void DataFolder::ReportFailure() {
     const std::scoped_lock lock(mutex);
-    if (firstFailure.empty() || std::exchange(failureReported, true)) return;
-    MessageLog::Message(
-        fmt::format("Cannot save {}. The game plays on, but new progress may not be kept.", firstFailure));
+    if (!logFailure.empty() && !std::exchange(logFailureReported, true)) {
+        MessageLog::Message(
+            fmt::format("Cannot add to the log {}. The game and its saves go on.", logFailure));
+    }
+    if (failureReported) return;
+    if (!heldFor.empty()) {
+        failureReported = true;
+        MessageLog::Message(fmt::format(
+            "Cannot save, because {}. The game plays on, and leaves the saves as they were.", heldFor));
+    } else if (!firstFailure.empty()) {
+        failureReported = true;
+        MessageLog::Message(fmt::format(
+            "Cannot save {}. The game plays on, but new progress may not be kept.", firstFailure));
+    }
 }
 
 std::optional<std::string> DataFolder::MoveAside(std::string_view name) {
@@ -151,4 +231,13 @@ void DataFolder::SecureIfUnreadable(std::string_view name) {
         throw std::system_error(std::make_error_code(std::errc::file_exists));
     lock.lock();
     unreadable.erase(std::string(name));
+}
+
+void DataFolder::RemoveTemporaries() {
+    std::error_code ignored;
+    for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
+        const bool isFile = entry->symlink_status(ignored).type() == fs::file_type::regular;
+        if (isFile && Disk::IsTemporaryName(entry->path().filename().string()))
+            fs::remove(entry->path(), ignored);
+    }
 }

@@ -10,23 +10,31 @@
 #include <string_view>
 
 #include "platform/core/EngineService.h"
+#include "platform/core/Errors.h"
 #include "platform/storage/Disk.h"
+#include "platform/storage/FolderLock.h"
 
 /// The folder that holds the player's files. A name is a plain file name: one that holds a path throws
-/// `std::invalid_argument`. The methods may be called from any thread unless they say otherwise.
+/// `std::invalid_argument`. The methods may be called from any thread unless they say otherwise. Only one
+/// copy of the game uses a folder at a time (`FolderLock`).
 ///
 /// Writes and removals reach the disk in the order they were made, so the files always fit together. One
 /// that fails gives false, leaves the old file and waits, with all later ones, for the next to try again.
 /// Meanwhile `Has` and `Read` answer as if it had succeeded. The first failure of a run is reported.
+///
+/// Saves come before logs: a save that finds the disk full first takes the logs' space, and the logs stop
+/// for the rest of the run. A log's own failure is reported apart, once.
 class DataFolder : public EngineService<DataFolder> {
 public:
-    /// An empty path means the user's own folder.
+    /// An empty path means the user's own folder. Throws `FolderInUse`.
     explicit DataFolder(std::filesystem::path location);
     ~DataFolder();
 
     std::filesystem::path PathOf(std::string_view name) const;
+    /// True also when the system cannot tell, so that a save out of reach is not taken for a missing one.
     bool Has(std::string_view name) const;
-    /// None when there is no such file. Throws `AssetError` when there is one that cannot be read.
+    /// None when there is no such file. Throws `AssetError` when there is one whose content cannot be used,
+    /// and `ReadError` when it could not be read.
     std::optional<std::string> Read(std::string_view name);
 
     /// Replaces the file atomically: a crash leaves the old content or the new.
@@ -36,12 +44,16 @@ public:
     /// Whether a failed write or removal is waiting.
     bool IsBehind() const { return behind; }
     /// For logs, which are not worth a sync. A file that would pass `rotateAtBytes` first replaces
-    /// `name`.1.
+    /// `name`.1, its oldest part.
     bool Append(std::string_view name, std::string_view text, std::uintmax_t rotateAtBytes);
 
     /// Moves a file that could not be understood to a name no other file has, and says so. If it cannot
     /// be moved, it is never written over or removed. Main thread only.
     void SetAside(std::string_view name, std::string_view reason);
+    /// For a save that `Read` could not reach: from now to the end of the run, changes are kept in memory
+    /// only, so that no file is replaced by what this run made of defaults. `reason` is the error's.
+    void HoldChanges(std::string_view reason);
+    bool IsHolding() const { return holding; }
 
     /// Logs the first failure, if it has not been logged. Main thread only; the engine calls it.
     void ReportFailure();
@@ -56,23 +68,35 @@ private:
 
     bool Submit(Change change);
     bool Apply(const Change& change);
+    /// Frees the logs' space for a save, oldest part first. False when there is none left to free.
+    bool MakeRoom();
+    void NoteFailure(std::string& note, const std::filesystem::path& path, const std::system_error& error);
     std::optional<Change> LatestWaiting(std::string_view name) const;
     bool IsOnDisk(std::string_view name) const;
     /// The new name, or none when the file is still in its place.
     std::optional<std::string> MoveAside(std::string_view name);
     void SecureIfUnreadable(std::string_view name);
+    /// What killed copies left behind. Only while this copy holds the folder alone.
+    void RemoveTemporaries();
     template <class Operation>
     bool Attempt(std::string_view name, Operation operation);
 
     std::filesystem::path folder;
+    FolderLock lock;
     Disk disk;
 
     mutable std::mutex backlogMutex;  ///< Held while the backlog is being written.
     std::deque<Change> backlog;
     std::atomic<bool> behind = false;
+    std::atomic<bool> holding = false;
+    std::atomic<bool> logsStopped = false;
 
     std::mutex mutex;                               ///< Guards what follows.
     std::set<std::string, std::less<>> unreadable;  ///< Files still waiting to be moved aside.
+    std::set<std::string, std::less<>> logs;        ///< Appended to in this run.
     std::string firstFailure;
+    std::string heldFor;
+    std::string logFailure;
     bool failureReported = false;
+    bool logFailureReported = false;
 };

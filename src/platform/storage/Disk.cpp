@@ -1,12 +1,24 @@
 #include "platform/storage/Disk.h"
 
+#include <array>
 #include <cerrno>
-#include <system_error>
+#include <csignal>
+#include <span>
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view TemporaryMark = ".tmp-";
+/// Names taken by something else are stepped round; this many in a row means something is wrong.
+constexpr int TemporaryAttempts = 100;
+
+}  // namespace
 
 template <class Call>
 auto Disk::Operate(Call call) {
@@ -19,11 +31,21 @@ auto Disk::Operate(Call call) {
     return result;
 }
 
+/// An open regular file, closed when this goes.
 class Disk::File {
 public:
-    File(Disk& owner, const fs::path& path, int flags)
-        : disk(owner),
-          descriptor(disk.Operate([&] { return open(path.c_str(), flags | O_CLOEXEC, Permissions); })) {}
+    /// Takes over a descriptor, and refuses it unless it is a regular file.
+    File(Disk& owner, int descriptor) : disk(owner), descriptor(descriptor) {
+        struct stat status {};
+        try {
+            disk.Operate([&] { return fstat(descriptor, &status); });
+            if (!S_ISREG(status.st_mode)) throw Refusal(std::errc::invalid_argument, "not a regular file");
+        } catch (const std::system_error&) {
+            close(descriptor);
+            throw;
+        }
+    }
+    File(Disk& owner, const fs::path& path, int flags) : File(owner, Open(owner, path, flags)) {}
     ~File() { close(descriptor); }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
@@ -40,28 +62,48 @@ public:
         disk.Operate([&] { return fsync(descriptor); });
     }
 
-private:
+    static constexpr int Flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     static constexpr mode_t Permissions = 0644;
+
+private:
+    static int Open(Disk& disk, const fs::path& path, int flags) {
+        try {
+            return disk.Operate([&] { return open(path.c_str(), flags | Flags, Permissions); });
+        } catch (const std::system_error& error) {
+            // What a pipe without a reader, or a device without its hardware, answers.
+            if (error.code().value() == ENXIO)
+                throw Refusal(std::errc::invalid_argument, "not a regular file");
+            throw;
+        }
+    }
 
     Disk& disk;
     int descriptor;
 };
 
+Disk::Disk() {
+    // Otherwise the kernel ends the process at the limit.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 std::string Disk::Read(const fs::path& path) {
-    File file(*this, path, O_RDONLY | O_NONBLOCK);
+    File file(*this, path, O_RDONLY);
     std::string content;
     std::array<char, 4096> buffer;
     while (const std::size_t count = file.Read(buffer)) {
         content.append(buffer.data(), count);
-        if (content.size() > LargestFile) throw std::system_error(EFBIG, std::generic_category());
+        if (content.size() > LargestFile)
+            throw Refusal(std::errc::file_too_large, "larger than a save can be");
     }
     return content;
 }
 
 void Disk::Replace(const fs::path& path, std::string_view content) {
-    const fs::path temporary = path.string() + ".tmp";
+    if (content.size() > LargestFile) throw Refusal(std::errc::file_too_large, "larger than a save can be");
+    int descriptor = -1;
+    const fs::path temporary = CreateTemporary(path, descriptor);
     try {
-        File file(*this, temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        File file(*this, descriptor);
         file.Write(content);
         file.Sync();
         Rename(temporary, path);
@@ -69,6 +111,32 @@ void Disk::Replace(const fs::path& path, std::string_view content) {
         unlink(temporary.c_str());
         throw;
     }
+}
+
+fs::path Disk::CreateTemporary(const fs::path& path, int& descriptor) {
+    for (int attempt = 1;; ++attempt) {
+        const fs::path name = fmt::format("{}{}{}-{}", path.string(), TemporaryMark, getpid(), ++temporaries);
+        try {
+            descriptor = Operate([&] {
+                return open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | File::Flags,
+                            File::Permissions);
+            });
+            return name;
+        } catch (const std::system_error& error) {
+            if (error.code().value() != EEXIST || attempt == TemporaryAttempts) throw;
+        }
+    }
+}
+
+bool Disk::IsTemporaryName(std::string_view fileName) {
+    const auto mark = fileName.rfind(TemporaryMark);
+    if (mark == fileName.npos || mark == 0) return false;
+    const std::string_view numbers = fileName.substr(mark + TemporaryMark.size());
+    const auto dash = numbers.find('-');
+    const auto allDigits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+    };
+    return dash != numbers.npos && allDigits(numbers.substr(0, dash)) && allDigits(numbers.substr(dash + 1));
 }
 
 void Disk::Append(const fs::path& path, std::string_view text) {

@@ -4,22 +4,42 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// The file operations behind the data folder. Each throws `std::system_error`. Every system call counts
 /// as one operation, and tests can make any of them fail. Safe from any thread.
+///
+/// No operation waits on anything but the disk: every file is opened without blocking, and one that is not
+/// a regular file (a pipe, a device, a folder) is refused. A write past the process's file-size limit fails
+/// as any other write does.
 class Disk {
 public:
-    /// No save comes near this; a larger file is refused. The time to parse an object grows with the
-    /// square of its keys, so the limit also bounds that.
+    /// No save comes near this; a larger file is refused, and never written. The time to parse an object
+    /// grows with the square of its keys, so the limit also bounds that.
     static constexpr std::size_t LargestFile = 64 << 10;
 
+    /// What no retry can mend: a file that is not a regular one, or too large. Its message says which.
+    struct Refusal : std::system_error {
+        Refusal(std::errc code, const char* reason)
+            : std::system_error(std::make_error_code(code)), reason(reason) {}
+        const char* what() const noexcept override { return reason; }
+        const char* reason;
+    };
+
+    Disk();
+
     std::string Read(const std::filesystem::path& path);
-    /// Through a temporary file, a sync and a rename.
+    /// Through a temporary file that no one else can have made, a sync and a rename. No link is followed
+    /// and nothing already there is opened, so two processes never write into each other's file.
     void Replace(const std::filesystem::path& path, std::string_view content);
     void Append(const std::filesystem::path& path, std::string_view text);
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
     /// A file that is not there counts as removed.
     void Remove(const std::filesystem::path& path);
+
+    /// Whether a file of that name is a temporary one of `Replace`, which a process that was killed may
+    /// have left behind.
+    static bool IsTemporaryName(std::string_view fileName);
 
     /// Makes the `nth` operation from now (1 is the next) fail as on a full disk; with `andAllLater`,
     /// every one after it too.
@@ -38,8 +58,11 @@ private:
     /// Counts an operation and runs `call`, which follows the system's convention of -1 and errno.
     template <class Call>
     auto Operate(Call call);
+    /// Creates a file of a new name beside `path`, and gives that name.
+    std::filesystem::path CreateTemporary(const std::filesystem::path& path, int& descriptor);
 
     std::atomic<long> operations = 0;
     std::atomic<long> firstFailing = Never;
     std::atomic<long> lastFailing = Never;
+    std::atomic<long> temporaries = 0;  ///< Makes each temporary name of this process new.
 };

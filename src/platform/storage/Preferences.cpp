@@ -26,6 +26,9 @@ Preferences::Preferences()
     } catch (const AssetError& error) {
         values.clear();
         DataFolder::Current().SetAside(FileName, error.what());
+    } catch (const ReadError& error) {
+        values.clear();
+        DataFolder::Current().HoldChanges(error.what());
     }
 }
 
@@ -50,7 +53,10 @@ void Preferences::SetFloat(std::string_view key, float value) {
 }
 
 bool Preferences::HasKey(std::string_view key) {
-    return Current().values.contains(key);
+    const auto found = Current().values.find(key);
+    if (found == Current().values.end()) return false;
+    found->second.used = true;
+    return true;
 }
 
 void Preferences::DeleteKey(std::string_view key) {
@@ -62,6 +68,10 @@ void Preferences::Flush() {
     self.writer->WaitUntilIdle();  // A write under way may yet fail, and must then be repeated.
     self.SaveIfNeeded();
     self.writer->WaitUntilIdle();
+}
+
+void Preferences::SaveNow() {
+    Current().SaveIfNeeded();
 }
 
 void Preferences::EndFrame(float realSeconds) {
@@ -76,45 +86,55 @@ void Preferences::Load() {
     if (!text) return;
     for (const auto& [key, member] : JsonNode::Parse(*text, std::string(FileName)).Members()) {
         if (!member.IsNumber()) member.Fail("must be a number");
-        values[key] = member.Value();
+        values[key].value = member.Value();
     }
 }
 
 void Preferences::Store(std::string_view key, Json value) {
-    Json& stored = values[std::string(key)];
-    if (stored == value) return;
-    stored = std::move(value);
+    Entry& stored = values[std::string(key)];
+    stored.used = true;
+    if (stored.value == value) return;
+    stored.value = std::move(value);
     changed = true;
 }
 
 double Preferences::Number(std::string_view key, double fallback) const {
     const auto found = values.find(key);
     if (found == values.end()) return fallback;
-    const auto* whole = found->second.GetIf<std::int64_t>();
-    return whole ? static_cast<double>(*whole) : *found->second.GetIf<double>();
+    found->second.used = true;
+    const auto* whole = found->second.value.GetIf<std::int64_t>();
+    return whole ? static_cast<double>(*whole) : *found->second.value.GetIf<double>();
 }
 
 void Preferences::SaveIfNeeded() {
     // Writing them again retries whatever else has failed, off the main thread.
-    if (!std::exchange(changed, false) && !DataFolder::Current().IsBehind()) return;
+    const DataFolder& folder = DataFolder::Current();
+    if (!std::exchange(changed, false) && (!folder.IsBehind() || folder.IsHolding())) return;
     WriteText();
     writer->Submit(text);
 }
 
-// As `Json::Dump(true)` writes the object, but into kept storage.
 void Preferences::WriteText() {
+    Compose();
+    if (text.size() <= Disk::LargestFile) return;
+    std::erase_if(values, [](const auto& member) { return !member.second.used; });
+    Compose();
+}
+
+// As `Json::Dump(true)` writes the object, but into kept storage.
+void Preferences::Compose() {
     text.clear();
-    if (values.empty()) {
-        text += "{}\n";
-        return;
-    }
     text += "{\n";
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, entry] : values) {
         text += JsonText::Indent;
         JsonText::AppendString(text, key);
         text += ": ";
-        JsonText::AppendNumber(text, value);
+        JsonText::AppendNumber(text, entry.value);
         text += ",\n";
+    }
+    if (text.size() == 2) {
+        text = "{}\n";
+        return;
     }
     text.erase(text.size() - 2, 1);  // The last member has no comma.
     text += "}\n";

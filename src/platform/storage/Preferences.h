@@ -12,11 +12,15 @@ class BackgroundWriter;
 
 /// Numbers kept by key in prefs.json. A change reaches the disk within a second, always together with
 /// the rest of its frame's changes, and when the engine ends.
+///
+/// Keys that the game does not know, from another version or another hand, are kept, but only as long as
+/// the file stays small enough to be read back: a file that would outgrow `Disk::LargestFile` loses the
+/// keys that this run has neither read nor set.
 class Preferences : public EngineService<Preferences> {
 public:
     static constexpr std::string_view FileName = "prefs.json";
 
-    /// A file that cannot be read is set aside.
+    /// A file that cannot be understood is set aside; one that cannot be reached holds every save back.
     Preferences();
     ~Preferences();
 
@@ -32,17 +36,27 @@ public:
     /// Saves now and waits for the disk: for going to the background, or before a change to another
     /// file that must not get there first.
     static void Flush();
+    /// Hands the changes to the disk now, without waiting: for a change that must follow another file's
+    /// as closely as it can.
+    static void SaveNow();
 
     void EndFrame(float realSeconds);
 
 private:
+    struct Entry {
+        Json value;
+        mutable bool used = false;  ///< Read or set in this run.
+    };
+
     void Load();
     void Store(std::string_view key, Json value);
     double Number(std::string_view key, double fallback) const;
     void SaveIfNeeded();
+    /// Leaves out the unused keys when they would make the file too large.
     void WriteText();
+    void Compose();
 
-    std::map<std::string, Json, std::less<>> values;
+    std::map<std::string, Entry, std::less<>> values;
     /// The file's text, kept between saves with the writer's own strings, so that a save allocates nothing.
     std::string text;
     std::unique_ptr<BackgroundWriter> writer;

@@ -19,11 +19,12 @@ void ArrowRainSkillController::Initilialize() {
 
 void ArrowRainSkillController::ActivateSkill(Callback callback) {
     SkillCompletedCallback = std::move(callback);
-    CreateSpears(skillData->count);
+    spearCount = skillData->count;
+    CreateSpears();
     OnComplete();
 }
 
-void ArrowRainSkillController::CreateSpears(int spearCount) const {
+void ArrowRainSkillController::CreateSpears() const {
     const PrefabManager& factory = GameManager::Instance().PrefabManager();
     const Vec3 first = localLimits[0]->LocalPosition();
     const float gap = Distance(first, localLimits[1]->LocalPosition()) / std::max(spearCount - 1, 1);

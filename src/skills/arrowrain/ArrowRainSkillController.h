@@ -11,8 +11,9 @@ public:
     void ActivateSkill(Callback callback) override;
 
     std::array<Ref<Transform>, 2> localLimits;  ///< The row runs from the first toward +X.
+    int spearCount = 10;                        ///< Of the present activation: the record's `count`.
     Vec2 RangeLimits;                           ///< The shortest and the longest flight, in local Z.
 
 private:
-    void CreateSpears(int spearCount) const;
+    void CreateSpears() const;
 };

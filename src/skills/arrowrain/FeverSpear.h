@@ -26,4 +26,6 @@ private:
 class FeverSpearOLD : public GameComponent {
 public:
     void Move(float delay);
+
+    bool canInteract = true;  ///< Not read: it hits nothing.
 };

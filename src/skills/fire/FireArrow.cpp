@@ -75,6 +75,7 @@ Sequence FireArrow::StartSpell() {
 void FireArrow::SetParticle() {
     const Vec3 tip = ActionManager::SpearTipTransform()->Position();
     const Ref<FireField> patch = TakePatch();
+    last = patch;
     patch->GetTransform().SetPosition({tip.x, PatchHeight, tip.z});
     patch->Init(skillData->skillEffectTime, [this, patch] {
         particleList.push_back(patch);

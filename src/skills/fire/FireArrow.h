@@ -34,6 +34,7 @@ private:
     std::vector<Ref<FireField>> particleList;  ///< The patches that have gone out, oldest first.
     Ref<Transform> fireParent;
     SequenceHandle spell;
+    Ref<FireField> last;  ///< The patch dropped last. Not read.
 
     // The trail's systems and their authored rates.
     std::vector<Ref<ParticleSystem>> particles;

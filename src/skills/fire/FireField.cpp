@@ -14,14 +14,15 @@ void FireField::Create() {
 }
 
 void FireField::Init(float time, std::function<void()> action) {
+    this->time = time;
     Object().SetActive(true);
     col->SetEnabled(true);
     for (std::size_t index = 0; index < particles.size(); ++index)
         particles[index]->emission.rateOverTime = emissionList[index];
-    StartSequence(Burn(time, std::move(action)));
+    StartSequence(Burn(std::move(action)));
 }
 
-Sequence FireField::Burn(float time, std::function<void()> action) {
+Sequence FireField::Burn(std::function<void()> action) {
     co_await Seconds(time);
     for (const auto& system : particles)
         RampEmission(system, &ParticleEmission::rateOverTime, 0, fireDeactiveTime);

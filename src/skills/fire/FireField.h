@@ -16,10 +16,11 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
 
+    float time = 3;              ///< Seconds it burns: the present use's.
     float fireDeactiveTime = 2;  ///< Seconds of the fade.
 
 private:
-    Sequence Burn(float time, std::function<void()> action);
+    Sequence Burn(std::function<void()> action);
 
     std::vector<float> emissionList;  ///< The authored rate of each of `particles`.
     std::vector<Ref<ParticleSystem>> particles;

@@ -35,10 +35,12 @@ void FreezeManager::ShowBlast(Vec3 center, float radius) const {
 void FreezeManager::Freeze(const Ref<EnemyBaseController>& enemy) {
     enemy->OnSkillInteract(SkillType::Freeze, skillData.get(),
                            [this](EnemyBaseController& frozen) { AddSmoke(frozen); });
-    Defer(skillData->skillEffectTime, [this, enemy] {
-        if (!enemy) return;
-        enemy->OnSkillInteractFinish(skillType, skillData.get(),
-                                     [this](EnemyBaseController& thawed) { RemoveSmoke(thawed); });
+    unFreezeRun = Defer(skillData->skillEffectTime, [this, enemy] {
+        if (enemy) {
+            enemy->OnSkillInteractFinish(skillType, skillData.get(),
+                                         [this](EnemyBaseController& thawed) { RemoveSmoke(thawed); });
+        }
+        unFreezeRun = {};
     });
 }
 

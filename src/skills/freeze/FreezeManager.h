@@ -15,8 +15,12 @@ public:
 
     FreezeManager();
 
-    void ClearFreezeRun() { freezeRun.Abort(); }
+    void ClearFreezeRun() {
+        freezeRun.Abort();
+        freezeRun = {};
+    }
 
+    float freezeDuration = 0;  ///< Not read: a freeze lasts the record's `skillEffectTime`.
     Template coldParticle;     ///< The smoke on a frozen enemy.
     Template coolExpParticle;  ///< The blast.
 
@@ -27,5 +31,6 @@ private:
     void AddSmoke(EnemyBaseController& enemy) const;
     void RemoveSmoke(EnemyBaseController& enemy) const;
 
-    DeferredCall freezeRun;
+    DeferredCall freezeRun;    ///< Never set.
+    DeferredCall unFreezeRun;  ///< The thaw scheduled last, until it runs.
 };

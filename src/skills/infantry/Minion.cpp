@@ -1,5 +1,6 @@
 #include "skills/infantry/Minion.h"
 
+#include "enemies/core/EnemyAnimatorController.h"
 #include "flow/map/PathWalking.h"
 #include "foundation/log/Log.h"
 #include "framework/game/GameManager.h"
@@ -25,23 +26,25 @@ void Minion::OnFirstFrame() {
     if (!game.ExecuteGame()) return Explode();  // Created on the frame of the win, too late to hear of it.
     game.GameWin.Attach(this, &Minion::Explode);
 
+    animatorController = GetComponentInChildren<EnemyAnimatorController>();
     auto& path = ActionManager::MinionPath();
-    if (path.empty()) return Leave();
     PathWalking::SortByDistance(path, GetTransform().Position());
-    nextPoint = path.front();
-    // Level, because it starts just above that node and would otherwise face the ground.
-    const Vec3 node = nextPoint->Position();
-    GetTransform().LookAt({node.x, GetTransform().Position().y, node.z});
+    levelPoints = path;
+    if (levelPoints.empty()) return Leave();
+    nextPoint = levelPoints.front();
+    GetTransform().LookAt(nextPoint->Position());
 
     defaultSpeed = speed;
     Tween::ScaleIn(GetTransform(), GrowSeconds).Eased(Ease::OutBack).Unscaled();
 }
 
 void Minion::OnFixedUpdate() {
-    if (nextPoint && PathWalking::Step(GetTransform(), nextPoint->Position(), speed)) ChooseNextPoint();
+    if (canMove && nextPoint && PathWalking::Step(GetTransform(), nextPoint->Position(), speed))
+        ChooseNextPoint();
 }
 
 void Minion::ChooseNextPoint() {
+    if (currentPointIndex >= std::ssize(levelPoints)) return Leave();
     nextPoint = PathWalking::NextPoint(*nextPoint, lastVisitedPoints);
     lastVisitedPoints.push_back(nextPoint);
     if (nextPoint) return;

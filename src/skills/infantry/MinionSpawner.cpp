@@ -16,15 +16,12 @@ void MinionSpawner::Initilialize() {
     SkillBaseController::Initilialize();
     ActionManager::OnWaveLoaded.Attach(this, &MinionSpawner::PlaceMark);
     ActionManager::OnWaveCompleted.Attach(this, &MinionSpawner::HideMark);
-    if (GameManager::Instance().ExecuteGame()) {
-        PlaceMark();
-    } else {
-        HideMark();  // Between two waves there is no road to stand on.
-    }
+    PlaceMark();
 }
 
 void MinionSpawner::PlaceMark() {
     auto& path = ActionManager::MinionPath();
+    if (path.empty()) return HideMark();  // No map is loaded: there is no road to stand on.
     PathWalking::SortByDistance(path, GetTransform().Position());
     particle->GetTransform().SetPosition(path.at(0)->Position() + Axis::Up * MarkHeight);
     particle->SetActive(true);
@@ -41,6 +38,6 @@ void MinionSpawner::Init() {
     minion.GetTransform().SetParent(GetTransform());
     minion.GetTransform().SetPosition(particle->GetTransform().Position());
     minion.SetActive(true);
-    minion.GetComponent<Minion>()->Init(skillData);
+    minion.GetComponent<Minion>()->Init(nullptr, skillData);
     OnComplete();
 }

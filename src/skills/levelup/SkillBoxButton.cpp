@@ -14,11 +14,12 @@ using namespace Varnook;
 
 namespace {
 
-/// COOLDOWN's box tells how much this choice takes off: the record's percentage once it is chosen.
+/// COOLDOWN's box tells the percentage of the level that this choice gives, which is the record's `value`
+/// then, since its definition starts from one increment and adds one for each level.
 std::string Describe(const SkillScriptable& definition, const SkillData& skill) {
     if (skill.skillType != SkillType::CoolDown) return definition.SkillBoxText();
-    const float percent = skill.value + (skill.isPurchased ? definition.UpgradeValues().value : 0);
-    return fmt::format("{}-{:.1f}%", definition.SkillBoxText(), percent);
+    const int level = skill.isPurchased ? skill.skillLevel + 1 : skill.skillLevel;
+    return fmt::format("{}-{:.1f}%", definition.SkillBoxText(), definition.UpgradeValues().value * level);
 }
 
 }  // namespace

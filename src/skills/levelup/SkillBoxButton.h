@@ -5,6 +5,7 @@
 
 class Button;
 class Image;
+class SkillBoxPanel;
 class SkillScriptable;
 class Text;
 
@@ -16,6 +17,7 @@ public:
 
     void OnFirstFrame() override;
 
+    Ref<SkillBoxPanel> skillBoxPanel;  ///< The panel it belongs to.
     Ref<Image> skillBoxImage;
     Ref<Button> skillBoxButton;
     Ref<Text> skillNameText;

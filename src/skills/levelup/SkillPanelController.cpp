@@ -50,7 +50,8 @@ void SkillPanelController::OnCreate() {
 void SkillPanelController::OnFirstMap() {
     GameManager& game = GameManager::Instance();
     game.GameInit.Detach(this, &SkillPanelController::OnFirstMap);
-    CHAPTER = LevelManager::ChapterFileName(game.LevelManager().activeLevelData.chapterIndex);
+    activeLevelData = game.LevelManager().activeLevelData;
+    CHAPTER = LevelManager::ChapterFileName(activeLevelData.chapterIndex);
     ReadData();
 }
 
@@ -112,6 +113,7 @@ void SkillPanelController::UpdatePurchased(bool activateImmediately) {
         purchasedSkills.push_back(skill->skillType);
         const Ref<SkillBar> slot = Varnook::ListExt::RemoveFirst(skillBars);
         GetSkillScriptable(skill->skillType)->Init(skill, *slot, activateImmediately);
+        activatedSkillBars.push_back(slot);
     }
 }
 

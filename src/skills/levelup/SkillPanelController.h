@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/levels/LevelFunnelData.h"
 #include "skills/slots/SkillScriptable.h"
 
 class ExperienceController;
@@ -15,6 +16,8 @@ public:
     void IncrementExperienceLevel() { ++saveData->experienceLevel; }
     /// Empty until the scene's first map has started.
     const std::shared_ptr<ChapterData>& SaveData() const { return saveData; }
+    const std::vector<SkillScriptable>& DefaultSkillDatas() const { return defaultSkillDatas; }
+    std::vector<Ref<SkillBar>>& SkillBars() { return skillBars; }
 
     void OnCreate() override;
     void OnFixedUpdate() override;
@@ -35,8 +38,10 @@ private:
     void OnWaveCompleted();
 
     std::shared_ptr<ChapterData> saveData;
-    std::vector<SkillType> purchasedSkills;  ///< Those that have a slot.
-    std::string CHAPTER;                     ///< The name of the chapter's record file.
+    std::vector<SkillType> purchasedSkills;         ///< Those that have a slot.
+    std::string CHAPTER;                            ///< The name of the chapter's record file.
+    LevelFunnelData activeLevelData;                ///< The first wave that the scene set up.
+    std::vector<Ref<SkillBar>> activatedSkillBars;  ///< The slots handed out, in that order.
     /// From a won wave's save until the next wave runs. A change made then still belongs to the won wave.
     bool waveSaved = false;
 };

@@ -28,13 +28,15 @@ void ElectricSpikeSkill::Initilialize() {
 
 void ElectricSpikeSkill::SitOnSpear() {
     arc->SetEnabled(false);
-    Ride(ActionManager::SpearTipTransform(), SeatOnSpear);
+    startParent = ActionManager::SpearTipTransform();
+    Ride(startParent, SeatOnSpear);
     Object().SetActive(true);
 }
 
 void ElectricSpikeSkill::Activate() {
     enemies = ActionManager::Enemies();
-    pierceIndex = skillData->count;
+    pierceAmount = skillData->count;
+    pierceIndex = pierceAmount;
     SitOnSpear();
     spikeCoroutine.Stop();
     spikeCoroutine = StartSequence(Electric());

@@ -37,5 +37,7 @@ private:
 
     std::vector<Ref<EnemyBaseController>> enemies;  ///< The candidates of the present chain.
     SequenceHandle spikeCoroutine;
-    int pierceIndex = 0;  ///< Strikes left.
+    int pierceAmount = 0;        ///< Strikes of the present chain: the record's `count`.
+    int pierceIndex = 0;         ///< Strikes left.
+    Ref<Transform> startParent;  ///< The spear tip, where the spike sits while armed.
 };

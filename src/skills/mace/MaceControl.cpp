@@ -36,6 +36,7 @@ void MaceControl::Activate() {
 
 void MaceControl::MaceInit() {
     if (!maceOpened) MaceState(true, tweenTime);
+    ActionManager::OnArrowStartToReturn.Detach(this, &MaceControl::MaceInit);
 }
 
 void MaceControl::CloseMace() {

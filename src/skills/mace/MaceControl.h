@@ -13,7 +13,8 @@ public:
     MaceControl();
 
     void Initilialize() override;
-    /// Opens it where it is, unless it is open.
+    /// Opens it where it is, unless it is open, and leaves `OnArrowStartToReturn` if it was called from
+    /// there.
     void MaceInit();
     /// The nearest of `spearPoints`, and the first of equals.
     Ref<Transform> FindClosest(const EnemyBaseController& enemy) const;

@@ -5,7 +5,9 @@
 #include "framework/types/OfferDataScriptable.h"
 #include "platform/scene/Component.h"
 
+class AnalyticsManager;
 class Button;
+class GameManager;
 class Image;
 class Text;
 
@@ -19,5 +21,7 @@ public:
     Ref<Button> noThanksButton;
     Ref<Text> offerText;
     Ref<Image> offerImage;
+    GameManager* gameManager = nullptr;            ///< Never set, as nothing runs the panel.
+    AnalyticsManager* analyticsManager = nullptr;  ///< Likewise.
     std::optional<OfferDataScriptable> currentOffer;
 };

@@ -17,8 +17,9 @@ public:
     void OnFixedUpdate() override;
 
     Template orbPrefab;
-    Ref<Transform> anchor;  ///< The hub that turns, with the orbs as its children.
-    Ref<Transform> placer;  ///< Turned to each orb's angle to find its place.
+    Ref<Transform> anchor;    ///< The hub that turns, with the orbs as its children.
+    Ref<Transform> placer;    ///< Turned to each orb's angle to find its place.
+    float rotationSpeed = 0;  ///< Not read: the ring turns by the record's `value`.
     float radius = 0;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Templates.h"
+#include "platform/time/DeferredCall.h"
 #include "skills/slots/ShotSkill.h"
 
 /// POISONOUS: from the turn, a cloud of size `value` rides the spear and poisons every enemy that enters it.
@@ -18,6 +19,7 @@ public:
     /// The cloud. Its trigger lies here and reports to the controller, because the rope switches off the
     /// colliders of the spear tip's own children.
     Ref<SceneObject> poisonArea;
+    float scaleFactor = 0.8f;  ///< Not read: the cloud's size is the record's `value`.
     Template fumes;  ///< What the cloud trails. It is harmless, and thins out after the cloud has gone.
 
 private:
@@ -27,4 +29,5 @@ private:
     void RemoveCloud();
 
     Ref<SceneObject> trailedFumes;
+    DeferredCall poisonRun;  ///< Not used: the completion that ends the cloud is never aborted.
 };

@@ -32,7 +32,6 @@ std::vector<SkillDataPtr> Draw(int count) {
 void ChestPanel::Offer() {
     DrawOffers();
     PrefManager::SetCanActivateChest(false);
-    if (skillDatas.empty()) return;
 
     Tween::Kill(*this);  // Those of an earlier chest.
     Tween::Scale(freeButton->GetTransform(), 1, PopSeconds)
@@ -50,10 +49,12 @@ void ChestPanel::DrawOffers() {
     const auto owned = std::ranges::find(skillDatas, true, &SkillData::isPurchased);
     if (owned == skillDatas.end()) {
         skillDatas = Draw(OfferCount);
-        return;
+    } else {
+        std::rotate(skillDatas.begin(), owned, owned + 1);
+        if (std::ssize(skillDatas) > OfferCount) skillDatas.resize(OfferCount);
     }
-    std::rotate(skillDatas.begin(), owned, owned + 1);
-    if (std::ssize(skillDatas) > OfferCount) skillDatas.resize(OfferCount);
+    skillTypes.clear();
+    for (const SkillDataPtr& skill : skillDatas) skillTypes.push_back(skill->skillType);
 }
 
 void ChestPanel::ShowOffers() {
@@ -85,7 +86,7 @@ void ChestPanel::RevealTheRest() {
 }
 
 void ChestPanel::OnFreeButton() {
-    Take(std::span(skillDatas).first(1));
+    Take(std::span(skillDatas).first(std::min<std::size_t>(skillDatas.size(), 1)));
     Report(EventMessageType::chest_panel_get_one_button);
     AnalyticsManager::Instance().ButtonEvent(EventMessageType::chest_panel_get_one_button,
                                              EventMessageType::chest_panel);
@@ -108,7 +109,5 @@ void ChestPanel::Take(std::span<const SkillDataPtr> skills) {
 }
 
 void ChestPanel::Report(EventMessageType button) const {
-    std::vector<SkillType> skillTypes;
-    for (const SkillDataPtr& skill : skillDatas) skillTypes.push_back(skill->skillType);
     AnalyticsManager::Instance().ChestPanelEvent(button, skillTypes);
 }

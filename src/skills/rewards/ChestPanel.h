@@ -10,7 +10,7 @@ class Image;
 class Text;
 
 /// Opened by a chest: shows three skills, and gives the first for nothing or all for an advertisement.
-/// With nothing to offer it stays shut.
+/// With nothing to offer it opens all the same, shows no skill, and either button takes nothing.
 class ChestPanel : public PickupPanel {
 public:
     ChestPanel() : PickupPanel(CollectableItemType::Chest) {}
@@ -38,4 +38,5 @@ private:
     void Report(EventMessageType button) const;
 
     std::vector<SkillDataPtr> skillDatas;
+    std::vector<SkillType> skillTypes;  ///< Those of the present offer, in its order, for analytics.
 };

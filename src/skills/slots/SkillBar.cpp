@@ -17,7 +17,8 @@ constexpr float FirstActivationSeconds = 0.2f;
 }  // namespace
 
 void SkillBar::SetIcon(const Sprite& icon, SkillDataPtr data) {
-    GetComponent<Image>()->sprite = icon;
+    skillIcon = GetComponent<Image>();
+    skillIcon->sprite = icon;
     skillData = std::move(data);
 }
 
@@ -30,7 +31,7 @@ void SkillBar::Initialize(SkillBaseController& baseController, bool activateImme
     ActionManager::OnExperienceFull.Attach(this, [] { ActionManager::ControlSkillStatus.Raise(false); });
     ActionManager::OnSaveSkill.Attach(this, &SkillBar::OnRecordsChanged);
     ActionManager::OnSkillPurchasedOrUpdate.Attach(this, [this](const SkillDataPtr&) {
-        OnRecordsChanged();
+        RewriteLevel();
         ActionManager::ControlSkillStatus.Raise(true);
     });
     if (CallbackType() == SkillCallbackType::NoCallback) return;
@@ -75,11 +76,16 @@ void SkillBar::Activate() {
     });
 }
 
-// A chest does not say which records it changed, so an upgrade is known by the level.
+// A chest raises only `OnSaveSkill` and does not say which records it changed, so its upgrade is known
+// by the level. A level-up's upgrade has rewritten the level already, on `OnSkillPurchasedOrUpdate`.
 void SkillBar::OnRecordsChanged() {
-    if (std::exchange(shownLevel, skillData->skillLevel) == skillData->skillLevel) return;
+    if (RewriteLevel() && skillBaseController) skillBaseController->OnTaken();
+}
+
+bool SkillBar::RewriteLevel() {
+    if (std::exchange(shownLevel, skillData->skillLevel) == skillData->skillLevel) return false;
     skillLevelText->text = std::to_string(shownLevel);
-    if (skillBaseController) skillBaseController->OnTaken();
+    return true;
 }
 
 void SkillBar::WaveCompleted() {

@@ -29,9 +29,12 @@ private:
     void ActivateCooldownImmediately();
     void Activate();
     void OnRecordsChanged();
+    /// False when the record's level is the one shown.
+    bool RewriteLevel();
     void WaveCompleted();
     void WaveStarted();
 
+    Ref<Image> skillIcon;  ///< The slot's own image, found when the icon is set.
     Ref<SkillBaseController> skillBaseController;
     SkillDataPtr skillData;
     int shownLevel = 0;

@@ -1,10 +1,12 @@
 #include "skills/slots/SkillBaseController.h"
 
 #include "framework/game/GameManager.h"
+#include "framework/game/VarnEnum.h"
 #include "framework/hub/ActionManager.h"
 
 void SkillBaseController::Initilialize() {
     skillData = ActionManager::GetSkillData(skillType);
+    skillEnemyAnimation = VarnEnum::GetSkillAnimation(skillType);
 }
 
 void SkillBaseController::OnComplete() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/types/AnimationType.h"
 #include "framework/types/SkillData.h"
 #include "platform/scene/SceneObject.h"
 
@@ -14,8 +15,9 @@ public:
     virtual void Initilialize();
     /// Acts or arms itself, keeps `callback` in `SkillCompletedCallback` and calls `OnComplete` when done.
     virtual void ActivateSkill(Callback callback) = 0;
-    /// Once for each purchase or upgrade of this skill, from a level-up or a chest, after `Initilialize` and
-    /// after the record has changed. Never for a skill that is only loaded.
+    /// Once for each purchase of this skill and each upgrade from a chest, after `Initilialize` and after the
+    /// record has changed: the changes that no `OnSkillPurchasedOrUpdate` brings to a handler of this
+    /// behaviour. Never for a skill that is only loaded.
     virtual void OnTaken() {}
 
     SkillType skillType = SkillType::ArrowRain;
@@ -31,5 +33,7 @@ protected:
     void Hide() { Object().SetActive(false); }
 
     SkillDataPtr skillData;  ///< The chapter's shared record: read it afresh, upgrades change it.
+    /// How an enemy moves while the skill acts on it. Set at set-up; enemies choose their own clip.
+    AnimationType skillEnemyAnimation = AnimationType::NormalRun;
     Callback SkillCompletedCallback;
 };

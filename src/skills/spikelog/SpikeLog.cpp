@@ -46,24 +46,25 @@ constexpr char SpinTween[] = "LogSpikeRotate";
 }  // namespace
 
 void SpikeLog::ActivateSkill(float bodyLenght, float bounceAmount, float doTime, int hitAmount) {
+    this->bodyLenght = bodyLenght;
     modelBounceAmount = bounceAmount;
     modelBounceDoTime = doTime;
-    hitIndex = hitAmount;
-    Initilialize(bodyLenght);
+    totalHitAmount = hitAmount;
+    Initilialize();
     Object().SetActive(true);
     isAvailable = false;
     ThrowMe();
 }
 
-void SpikeLog::Initilialize(float bodyLenght) {
+void SpikeLog::Initilialize() {
     if (player) return;
     player = Player::Instance()->GetTransform();
     body->SetLocalScale({bodyLenght, body->LocalScale().y, body->LocalScale().z});
-    InitSpikes(bodyLenght);
+    InitSpikes();
     col->height = FloatExt::Remap(bodyLenght, Lengths.x, Lengths.y, CapsuleHeights.x, CapsuleHeights.y);
 }
 
-void SpikeLog::InitSpikes(float bodyLenght) const {
+void SpikeLog::InitSpikes() const {
     Transform& spikes = SceneObject::Create("SpikeParent").GetTransform();
     const int rings = static_cast<int>(bodyLenght / offsetBetweenSpikes * SpikedUnitsPerLength);
     for (int ring = 0; ring < rings; ++ring) {
@@ -82,6 +83,7 @@ void SpikeLog::InitSpikes(float bodyLenght) const {
 }
 
 void SpikeLog::ThrowMe() {
+    hitIndex = totalHitAmount;
     const Vec3 launcher = player->Position();
     const Vec3 start{launcher.x, startYAmount, launcher.z - DropReach};
     const Vec3 landing{launcher.x, RollingY, launcher.z + DropReach};

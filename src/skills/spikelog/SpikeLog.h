@@ -24,6 +24,7 @@ public:
     float rollDoTime = 0;   ///< Seconds.
     float rotateSpeed = 0;  ///< Tens of degrees a second.
     float startYAmount = 0;
+    Vec2 mapClamp{0};               ///< Not read: the log rolls straight along Z, whatever the map's width.
     float offsetBetweenSpikes = 1;  ///< From one ring to the next.
     Template spikePrefab;
     Ref<Transform> model;
@@ -31,8 +32,9 @@ public:
     Ref<CapsuleCollider> col;
 
 private:
-    void Initilialize(float bodyLenght);
-    void InitSpikes(float bodyLenght) const;
+    /// Once, at the first throw: a log keeps the length it was first thrown with.
+    void Initilialize();
+    void InitSpikes() const;
 
     void ThrowMe();
     void Land();
@@ -46,6 +48,8 @@ private:
     Ref<Transform> player;
     float modelBounceAmount = 0;
     float modelBounceDoTime = 0;
-    int hitIndex = 0;  ///< Hits left in this throw.
+    float bodyLenght = 0;
+    int totalHitAmount = 3;  ///< Hits a throw may take.
+    int hitIndex = 0;        ///< Hits left in this throw.
     bool isAvailable = true;
 };

@@ -6,6 +6,8 @@ void CoolDownSkillController::Initilialize() {
     SkillBaseController::Initilialize();
     Ride(ActionManager::SpearTransform());
     HideOnFailure();
+    ActionManager::OnSkillPurchasedOrUpdate.Attach(
+        this, [this](const SkillDataPtr& data) { OnUpgradeOrPurchasedSkill(*data); });
 }
 
 void CoolDownSkillController::OnUpgradeOrPurchasedSkill(const SkillData& data) {

@@ -30,6 +30,10 @@ std::string LevelText(int level) {
 
 }  // namespace
 
+void UpgradeButton::OnCreate() {
+    upgradeButtonImage = GetComponent<Image>();
+}
+
 void UpgradeButton::OnFirstFrame() {
     defaultButtonScale = GetTransform().LocalScale();
     buttonData = SavedUpgrade(buttonType);
@@ -136,11 +140,11 @@ void UpgradeButton::Upgrade(bool rewarded) {
 }
 
 void UpgradeButton::OnOfferAccepted(const OfferDataScriptable& offer) {
-    if (offer.OfferType != buttonType) return;
+    if (offer.OfferType() != buttonType) return;
     temporarilyNotAvailable = true;
     buttonData->notSave = true;
-    buttonData->value = static_cast<float>(offer.OfferedUpgradeValue);
-    buttonData->level = offer.OfferedUpgradeMaxLevel;
+    buttonData->value = static_cast<float>(offer.OfferedUpgradeValue());
+    buttonData->level = offer.OfferedUpgradeMaxLevel();
 
     SetInteractable(false);
     SetRewardedMode(false);

@@ -15,6 +15,7 @@ class Text;
 /// is short, for a rewarded advertisement.
 class UpgradeButton : public GameComponent, public IPointerDownHandler, public IPointerUpHandler {
 public:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -29,7 +30,9 @@ public:
     Ref<Image> upgradeIcon;
     std::vector<Sprite> upgradeCountSprites;  ///< By level, from 1.
     std::vector<Ref<Button>> upgradeButtons;
+    Ref<Image> upgradeButtonImage;  ///< Its own image, found when it is created.
     Color upgradeNameActiveColor;
+    Color upgradeNameDeactiveColor;  ///< Not used: a card that cannot sell greys out.
     Color upgradeNameNotInteractableColor;
 
 private:

@@ -5,6 +5,7 @@
 #include "framework/remote/RemoteManager.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/input/Input.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
@@ -31,7 +32,12 @@ void UpgradePanel::OnCreate() {
 }
 
 void UpgradePanel::OnFirstFrame() {
-    ActionManager::OnUpgrade.Attach(this, [this](const UpgradeData&) { save.Write(); });
+    // A purchase's price follows its upgrade to the disk at once: only a kill between the two writes can
+    // part them, and never the other way round.
+    ActionManager::OnUpgrade.Attach(this, [this](const UpgradeData&) {
+        save.Write();
+        Preferences::SaveNow();
+    });
     ActionManager::OnMouseDown.Attach(this, &UpgradePanel::DeActivateUpgradePanel);
     ActionManager::OnMouseUp.Attach(this, &UpgradePanel::ActivateUpgradePanel);
     // A finger lifted between two waves has not brought the cards back.

@@ -10,7 +10,6 @@ namespace {
 constexpr int Surcharge = 10;
 constexpr float PriceStep = 5;
 constexpr float RangeStep = 175;
-constexpr float MaxRange = 11500;
 
 struct Formula {
     int base;
@@ -59,12 +58,21 @@ UpgradeData UpgradeRules::Upgraded(UpgradeData record) {
             record.value = record.value + RangeStep > MaxRange - 1 ? MaxRange : record.value + RangeStep;
             break;
         case UpgradeType::Income:
-            record.value += RemoteManager::Instance().UpgradeIncomeMultiplier();
+            record.value =
+                std::min(record.value + RemoteManager::Instance().UpgradeIncomeMultiplier(), MaxIncome);
             break;
         default:
             return record;
     }
     ++record.level;
     record.cost = Price(record);
+    return record;
+}
+
+UpgradeData UpgradeRules::WithinBounds(UpgradeData record) {
+    record.level =
+        std::clamp(record.level, 1, record.type == UpgradeType::Count ? MaxCountLevel : HighestLevel);
+    if (record.type == UpgradeType::Range) record.value = std::clamp(record.value, 0.f, MaxRange);
+    if (record.type == UpgradeType::Income) record.value = std::clamp(record.value, 0.f, MaxIncome);
     return record;
 }

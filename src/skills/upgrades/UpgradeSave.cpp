@@ -7,8 +7,6 @@
 namespace {
 
 constexpr int CostWithoutFormula = 10;
-/// Beyond any play, and far enough from the integers' end to count on from.
-constexpr int HighestLevel = 1'000'000;
 
 const DataManager& Files() {
     return GameManager::Instance().DataManager();
@@ -20,7 +18,7 @@ std::optional<std::vector<UpgradeData>> ReadLegacySave() {
 
     Varnook::Log::Message("Old JSON data copied", Varnook::Colors::yellow);
     const JsonDatas& old = records->front();
-    const auto countedFromOne = [](int level) { return std::min(level, HighestLevel) + 1; };
+    const auto countedFromOne = [](int level) { return std::min(level, UpgradeRules::HighestLevel) + 1; };
     return {{{UpgradeType::Count, 0, old.transformCost, countedFromOne(old.transformLevel)},
              {UpgradeType::Range, old.fireForce, old.forceCost, countedFromOne(old.forceLevel)},
              {UpgradeType::Income, old.capacity, old.capacityCost, countedFromOne(old.capacityLevel)}}};
@@ -29,9 +27,7 @@ std::optional<std::vector<UpgradeData>> ReadLegacySave() {
 /// False when the list has a record of that type already.
 bool AddIfNew(std::vector<UpgradeData>& records, UpgradeData record) {
     if (std::ranges::count(records, record.type, &UpgradeData::type) > 0) return false;
-    record.level = std::clamp(record.level, 1,
-                              record.type == UpgradeType::Count ? UpgradeRules::MaxCountLevel : HighestLevel);
-    records.push_back(record);
+    records.push_back(UpgradeRules::WithinBounds(record));
     return true;
 }
 

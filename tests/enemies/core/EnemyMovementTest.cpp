@@ -52,6 +52,18 @@ TEST_F(EnemyMovementTest, NeverTurnsBackAndIsRemovedWithoutMoneyAtADeadEnd) {
     EXPECT_EQ(reports[0].money, 0);
 }
 
+TEST_F(EnemyMovementTest, OnAMapWhosePathHasGoneItIsRemovedWithoutMoney) {
+    LayCorridor({20, 10});
+    const Ref<EnemyBaseController> enemy = Spawn(EnemyType::ChibiEnemy, 0, 19);
+    enemy->speed = 10;
+    RunFrames();
+    path.clear();
+
+    ASSERT_TRUE(RunUntil([&] { return !enemy; }, 0.5f));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].money, 0);
+}
+
 TEST_F(EnemyMovementTest, HeadsForTheNearestNodeAheadOrStandsStill) {
     LayCorridor({20, 12, 10});
     EnemyBaseController& enemy = Stand(EnemyType::ChibiEnemy, 0, 19);

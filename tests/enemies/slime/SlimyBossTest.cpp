@@ -37,6 +37,8 @@ TEST_F(SlimyBossTest, TheSpearSplitsItIntoTwoSmallerSlimesOneOfWhichHopsBack) {
     ASSERT_THAT(Healths(), ElementsAre(3, 3));
     const auto half = Scene::FindAll<SlimyBoss>().back();
     EXPECT_FALSE(half->myCollider->IsEnabled());
+    RunFrames(2);
+    EXPECT_TRUE(Plays(*half, AnimationType::SlimyHit));
 
     ASSERT_TRUE(RunUntil([&] { return half->myCollider->IsEnabled(); }));
     const SlimyInfo& segment = slime->slimyInfo.at(2);
@@ -82,23 +84,31 @@ TEST_F(SlimyBossTest, AFireContactHitsTwiceAndPoisonOnceAndNeitherAgain) {
     }
 }
 
-TEST_F(SlimyBossTest, SlimesHitInTheAirOrAtTheEdgeLandOnTheField) {
+TEST_F(SlimyBossTest, SlimesHitInTheAirLandOnTheRoadBehindThem) {
     const auto slime = Slime();
     slime->GetTransform().SetPositionAndRotation({3, 0.5f, 9}, LookRotation(Axis::Left));
     Hit(*slime, SkillType::Orb);
     RunSeconds(0.2f);
     Hit(*slime, SkillType::Lightning);
     RunSeconds(0.6f);
+    std::vector<float> xs;
     for (const auto& each : Scene::FindAll<SlimyBoss>()) {
         EXPECT_NEAR(each->Position().y, 0.5f, 1e-3f);
-        EXPECT_LE(each->Position().x, 3.25f);
+        xs.push_back(each->Position().x);
     }
+    // The one hit hops in place, and each new one straight back the way it came, off the road if need be.
+    EXPECT_THAT(xs, testing::Each(testing::Ge(3 - 1e-3f)));
+    EXPECT_THAT(xs, testing::Contains(testing::Gt(4)));
 }
 
-TEST_F(SlimyBossTest, ItBouncesClearOfTheBaseEvenOffARoadThatRunsAlongTheWall) {
+TEST_F(SlimyBossTest, ItBouncesBackFromTheBaseByFiveHops) {
     const auto slime = Slime();
-    slime->GetTransform().SetPositionAndRotation({0, 0.5f, 1.9f}, LookRotation(Axis::Left));
-    ASSERT_TRUE(RunUntil([&] { return !strikes.empty() && !slime->baseEntered; }));
+    slime->GetTransform().SetPositionAndRotation({0, 0.5f, 1.9f}, LookRotation(Axis::Back));
+    slime->speed = 0;
+    slime->OnBaseInteract();
+    const float start = slime->Position().z;
+    ASSERT_TRUE(RunUntil([&] { return !slime->baseEntered; }));
+    EXPECT_THAT(slime->Position(), IsNear({0, 0.5f, start + 5 * slime->activeSegment.blobDistance}, 1e-3f));
     EXPECT_TRUE(IsClearOfBase(*slime));
 }
 

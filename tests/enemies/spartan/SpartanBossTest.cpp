@@ -1,5 +1,6 @@
 #include "enemies/spartan/SpartanBossController.h"
 #include "flow/map/LevelController.h"
+#include "foundation/enums/EnumExt.h"
 #include "framework/game/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "support/BossTest.h"
@@ -128,27 +129,52 @@ TEST_F(SpartanBossTest, EachTakesTheFirstGateButNeverTheLast) {
     EXPECT_THAT(Map().SpawnGates(), ElementsAre(gates.back()));
 }
 
-TEST_F(SpartanBossTest, CaughtByTheBaseAtAnyPointOfADrillHeKicksJumpsBackAndWalksOn) {
+TEST_F(SpartanBossTest, CaughtByTheBaseAtAnyPointOfADrillHeKicksShieldedOrNotAndDrillsAgain) {
     using enum AnimationType;
     for (const AnimationType phase :
          {SpartanBossWalk, SpartanBossSummon, SpartanShieldIdle, SpartanBossShieldOnBack}) {
+        SCOPED_TRACE(Varnook::EnumExt::ToString(phase));
         EnterAt(4);
         spartan->spawnSoldierCount = 0;
         RunSeconds(0.6f);  // He is turning toward the base.
         ASSERT_TRUE(RunUntil([&] { return Plays(*spartan, phase); }));
+        const bool shielded = !spartan->IsVulnurable();
+        EXPECT_EQ(shielded, phase == SpartanShieldIdle || phase == SpartanBossShieldOnBack);
         strikes.clear();
         spartan->OnBaseInteract();
+        EXPECT_TRUE(Plays(*spartan, SpartanBossKick));
+        EXPECT_EQ(spartan->IsVulnurable(), !shielded);
 
         ASSERT_TRUE(RunUntil([this] { return !spartan->baseEntered; }));
         EXPECT_EQ(StrikesBy(EventMessageType::spartan_boss_enemy), 1);
         EXPECT_GT(spartan->Position().z, 10.9f);
         EXPECT_TRUE(Plays(*spartan, SpartanBossWalk));
-        EXPECT_GT(spartan->speed, 0);
-        EXPECT_TRUE(spartan->IsVulnurable());
-        EXPECT_THAT(EnabledShapes(), ElementsAre(Walking));
+        EXPECT_EQ(spartan->IsVulnurable(), !shielded);
+        EXPECT_THAT(EnabledShapes(), ElementsAre(shielded ? AllShields : Walking));
         EXPECT_TRUE(RunUntil([this] { return Plays(*spartan, SpartanBossSummon); }, 1.4f));
+        EXPECT_TRUE(RunUntil([this] { return spartan->IsVulnurable() && spartan->speed > 0; }));
         spartan->OnRevive();
     }
+}
+
+TEST_F(SpartanBossTest, TwoCracksInADrillAreAllThatTheShieldsTake) {
+    EnterShielded();
+    spartan->AnimatorController()->SetAnimatorSpeed(0);
+    Hit(*spartan, SkillType::Orb);
+    Hit(*spartan, SkillType::Orb);
+    EXPECT_THAT(ShownShields(), ElementsAre(Middle));
+    // Raised again within the same drill, the side shields outlast any number of hits.
+    spartan->DoSpartanSkill();
+    RunSeconds(0.25f);
+    for (const SkillType skill : {SkillType::Orb, SkillType::Minion}) Hit(*spartan, skill);
+    ThrowAt(ShieldX(FirstSide));
+    EXPECT_THAT(ShownShields(), ElementsAre(Middle, FirstSide, SecondSide));
+
+    spartan->MoveOn();
+    spartan->DoSpartanSkill();
+    RunSeconds(0.25f);
+    Hit(*spartan, SkillType::Orb);
+    EXPECT_THAT(ShownShields(), ElementsAre(Middle, SecondSide));
 }
 
 TEST_F(SpartanBossTest, NoSoldiersComeOnceTheWaveIsLost) {

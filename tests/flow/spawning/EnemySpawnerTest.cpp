@@ -68,6 +68,35 @@ TEST_F(EnemySpawnerTest, ARandomGateIsNeverTheMainOneUnlessItIsTheOnlyOne) {
     EXPECT_THAT(spawnedAt.back(), IsNear(mainGate));
 }
 
+TEST_F(EnemySpawnerTest, AShuffleMovesEveryEnemyThoughMostAreOfOneKind) {
+    // As kinds, a lone chibi before two fast ones could never change places with them all.
+    std::vector<SyncroneWaveData> groups;
+    for (int group = 0; group < 8; ++group) {
+        groups.push_back({.waveEnemies = {{EnemyType::ChibiEnemy, 1}, {EnemyType::EnemyFast, 2}},
+                          .spawnRate = 1,
+                          .spawnTime = 10.f + 10 * group});
+    }
+    StartWith(std::move(groups));
+    const auto& schedule = Scene::FindFirst<EnemySpawner>()->SpawnDatas();
+    ASSERT_THAT(schedule, SizeIs(24));
+    for (std::size_t group = 0; group < 8; ++group)
+        EXPECT_EQ(schedule[3 * group].enemyType, EnemyType::EnemyFast) << "group " << group;
+}
+
+TEST_F(EnemySpawnerTest, WithNoGateLeftTheNextEnemyWaitsForOne) {
+    StartWith({Group(1, 0, 0.5f, 0)});
+    auto& gates = Map().SpawnGates();
+    const auto kept = gates;
+    gates.clear();
+    RunSeconds(1);
+    EXPECT_THAT(spawnedAt, IsEmpty());
+    EXPECT_FALSE(ActionManager::IsSpawningFinish());
+
+    gates = kept;
+    RunFrames();
+    EXPECT_THAT(spawnedAt, ElementsAre(IsNear(kept[0]->GetTransform().Position())));
+}
+
 TEST_F(EnemySpawnerTest, MoneyHoldersWaitOnTheMapFromASecondWaveOn) {
     StartEmptyWave();
     EXPECT_THAT(ActionManager::Enemies(), IsEmpty());

@@ -21,9 +21,12 @@ TEST_F(CanvasManagerTest, ASecondToastStartsOverAtItsButtonEvenWhilePaused) {
     RunSeconds(0.7f);
     EXPECT_NEAR(toast->AnchoredPosition().y, canvas->defaultToastPos.y + 200, 0.1f);
 
+    const float toastX = toast->AnchoredPosition().x;
     canvas->ToastMessage("second", button);
-    EXPECT_NEAR(ScreenCenterOf(*toast).y, ScreenCenterOf(*button).y, 0.1f);
-    RunSeconds(0.9f);
+    EXPECT_EQ(toast->AnchoredPosition(), Vec2(toastX, button->AnchoredPosition().y));
+    RunSeconds(0.6f);
+    EXPECT_NEAR(toast->AnchoredPosition().y, button->AnchoredPosition().y + 200, 0.1f);
+    RunSeconds(0.3f);
     EXPECT_TRUE(canvas->toastMessageGO->IsActive());
     EXPECT_EQ(canvas->toastMessageText->text, "second");
     RunSeconds(0.2f);

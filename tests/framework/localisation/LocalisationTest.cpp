@@ -12,9 +12,12 @@ TEST_F(LocalisationTest, TheDevicesLanguageComesBeforeEnglish) {
     LanguageInitializer& languages = LanguageInitializer::Instance();
     Device::SetSystemLanguage("xx");
     languages.Init();
-    EXPECT_EQ(languages.ActiveLanguage().value().texts.at("RETRY_TEXT"), "RETRY");
+    const LocalizationBase& english = languages.ActiveLanguage().value();
+    EXPECT_EQ(english.RETRY_TEXT, "RETRY");
+    for (const auto& [key, field] : LocalizationBase::TextFields())
+        EXPECT_FALSE((english.*field).empty()) << key;
 
-    languages.Languages.push_back({"xx"});
+    languages.Languages.push_back({.language = "xx"});
     languages.Init();
     EXPECT_EQ(languages.ActiveLanguage().value().Language(), "xx");
 

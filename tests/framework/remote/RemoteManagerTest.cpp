@@ -62,8 +62,11 @@ TEST_F(RemoteManagerTest, AValueThatWouldCrashGivesOneMessageAndItsDefault) {
                                 {"loop_level_funnel", "S1-S999"},
                                 {"chibi_with_diamond_count_normal_level", 2'000'000'000},
                                 {"enemy_money_multiplier", 2'000'000'000},
-                                {"LoseButtonDelay", 1'000'000},
-                                {"dynamic_reward_panel_arrow_speed", -1}};
+                                {"dynamic_reward_panel_arrow_speed", -1},
+                                {"upgrade_count_price_increment_value", -60},
+                                {"upgrade_range_price_increment_value", -1},
+                                {"upgrade_button_income_price", -100},
+                                {"upgrade_income_multiplier", -0.5}};
     for (const auto& [key, value] : unusable) {
         log.messages.clear();
         RemoteConfig::Set(key, value);
@@ -76,7 +79,28 @@ TEST_F(RemoteManagerTest, AValueThatWouldCrashGivesOneMessageAndItsDefault) {
         EXPECT_THAT(remote.GetDynamicRewardedProbability(), ElementsAre(2, 3, 5, 3, 2));
         EXPECT_EQ(remote.ExperienceFunnel().size(), 14u);
         EXPECT_EQ(remote.LevelFunnel().size() + remote.LoopLevelFunnel().size(), 90u);
+        EXPECT_EQ(remote.UpgradeCountPriceIncrementValue(), 60);
+        EXPECT_EQ(remote.UpgradeRangePriceIncrementValue(), 2);
+        EXPECT_EQ(remote.UpgradeButtonIncomePrice(), 100);
+        EXPECT_EQ(remote.UpgradeIncomeMultiplier(), 0.01f);
     }
+}
+
+// Long waits and dear prices are the publisher's to choose.
+TEST_F(RemoteManagerTest, ValuesThatThePlayCanTakeAreLetThrough) {
+    const Json::Object allowed{{"LoseButtonDelay", 1'000'000},
+                               {"revive_offer_time", 3600},
+                               {"LoseButtonDelay", -4},
+                               {"upgrade_range_price_increment_value", 2'000'000'000},
+                               {"new_upgrade_count_price", 2'000'000'000},
+                               {"upgrade_income_multiplier", 1e6}};
+    for (const auto& [key, value] : allowed) RemoteConfig::Set(key, value);
+    const RemoteManager& remote = Reread();
+    EXPECT_THAT(log.messages, testing::IsEmpty());
+    EXPECT_EQ(remote.LoseButtonDelay(), -4);
+    EXPECT_EQ(remote.ReviveOfferTime(), 3600);
+    EXPECT_EQ(remote.UpgradeRangePriceIncrementValue(), 2'000'000'000);
+    EXPECT_EQ(remote.NewUpgradeCountPrice(), 2'000'000'000);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/game/GameManager.h"
 #include "framework/saves/PrefManager.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "support/GameTest.h"
 #include "support/StoredFiles.h"
@@ -15,16 +16,19 @@ TEST_F(ChapterSaveTest, TheSkillsStayOnDiskUntilTheStoredLevelHasLeftThem) {
     PrefManager::SetLevel(15);
     Launch();
     Preferences::Flush();
-    std::filesystem::create_directory(dataFolder.Path() / "prefs.json.tmp");
+    // From now on the disk takes nothing: the level cannot be stored.
+    const auto stopTheDisk = [] { DataFolder::Current().GetDisk().FailOperation(1, true); };
+    stopTheDisk();
     GameManager::Instance().GameFail.Raise();
     EXPECT_TRUE(IsOnDisk("Chapter_1.json"));
 
     Relaunch();
     ASSERT_EQ(PrefManager::GetLevel(), 15);
+    stopTheDisk();
     GameManager::Instance().NextLevel();
     EXPECT_TRUE(IsOnDisk("Chapter_1.json"));
 
-    std::filesystem::remove(dataFolder.Path() / "prefs.json.tmp");
+    DataFolder::Current().GetDisk().StopFailing();
     Relaunch();
     EXPECT_EQ(PrefManager::GetLevel(), 16);
     EXPECT_FALSE(IsOnDisk("Chapter_1.json"));

@@ -2,6 +2,8 @@
 #include <map>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "support/EngineTest.h"
@@ -26,7 +28,8 @@ TEST_F(DataFolderTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndIsReportedOnce
         const bool written = Folder().Write("save", "new");
         ASSERT_EQ(written, !Folder().GetDisk().HasFailed());
         EXPECT_EQ(Stored("save"), written ? "new" : "old");
-        EXPECT_FALSE(Folder().Has("save.tmp"));
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+            EXPECT_FALSE(Disk::IsTemporaryName(entry.path().filename().string()));
         RunFrames();
         if (written) break;
         ++failures;
@@ -150,6 +153,26 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndNamed) {
         EXPECT_THAT(log.messages, ElementsAre(HasSubstr("prefs.json.unreadable")));
         EXPECT_EQ(Stored("prefs.json.unreadable"), damaged);
         EXPECT_TRUE(Folder().Remove("prefs.json.unreadable"));
+    }
+}
+
+// Laid out with a line to each key, a compact file of many short keys would outgrow what can be read.
+TEST_F(PreferencesTest, WhatIsWrittenCanAlwaysBeReadBack) {
+    std::string crowded = R"({"Level":7,"Theirs":1)";
+    for (int key = 0; crowded.size() < Disk::LargestFile - 16; ++key)
+        crowded += fmt::format(R"(,"k{}":1)", key);
+    const std::string small = R"({"Level":7,"Theirs":1})";
+    for (const std::string& file : {crowded + '}', small}) {
+        WriteFile(dataFolder.Path() / "prefs.json", file);
+        RestartEngine();
+        Preferences::SetInt("Level", 8);
+        Preferences::Flush();
+        EXPECT_LE(Stored("prefs.json").size(), Disk::LargestFile);
+        RestartEngine();
+        EXPECT_EQ(Preferences::GetInt("Level"), 8);
+        // Another version's keys are kept when there is room.
+        EXPECT_EQ(Preferences::HasKey("Theirs"), file.size() < 100);
+        EXPECT_THAT(log.messages, testing::IsEmpty());
     }
 }
 

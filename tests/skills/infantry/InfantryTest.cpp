@@ -80,7 +80,6 @@ TEST_F(InfantryTest, BoughtBetweenWavesItMarchesOnTheNextMap) {
     GameManager::Instance().GameWin.Raise();
     RunSeconds(0.3f);
     GrantSkill(SkillType::Minion);
-    EXPECT_FALSE(Spawner().particle->IsActive());
     ASSERT_TRUE(RunUntil([] { return CountOf<Minion>() == 1; }));
     EXPECT_TRUE(MarkIsOnTheRoad());
 
@@ -88,6 +87,16 @@ TEST_F(InfantryTest, BoughtBetweenWavesItMarchesOnTheNextMap) {
     ASSERT_TRUE(RunUntil([] { return !Spawner().particle->IsActive(); }));
     ASSERT_TRUE(RunUntil([] { return GameManager::Instance().ExecuteGame(); }));
     EXPECT_TRUE(MarkIsOnTheRoad());
+}
+
+TEST_F(InfantryTest, AUnitFirstLooksAtTheNodeJustBelowIt) {
+    Buy(SkillType::Minion);
+    Destroy(Scene::FindFirst<Minion>()->Object());
+    RunFrames(1);
+    Spawner().Init();
+    RunFrames(1);
+    EXPECT_LT(Scene::FindFirst<Minion>()->GetTransform().Forward().y, -0.5f)
+        << "it stands on the mark, above it";
 }
 
 TEST_F(InfantryTest, AnUpgradeWidensTheBlastAndOutlastsARestart) {

@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "framework/game/GameManager.h"
 #include "framework/game/VarnEnum.h"
 #include "framework/levels/LevelManager.h"
@@ -180,11 +178,6 @@ TEST_F(LevelUpTest, OnlyBoxesWithAnOfferShowAndWithNoneTheGameGoesOn) {
     CollectOrb();
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0]->upgradedLevelTextPro->text, "2");
-    const std::string offer = Boxes()[0]->skillBoxInfoText->text;
-    ChooseFirst();
-    EXPECT_EQ(Record(SkillType::CoolDown).skillLevel, 2);
-    EXPECT_THAT(offer, testing::EndsWith(fmt::format("-{:.1f}%", Record(SkillType::CoolDown).value)))
-        << "the percentage that the upgrade takes off";
 }
 
 TEST_F(LevelUpTest, AnUnreadableChapterFileIsKeptAsideAndTheChapterStartsFresh) {

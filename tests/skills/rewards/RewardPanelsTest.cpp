@@ -84,6 +84,11 @@ TEST_F(PickupPanelTest, AChestOffersNothingInASceneThatBeganOnABonusWave) {
     RemoteConfig::Set("level_funnel", "B1-S1-FG1");
     StartEmptyWave();
     Collect(CollectableItemType::Chest);
+    EXPECT_TRUE(Shows("ChestAllButton"));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Scene::FindFirst<ChestPanel>()->Offers().empty());
+    RunSeconds(3);  // The free button shows after "LoseButtonDelay" seconds.
+    Tap("ChestOneButton");
     EXPECT_FALSE(Shows("ChestAllButton"));
     EXPECT_EQ(Time::Scale(), 1);
 }

@@ -76,13 +76,13 @@ TEST_F(SkillBarTest, ASkillChosenBetweenWavesWorksFromTheNext) {
     EXPECT_EQ(CallsTo(Automatic).activations, 2);
 }
 
-TEST_F(SkillBarTest, ASkillHearsOfEachPurchaseAndUpgradeButNotOfALoad) {
+TEST_F(SkillBarTest, ASkillHearsOfEachPurchaseAndChestUpgradeButNotOfALoad) {
     const float startValue = GrantSkill(Passive).value;
     GrantSkill(Passive);
     GrantSkillFromChest(Passive);
     GrantSkill(Manual);
     RunSeconds(0.5f);
-    EXPECT_EQ(CallsTo(Passive).takings, 3);
+    EXPECT_EQ(CallsTo(Passive).takings, 2) << "a level-up's upgrade is announced on the hub";
     EXPECT_EQ(CallsTo(Passive).activations, 0);
     EXPECT_EQ(Slot(0).skillLevelText->text, "3");
     EXPECT_FLOAT_EQ(Record(Passive).value,

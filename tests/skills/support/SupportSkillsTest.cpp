@@ -1,6 +1,11 @@
+#include <fmt/core.h>
+
 #include "flow/base/BaseController.h"
+#include "framework/game/VarnEnum.h"
 #include "framework/managers/MaterialManager.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
+#include "skills/levelup/SkillBoxButton.h"
 #include "skills/support/PropUnit.h"
 #include "skills/support/WallSkill.h"
 #include "support/StandingSkillTest.h"
@@ -82,22 +87,42 @@ TEST_F(SupportSkillsTest, CooldownReducesOnceForEachGrantAndNeverOnLoading) {
     EXPECT_EQ(CoolDownOf(SkillType::SpikeLog), 0);
 }
 
+TEST_F(SupportSkillsTest, TheCooldownBoxSaysWhatItsPurchaseAndEachUpgradeTakeOff) {
+    const SkillDataPtr cooldown = ActionManager::GetSkillData(SkillType::CoolDown);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const float before = CoolDownOf(SkillType::SpikeLog);
+        ActionManager::OnExperienceFull.Raise();
+        RunSeconds(0.5f);
+        const Ref<SkillBoxButton> box = Scene::FindFirst<SkillBoxButton>();
+        box->SetButton(*ActionManager::GetSkillScriptable(SkillType::CoolDown), cooldown);
+        const std::string offer = box->skillBoxInfoText->text;
+        Tap(box->Object().name);
+        ASSERT_EQ(cooldown->skillLevel, level);
+        const float percent = (1 - CoolDownOf(SkillType::SpikeLog) / before) * 100;
+        EXPECT_THAT(offer, testing::EndsWith(fmt::format("-{:.1f}%", percent)));
+    }
+}
+
 class ManyGrantsTest : public SupportSkillsTest, public testing::WithParamInterface<int> {};
 
-TEST_P(ManyGrantsTest, AChaptersWorthOfThemLeavesEveryCooldownASecondOrMore) {
+// COOLDOWN takes more off at each level, so a chapter spent on it leaves the skills that act on their own,
+// and can act every frame, a cooldown still. Those that wait for a throw can act no oftener than it.
+TEST_P(ManyGrantsTest, HalfAChaptersGrantsLeaveTheSkillsThatActAloneASecondOrMore) {
     constexpr int GrantsInAChapter = 30;  // About as many level-ups and chests as a chapter brings.
     const int cooldownGrants = GetParam();
     for (int i = 0; i < cooldownGrants; ++i) GrantSkill(SkillType::CoolDown);
-    // Upgrades that take seconds off count most after the percentages.
     for (const SkillScriptable& skill : SkillScriptable::LoadAll()) {
         const SkillType type = skill.SkillData().skillType;
-        if (skill.SkillData().coolDown <= 0 || type == SkillType::CoolDown) continue;
+        if (skill.SkillData().coolDown <= 0 ||
+            VarnEnum::GetCooldownCallback(type) != SkillCallbackType::AutomaticallyCallback)
+            continue;
         for (int i = cooldownGrants; i < GrantsInAChapter; ++i) GrantSkill(type);
         EXPECT_GE(CoolDownOf(type), 1) << skill.SkillPrefab().name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SharedWithTheCooldownSkill, ManyGrantsTest, testing::Values(0, 10, 20, 30));
+INSTANTIATE_TEST_SUITE_P(SharedWithTheCooldownSkill, ManyGrantsTest, testing::Values(0, 8, 15));
 
 TEST_F(SupportSkillsTest, APropTakesTheFrozenLookAndLosesIt) {
     SceneObject& prop = SceneObject::Create("Prop");

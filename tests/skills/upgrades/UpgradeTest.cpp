@@ -1,3 +1,4 @@
+#include "flow/money/Earnings.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/hub/SavedUpgrade.h"
@@ -14,6 +15,7 @@
 #include "skills/upgrades/UpgradeRules.h"
 #include "skills/upgrades/UpgradeSave.h"
 #include "support/GameTest.h"
+#include "support/OwnPermissionsOnly.h"
 #include "support/StoredFiles.h"
 
 namespace {
@@ -125,8 +127,10 @@ TEST_F(UpgradeTest, MoneyIsNeverGoneWithoutItsUpgrade) {
     PrefManager::SetMoney(500);
     Launch();
     Preferences::Flush();
-    const auto obstacle = dataFolder.Path() / "UpgradeData.json.tmp";
-    std::filesystem::create_directory(obstacle);
+    // The upgrade cannot replace a folder that holds something.
+    const auto obstacle = dataFolder.Path() / "UpgradeData.json";
+    std::filesystem::remove(obstacle);
+    std::filesystem::create_directories(obstacle / "in the way");
     Tap("RangeCard");
     GameManager::Instance().RestartLevel();
     RunSeconds(1);
@@ -136,6 +140,53 @@ TEST_F(UpgradeTest, MoneyIsNeverGoneWithoutItsUpgrade) {
     Relaunch();
     EXPECT_EQ(Record(Range).level, 1);
     EXPECT_EQ(PrefManager::GetMoney(), 500);
+}
+
+TEST_F(UpgradeTest, APriceFollowsItsUpgradeToTheDiskInTheSameFrame) {
+    PrefManager::SetMoney(500);
+    Launch();
+    Preferences::Flush();
+    Tap("RangeCard");
+    ASSERT_EQ(PrefManager::GetMoney(), 450);
+    // No further frame runs: the writer has had the money since the purchase.
+    for (int waits = 0;
+         waits < 1000 && ReadFile(dataFolder.Path() / "prefs.json").find("450") == std::string::npos; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_THAT(ReadFile(dataFolder.Path() / "prefs.json"), testing::HasSubstr("\"Money_Float\": 450"));
+    EXPECT_EQ(files.ReadJson<UpgradeData>()->at(1).level, 2);
+}
+
+TEST_F(UpgradeTest, AnUpgradeSaveOutOfReachKeepsItsLevels) {
+    ASSERT_TRUE(files.WriteJson(std::vector<UpgradeData>{{Range, 350, 65, 3}}, WriteMode::Replace));
+    const auto path = dataFolder.Path() / "UpgradeData.json";
+    const std::string paid = ReadFile(path);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    {
+        const OwnPermissionsOnly phone;
+        Launch();
+        EXPECT_EQ(Record(Range).level, 1);
+        RunFrames(2);
+    }
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(ReadFile(path), paid);
+    EXPECT_THAT(log.messages,
+                testing::Contains(testing::HasSubstr("UpgradeData.json cannot be read just now")));
+
+    Relaunch();
+    EXPECT_EQ(Record(Range).level, 3);
+}
+
+TEST_F(UpgradeTest, ValuesBeyondAnyPlayAreBroughtWithinBounds) {
+    ASSERT_TRUE(files.WriteJson(std::vector<UpgradeData>{{Range, 1e30f, 65, 3}, {Income, 3e38f, 100, 2}},
+                                WriteMode::Replace));
+    Launch();
+    EXPECT_EQ(Record(Range).value, UpgradeRules::MaxRange);
+    EXPECT_EQ(Record(Income).value, UpgradeRules::MaxIncome);
+    const float before = PrefManager::GetMoney();
+    Earnings::Credit(2);
+    EXPECT_EQ(PrefManager::GetMoney(), before + 2 * UpgradeRules::MaxIncome);
+    EXPECT_EQ(UpgradeRules::Upgraded(Record(Income)).value, UpgradeRules::MaxIncome);
 }
 
 TEST_F(UpgradeTest, ADamagedSaveGivesTheDefaults) {
@@ -229,7 +280,7 @@ TEST_F(UpgradeTest, TheCardsComeBackWhenTheFingerWasLiftedBetweenWaves) {
 TEST_F(UpgradeTest, AnAcceptedOfferIsUsedButNeverSaved) {
     Launch();
     ActionManager::OnOfferAccepted.Raise(
-        {.OfferType = Income, .OfferedUpgradeMaxLevel = 30, .OfferedUpgradeValue = 3});
+        {.offerType = Income, .offeredUpgradeMaxLevel = 30, .offeredUpgradeValue = 3});
     Tap("RangeCard");
     EXPECT_EQ(Record(Income).value, 3);
     EXPECT_EQ(Card("IncomeCard").upgradePriceText->text, "MAX");

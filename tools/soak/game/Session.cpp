@@ -60,13 +60,18 @@ int Session::TimesSaid(std::string_view text) const {
         log.messages, [text](const std::string& message) { return message.find(text) != message.npos; }));
 }
 
-void Session::RequireNextStartKeeps(const std::filesystem::path& folder, std::span<const Progress> moments) {
+void Session::RequireNextStartKeeps(const std::filesystem::path& folder, std::span<const Progress> moments,
+                                    bool exactly) {
     Session next(folder, 1, Course::FreePlay);
     next.RunFrame();
     const Progress found = Progress::Observe();
     Require(next.TimesSaid("cannot be read") + next.TimesSaid("Cannot save") == 0,
             "the next start complains");
-    Require(std::ranges::any_of(moments, [&](const Progress& moment) { return found.Keeps(moment); }),
+    Require(std::ranges::any_of(moments,
+                                [&](const Progress& moment) {
+                                    return found.Keeps(moment) &&
+                                           (!exactly || found.upgradeLevels == moment.upgradeLevels);
+                                }),
             fmt::format("the next start has {}\n  but the game went from {}\n  to {}", found.Text(),
                         moments.front().Text(), moments.back().Text()));
     for (int frame = 0; frame < 2 * FramesPerSecond; ++frame) next.RunFrame();

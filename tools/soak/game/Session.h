@@ -34,8 +34,10 @@ public:
     /// How many of the log's messages so far contain `text`.
     int TimesSaid(std::string_view text) const;
 
-    /// Launches the game, and requires that it starts without complaint and keeps one of those moments.
-    static void RequireNextStartKeeps(const std::filesystem::path& folder, std::span<const Progress> moments);
+    /// Launches the game, and requires that it starts without complaint and keeps one of those moments;
+    /// `exactly` its upgrades too, not more.
+    static void RequireNextStartKeeps(const std::filesystem::path& folder, std::span<const Progress> moments,
+                                      bool exactly = false);
 
 private:
     Referee referee;

@@ -116,7 +116,8 @@ FigureDesign GolemFigure::Design() {
     design.deadFace = head.Wrap(Face::DeadEyes(eyes));
     design.states = {StateFor(AnimationType::GolemWalk, Stomp()),
                      StateFor(AnimationType::GolemStoneThrow,
-                              Throwers::Throw(Body, 1.5f, "GolemSendStone", "GolemEndThrowing")),
+                              Throwers::Throw(Body, 1.5f, "GolemSendStone", "GolemEndThrowing",
+                                              Throwers::Delivery::Overhead)),
                      StateFor(AnimationType::GolemBaseAttack, Smash())};
     return design;
 }

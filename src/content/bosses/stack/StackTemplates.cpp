@@ -40,6 +40,7 @@ void BuildStack(SceneObject& root) {
         boss.renderers.emplace_back(parts.renderer);
         boss.effectableRenderers.push_back({parts.renderer});
     }
+    AddEnemyMarkers(root);
 }
 
 }  // namespace

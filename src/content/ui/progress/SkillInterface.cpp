@@ -100,7 +100,11 @@ void BuildLevelUpPanel(SceneObject& panels, SkillPanelController& controller) {
     panel.panelTextGO = BuildTitle(root);
     panel.panel = AddGroup(root, "Offers");
     AddLabel(*panel.panel, "Choose a skill", 58, At({0, 356}, {700, 80}));
-    for (int i = 0; i < BoxCount; ++i) panel.skillBoxButtons.emplace_back(BuildBox(*panel.panel, i));
+    for (int i = 0; i < BoxCount; ++i) {
+        SkillBoxButton& box = BuildBox(*panel.panel, i);
+        box.skillBoxPanel = panel;
+        panel.skillBoxButtons.emplace_back(box);
+    }
 
     panel.panelBG->SetActive(false);
     panel.panel->SetActive(false);
