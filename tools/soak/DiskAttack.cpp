@@ -18,6 +18,8 @@ namespace {
 
 constexpr int Seed = 1;  ///< One whose upgrades are in the legacy file.
 constexpr char Complaint[] = "Cannot save";
+/// What the game says in place of it when a save it has not read yet is out of reach.
+constexpr char HoldingBack[] = "cannot be read just now";
 
 /// The tour as it goes on a sound disk.
 struct Rehearsal {
@@ -34,7 +36,8 @@ struct Rehearsal {
     long operations = 0;
 };
 
-/// Gives the number of complaints. The game must go exactly as on a sound disk, if it could read its saves.
+/// Gives 1 when the game has said that saves fail or are held back, else 0. The game must go exactly as on a
+/// sound disk, if it could read its saves.
 int PlayOn(Session& session, const Rehearsal& rehearsal) {
     const History history = session.Record();
     if (session.TimesSaid("cannot be read") == 0) {
@@ -44,7 +47,7 @@ int PlayOn(Session& session, const Rehearsal& rehearsal) {
     }
     session.Quit();
     Require(session.TimesSaid(Complaint) <= 1, "the game complains more than once");
-    return session.TimesSaid(Complaint);
+    return session.TimesSaid(Complaint) > 0 || session.TimesSaid(HoldingBack) > 0 ? 1 : 0;
 }
 
 void FailOperation(const Rehearsal& rehearsal, int nth, bool forGood, const fs::path& folder) {

@@ -36,6 +36,29 @@ std::string Damage(const std::string& text, const Target& target, Mutator& mutat
     return mutator.Distort(Json::Parse(text), 1 + mutator.Below(target.mostChanges)).Dump();
 }
 
+/// Waits that the publisher may set, but that a tour cannot outlast: with no advertisement to end them, a
+/// long revive countdown or a late claim button holds the game for as long as the remote values ask.
+constexpr double LongestWaitOfATour = 60;
+
+std::string WithinATour(const std::string& text) {
+    try {
+        const Json document = Json::Parse(text);
+        const auto* members = document.GetIf<Json::Object>();
+        if (!members) return text;
+        Json::Object kept;
+        for (const auto& [key, value] : *members) {
+            const auto* whole = value.GetIf<std::int64_t>();
+            const auto* real = value.GetIf<double>();
+            const double seconds = whole ? static_cast<double>(*whole) : real ? *real : 0;
+            if ((key != "revive_offer_time" && key != "LoseButtonDelay") || seconds <= LongestWaitOfATour)
+                kept.emplace_back(key, value);
+        }
+        return Json(std::move(kept)).Dump();
+    } catch (const AssetError&) {
+        return text;
+    }
+}
+
 bool Parses(std::string_view text) {
     try {
         Json::Parse(text);
@@ -74,7 +97,8 @@ void DamageOneFile(int seed, const fs::path& folder) {
     const Target target = PickTarget(files, mutator);
     std::string& content = files[target.name];
     const bool scrambled = target.name == LegacyFile;
-    const std::string text = Damage(scrambled ? Unscrambled(content) : content, target, mutator);
+    std::string text = Damage(scrambled ? Unscrambled(content) : content, target, mutator);
+    if (target.name == RemoteConfig::FileName) text = WithinATour(text);
     content = scrambled ? Scrambled(text) : text;
     if (scrambled && mutator.Below(10) == 0) content = mutator.Mangle(content);
     fmt::print("{}: {}\n", target.name, text.substr(0, LongestQuote));

@@ -14,7 +14,7 @@ AnimationClip Throwers::Throw(const Humanoid& body, float seconds, std::string r
     constexpr KeyEase Hard = KeyEase::Accelerate;
     const float size = body.Height();
     const bool overhead = delivery == Delivery::Overhead;
-    // Degrees that the arm is raised from hanging, out to the side; and that the body turns with the throw.
+    // The arm's height out to the side, in degrees from hanging; and the share of the body's turn.
     const float raise = overhead ? 175 : 108;
     const float twist = overhead ? 0 : 1;
     return AnimationClip::Once(seconds)

@@ -62,7 +62,7 @@ public:
     const Ref<EnemyAnimatorController>& AnimatorController() const { return animatorController; }
     bool CanInteractSpear() const { return canInteractSpear; }
 
-    // The fields below, by the names of their accessors.
+    // Accessors of the fields below.
     float BaseDamageValue() const { return baseDamageValue; }
     int ExperienceValue() const { return experienceValue; }
     int Health() const { return health; }

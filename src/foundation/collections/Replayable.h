@@ -32,8 +32,8 @@ public:
         void operator++(int) { ++*this; }
         bool operator==(std::default_sentinel_t) const { return at == std::default_sentinel; }
 
-        std::shared_ptr<Walk>
-            walk;  ///< Owns the coroutine in which `at` stands, for as long as any copy lives.
+        /// Owns the coroutine in which `at` stands, for as long as any copy lives.
+        std::shared_ptr<Walk> walk;
         std::ranges::iterator_t<Walk> at;
     };
 
@@ -47,8 +47,8 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    std::shared_ptr<const Start>
-        start;  ///< Shared, so that copies of the range can be assigned as a view's must.
+    /// Shared, so that copies of the range can be assigned, as a view's must.
+    std::shared_ptr<const Start> start;
 };
 
 /// Gives `walk` the source, shared with every walk, so a temporary source lives as long as the last of them.

@@ -21,7 +21,6 @@ constexpr int MostFeverActivations = 7;
 constexpr int MostMoneyHolders = 100;
 constexpr int LargestMultiplier = 100;
 constexpr int MostBossMoney = 10'000;
-constexpr int FastestArrow = 10'000;
 constexpr int LargestBomb = 1000;  ///< For its fuse and its radius.
 constexpr int Unbounded = std::numeric_limits<int>::max();
 
@@ -117,7 +116,7 @@ RemoteValues RemoteValues::Read() {
         .interstitialTimeOut = Remote::GetInt("interstitial_timeout", 30),
         .interstitialStartingLevel = Remote::GetInt("inter_starting_level", 2),
         .loseButtonDelay = Remote::GetInt("LoseButtonDelay", 3),
-        .dynamicRewardArrowMovementTime = GetWithin("dynamic_reward_panel_arrow_speed", 100, 1, FastestArrow),
+        .dynamicRewardArrowMovementTime = GetWithin("dynamic_reward_panel_arrow_speed", 100, 1, Unbounded),
         .dynamicRewardMultipliers = GetNumberList("dynamic_reward_multipliers", "2-3-5-3-2",
                                                   StringExt::SplitRemoteStringToInt, RewardSlotCount),
         .offerFrequency = Remote::GetInt("offer_frequency", 3),

@@ -62,15 +62,38 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
     if (!IsOnDisk(name)) return std::nullopt;
     for (int attempt = 1;; ++attempt) {
         try {
-            return disk.Read(PathOf(name));
+            std::string content = disk.Read(PathOf(name));
+            Remember(name, content);
+            return content;
         } catch (const Disk::Refusal& refusal) {
             throw AssetError(fmt::format("{}: {}", name, refusal.what()));
         } catch (const std::system_error& error) {
-            if (attempt == ReadAttempts)
+            if (attempt < ReadAttempts) {
+                std::this_thread::sleep_for(PauseBetweenReads);
+            } else if (auto remembered = Remembered(name)) {
+                return *std::move(remembered);
+            } else {
                 throw ReadError(fmt::format("{} cannot be read just now ({})", name, error.what()));
-            std::this_thread::sleep_for(PauseBetweenReads);
+            }
         }
     }
+}
+
+void DataFolder::Remember(std::string_view name, std::optional<std::string> content) {
+    const std::scoped_lock lock(knownMutex);
+    const auto found = known.find(name);
+    if (found != known.end()) {
+        found->second = std::move(content);
+    } else {
+        known.emplace(name, std::move(content));
+    }
+}
+
+std::optional<std::optional<std::string>> DataFolder::Remembered(std::string_view name) const {
+    const std::scoped_lock lock(knownMutex);
+    const auto found = known.find(name);
+    if (found == known.end()) return std::nullopt;
+    return found->second;
 }
 
 bool DataFolder::IsOnDisk(std::string_view name) const {
@@ -115,7 +138,10 @@ bool DataFolder::Submit(Change change) {
     const std::scoped_lock lock(backlogMutex);
     if (!backlog.empty() && backlog.back().name == change.name) backlog.pop_back();
     backlog.push_back(std::move(change));
-    while (!holding && !backlog.empty() && Apply(backlog.front())) backlog.pop_front();
+    while (!holding && !backlog.empty() && Apply(backlog.front())) {
+        Remember(backlog.front().name, std::move(backlog.front().content));
+        backlog.pop_front();
+    }
     behind = !backlog.empty();
     return backlog.empty();
 }
@@ -203,13 +229,11 @@ void DataFolder::ReportFailure() {
         MessageLog::Message(
             fmt::format("Cannot add to the log {}. The game and its saves go on.", logFailure));
     }
-    if (failureReported) return;
-    if (!heldFor.empty()) {
-        failureReported = true;
+    if (!heldFor.empty() && !std::exchange(holdReported, true)) {
         MessageLog::Message(fmt::format(
-            "Cannot save, because {}. The game plays on, and leaves the saves as they were.", heldFor));
-    } else if (!firstFailure.empty()) {
-        failureReported = true;
+            "The save {}. The game plays on, but saves nothing until it is started again.", heldFor));
+    }
+    if (!firstFailure.empty() && !std::exchange(failureReported, true)) {
         MessageLog::Message(fmt::format(
             "Cannot save {}. The game plays on, but new progress may not be kept.", firstFailure));
     }

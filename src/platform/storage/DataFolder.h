@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -34,7 +35,8 @@ public:
     /// True also when the system cannot tell, so that a save out of reach is not taken for a missing one.
     bool Has(std::string_view name) const;
     /// None when there is no such file. Throws `AssetError` when there is one whose content cannot be used,
-    /// and `ReadError` when it could not be read.
+    /// and `ReadError` when it could not be read, unless this run has read or written it before: then it
+    /// answers from memory.
     std::optional<std::string> Read(std::string_view name);
 
     /// Replaces the file atomically: a crash leaves the old content or the new.
@@ -55,7 +57,8 @@ public:
     void HoldChanges(std::string_view reason);
     bool IsHolding() const { return holding; }
 
-    /// Logs the first failure, if it has not been logged. Main thread only; the engine calls it.
+    /// Logs the first failure, and a hold, if they have not been logged. Main thread only; the engine calls
+    /// it.
     void ReportFailure();
 
     Disk& GetDisk() { return disk; }
@@ -67,6 +70,8 @@ private:
     };
 
     bool Submit(Change change);
+    void Remember(std::string_view name, std::optional<std::string> content);
+    std::optional<std::optional<std::string>> Remembered(std::string_view name) const;
     bool Apply(const Change& change);
     /// Frees the logs' space for a save, oldest part first. False when there is none left to free.
     bool MakeRoom();
@@ -91,6 +96,10 @@ private:
     std::atomic<bool> holding = false;
     std::atomic<bool> logsStopped = false;
 
+    mutable std::mutex knownMutex;
+    /// What this run last read or wrote of each file, or none for a file it removed.
+    std::map<std::string, std::optional<std::string>, std::less<>> known;
+
     std::mutex mutex;                               ///< Guards what follows.
     std::set<std::string, std::less<>> unreadable;  ///< Files still waiting to be moved aside.
     std::set<std::string, std::less<>> logs;        ///< Appended to in this run.
@@ -98,5 +107,6 @@ private:
     std::string heldFor;
     std::string logFailure;
     bool failureReported = false;
+    bool holdReported = false;
     bool logFailureReported = false;
 };

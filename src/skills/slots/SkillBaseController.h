@@ -33,7 +33,8 @@ protected:
     void Hide() { Object().SetActive(false); }
 
     SkillDataPtr skillData;  ///< The chapter's shared record: read it afresh, upgrades change it.
-    /// How an enemy moves while the skill acts on it. Set at set-up; enemies choose their own clip.
+    /// How an enemy would move while the skill acts on it. Set at set-up and never read: enemies choose
+    /// their own clip.
     AnimationType skillEnemyAnimation = AnimationType::NormalRun;
     Callback SkillCompletedCallback;
 };

@@ -93,7 +93,8 @@ TEST_F(RemoteManagerTest, ValuesThatThePlayCanTakeAreLetThrough) {
                                {"LoseButtonDelay", -4},
                                {"upgrade_range_price_increment_value", 2'000'000'000},
                                {"new_upgrade_count_price", 2'000'000'000},
-                               {"upgrade_income_multiplier", 1e6}};
+                               {"upgrade_income_multiplier", 1e6},
+                               {"dynamic_reward_panel_arrow_speed", 1'000'000}};
     for (const auto& [key, value] : allowed) RemoteConfig::Set(key, value);
     const RemoteManager& remote = Reread();
     EXPECT_THAT(log.messages, testing::IsEmpty());
@@ -101,6 +102,7 @@ TEST_F(RemoteManagerTest, ValuesThatThePlayCanTakeAreLetThrough) {
     EXPECT_EQ(remote.ReviveOfferTime(), 3600);
     EXPECT_EQ(remote.UpgradeRangePriceIncrementValue(), 2'000'000'000);
     EXPECT_EQ(remote.NewUpgradeCountPrice(), 2'000'000'000);
+    EXPECT_EQ(remote.DynamicRewardArrowMovementTime(), 1'000'000);
 }
 
 }  // namespace

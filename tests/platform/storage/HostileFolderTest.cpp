@@ -60,8 +60,10 @@ TEST_F(HostileFolderTest, ReadFaultsThatPassCostNothing) {
         Folder().GetDisk().FailOperation(nth);
         EXPECT_EQ(Folder().Read("save"), "sound");
     }
+    WriteFile(PathOf("unseen"), "sound");
     Folder().GetDisk().FailOperation(1, true);
-    EXPECT_THROW(Folder().Read("save"), ReadError);
+    EXPECT_EQ(Folder().Read("save"), "sound");  // From memory: this run has written it.
+    EXPECT_THROW(Folder().Read("unseen"), ReadError);
 }
 
 TEST_F(HostileFolderTest, NothingThatStandsAtATemporaryNameIsOpenedOrFollowed) {

@@ -158,6 +158,7 @@ TEST_F(UpgradeTest, APriceFollowsItsUpgradeToTheDiskInTheSameFrame) {
 
 TEST_F(UpgradeTest, AnUpgradeSaveOutOfReachKeepsItsLevels) {
     ASSERT_TRUE(files.WriteJson(std::vector<UpgradeData>{{Range, 350, 65, 3}}, WriteMode::Replace));
+    RestartEngine();  // A run that has not read it yet.
     const auto path = dataFolder.Path() / "UpgradeData.json";
     const std::string paid = ReadFile(path);
     std::filesystem::permissions(path, std::filesystem::perms::none);
