@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include <fmt/core.h>
 
 #include "Crowd.h"
@@ -5,6 +8,7 @@
 #include "Scorecard.h"
 #include "SteadyFrames.h"
 #include "Stopwatch.h"
+#include "platform/audio/AudioWork.h"
 #include "platform/window/Display.h"
 #include "references/BareBullet.h"
 
@@ -19,7 +23,8 @@ constexpr int CalmFrames = 300;
 struct CrowdCost {
     Stopwatch frame;
     Stopwatch bareStep;
-    int bodies = 0;  ///< Added up over the rounds, as are the joints.
+    std::vector<double> audio;  ///< Of each frame, in milliseconds.
+    int bodies = 0;             ///< Added up over the rounds, as are the joints.
     int joints = 0;
 };
 
@@ -34,7 +39,9 @@ CrowdCost CostOf(int walkers) {
         for (int step = 0; step < FramesPerRound; ++step) cost.bareStep.Time([&] { bare.Step(); });
         for (int frame = 0; frame < FramesPerRound; ++frame) {
             crowd.Replenish();
+            const double audioBefore = AudioWork::TotalSeconds();
             cost.frame.Time([&] { crowd.RunFrame(); });
+            cost.audio.push_back(1000 * (AudioWork::TotalSeconds() - audioBefore));
         }
     }
     return cost;
@@ -80,6 +87,14 @@ void MeasureUndrawnCrowd(Scorecard& card) {
     card.AtMost("crowd_over_physics", frame / bare, 3,
                 fmt::format("{:.3f} ms, bare Bullet {:.3f} ms ({} bodies, {} joints)", frame, bare,
                             cost.bodies / Rounds, cost.joints / Rounds));
+
+    std::vector<double> audio = cost.audio;
+    std::ranges::sort(audio);
+    const double audioMean =
+        std::accumulate(audio.begin(), audio.end(), 0.0) / static_cast<double>(audio.size());
+    card.AtMost("audio_ms", audio.at(audio.size() * 99 / 100), 1,
+                fmt::format("the 99th percentile of the crowd's frames: mean {:.3f} ms, worst {:.3f} ms",
+                            audioMean, audio.back()));
 
     const double fourfold = CostOf(4 * Walkers).frame.Median();
     card.AtMost("scaling_4x", fourfold / frame, 4.5,

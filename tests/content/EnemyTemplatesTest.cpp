@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/Content.h"
 #include "enemies/core/EnemyAnimatorController.h"
 #include "enemies/core/EnemyBaseController.h"
@@ -90,6 +92,28 @@ TEST_F(EnemyTemplatesTest, ARagdollStaysWholeOnAMovingSpear) {
             EXPECT_LT(Distance(bone->Position(), spear.Position()), 1);
         }
     }
+}
+
+TEST_F(EnemyTemplatesTest, EachBossSpeaksInAVoiceOfItsOwnAndTheCrowdInNone) {
+    const auto voiceOf = [](const std::string& kind) {
+        std::optional<int> voice;
+        Templates::Inspect(
+            {kind}, [&](SceneObject& root) { voice = root.GetComponent<EnemyBaseController>()->voiceStep; });
+        return voice;
+    };
+    for (const Kind& kind : Kinds) EXPECT_EQ(voiceOf(kind.name), std::nullopt) << kind.name;
+
+    std::set<int> voices;
+    for (const char* boss :
+         {"PiecedBoss", "PiecedBossArmor", "StackBossEnemy", "EnemyWizard", "GolemBoss", "HeimerdingerBoss",
+          "GoblinBoss", "SpartanBoss", "SlimyBoss", "WormBoss", "PangolierBoss", "MoleBoss"}) {
+        const std::optional<int> voice = voiceOf(boss);
+        ASSERT_TRUE(voice) << boss;
+        EXPECT_TRUE(voices.insert(*voice).second) << boss << " sounds like another boss";
+    }
+    // The stone giant is the heaviest, and a stack of small acrobats the lightest.
+    EXPECT_EQ(voiceOf("GolemBoss"), *voices.begin());
+    EXPECT_EQ(voiceOf("StackBossEnemy"), *voices.rbegin());
 }
 
 }  // namespace

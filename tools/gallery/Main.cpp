@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "Sheets.h"
+#include "SoundSheets.h"
 #include "Studio.h"
 #include "platform/scene/Templates.h"
 
@@ -13,8 +14,10 @@ namespace {
 constexpr const char* MainScene = "Main";
 constexpr const char* Usage =
     "Usage: gallery DIR [NAME...]\n"
+    "       gallery --sounds DIR [NAME...]\n"
     "Writes a contact sheet into DIR for the scene \"Main\" and for every template, or only for those whose\n"
-    "names contain a NAME.\n";
+    "names contain a NAME. With --sounds, writes each sound as a WAV file and its spectrogram (by sox) "
+    "instead.\n";
 
 std::vector<std::string> ChosenNames(Display& display, std::span<char*> filters) {
     const Studio studio(display);
@@ -52,7 +55,9 @@ bool WriteSheet(Display& display, const std::filesystem::path& folder, std::stri
 }  // namespace
 
 int main(int argumentCount, char** argumentList) {
-    const std::span arguments(argumentList, argumentCount);
+    std::span arguments(argumentList, argumentCount);
+    const bool sounds = arguments.size() >= 2 && std::string_view(arguments[1]) == "--sounds";
+    if (sounds) arguments = arguments.subspan(1);
     if (arguments.size() < 2 || arguments[1][0] == '-') {
         fmt::print(stderr, "{}", Usage);
         return EXIT_FAILURE;
@@ -60,6 +65,10 @@ int main(int argumentCount, char** argumentList) {
     try {
         const std::filesystem::path folder = arguments[1];
         std::filesystem::create_directories(folder);
+        if (sounds) {
+            const auto filters = arguments.subspan(2);
+            return WriteSounds(folder, {filters.begin(), filters.end()}) ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
         Display display;
         bool allWritten = true;
         for (const std::string& name : ChosenNames(display, arguments.subspan(2)))

@@ -13,6 +13,8 @@
 #include "framework/game/VarnUtil.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/WaveWriter.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "players/FightingRobot.h"
 #include "players/IdleRobot.h"
@@ -51,9 +53,12 @@ bool Play(const PlaytestOptions& options) {
 
     const auto robot = MakeRobot(options);
     HeadStart headStart(options.skillLevel, options.seed);
+    std::optional<WaveWriter> recording;
+    if (!options.soundFile.empty()) recording.emplace(options.soundFile);
     while (!referee.IsOver(options)) {
         const auto frameStarted = WallClock::now();
         engine.RunFrame(1.f / static_cast<float>(options.framesPerSecond));
+        if (recording) recording->Append(AudioListener::Current().LastMix());
         photographer.AfterFrame(frameStarted);
         referee.AfterFrame();
         headStart.AfterFrame();

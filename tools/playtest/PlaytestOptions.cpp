@@ -46,6 +46,7 @@ std::optional<PlaytestOptions> PlaytestOptions::Parse(int argumentCount, char** 
         ->check(CLI::Range(SlowestFrameRate, FastestFrameRate));
     app.add_flag("--draw", options.draw, "Draws every frame, and reports the cost");
     app.add_option("--shots", options.shotsFolder, "Saves pictures of the run in this folder");
+    app.add_option("--sound", options.soundFile, "Records what the run sounds like as a WAV file");
     if (!ParseCommandLine(app, argumentCount, arguments)) return std::nullopt;
     options.ads = adModes.at(ads);
     options.seconds =

@@ -26,4 +26,5 @@ struct PlaytestOptions {
     int framesPerSecond = 60;
     bool draw = false;
     std::filesystem::path shotsFolder;  ///< Empty for no pictures.
+    std::filesystem::path soundFile;    ///< Empty for no recording.
 };

@@ -13,7 +13,6 @@
 #include "Attacks.h"
 #include "game/SaveFiles.h"
 #include "game/Session.h"
-#include "platform/storage/Disk.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/TemporaryFolder.h"
 
@@ -60,46 +59,51 @@ void KillThisProcessAfter(Seconds fuse) {
     timer_settime(timer, 0, &when, nullptr);
 }
 
+/// Where the victim was, shared with the process that waits for it.
+struct Whereabouts {
+    struct Snapshot {
+        int frame;
+        bool inFrame;
+    };
+
+    std::atomic<int> frame = 0;
+    std::atomic<bool> inFrame = false;  ///< Rather than between two, at a person's pace.
+};
+
 /// Hurries to the ambush, and from there plays at a person's pace.
-[[noreturn]] void PlayUntilKilled(const Ambush& ambush, const fs::path& folder, std::atomic<int>& frame) {
+[[noreturn]] void PlayUntilKilled(const Ambush& ambush, const fs::path& folder, Whereabouts& where) {
     Session session(folder, ambush.seed, ambush.course);
-    for (; frame < ambush.frame; ++frame) session.RunFrame();
+    for (; where.frame < ambush.frame; ++where.frame) session.RunFrame();
     Preferences::Flush();  // The hurried frames have left the writer no time.
     KillThisProcessAfter(ambush.fuse);
-    for (; !session.IsOver(); ++frame) {
+    for (; !session.IsOver(); ++where.frame) {
+        where.inFrame = true;
         session.RunFrame();
+        where.inFrame = false;
         std::this_thread::sleep_for(Seconds(1) / Session::FramesPerSecond);
     }
     while (true) pause();
 }
 
-/// The frame in which it died.
-int PlayInVictim(const Ambush& ambush, const fs::path& folder) {
+/// Where it died.
+Whereabouts::Snapshot PlayInVictim(const Ambush& ambush, const fs::path& folder) {
     void* shared =
-        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    auto& frame = *new (shared) std::atomic<int>(0);
+        mmap(nullptr, sizeof(Whereabouts), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& where = *new (shared) Whereabouts;
     const pid_t victim = fork();
-    if (victim == 0) PlayUntilKilled(ambush, folder, frame);
+    if (victim == 0) PlayUntilKilled(ambush, folder, where);
     int status = 0;
     waitpid(victim, &status, 0);
     Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the game ended before it was killed");
-    return frame;
-}
-
-/// Whether the kill came while the preferences were on their way to the disk, which leaves their temporary
-/// file behind. Only then may the price of an upgrade on disk be missing.
-bool IsWritingPreferences(const fs::path& folder) {
-    return std::ranges::any_of(fs::directory_iterator(folder), [](const fs::directory_entry& entry) {
-        const std::string name = entry.path().filename().string();
-        return name.starts_with(Preferences::FileName) && Disk::IsTemporaryName(name);
-    });
+    return {where.frame, where.inFrame};
 }
 
 /// How an attack picks its moments, and what the next start must have.
 struct Plan {
     Occasion occasion;
     double longestFuse;
-    /// Money and upgrades as of one moment: the price of an upgrade on disk is never refunded.
+    /// Money and upgrades as of one moment: the price of an upgrade on disk is never refunded, unless the
+    /// kill came inside the frame that wrote both.
     bool exact;
 };
 
@@ -117,13 +121,14 @@ void KillOnce(int seed, const fs::path& folder, const Plan& plan) {
     ambush.frame = PickFrame(history, occasion, chance);
     ambush.fuse = Seconds(ShortestFuse * std::pow(plan.longestFuse / ShortestFuse, chance.Value()));
     WriteFiles(folder, saves);
-    const int last = std::min<int>(PlayInVictim(ambush, folder), history.size() - 1);
+    const Whereabouts::Snapshot death = PlayInVictim(ambush, folder);
+    const int last = std::min<int>(death.frame, history.size() - 1);
     const int first = std::max({last - Session::FramesPerSecond, ambush.frame - 1, 0});
     fmt::print("Killed in frame {}, {} s after frame {} began\n", last, ambush.fuse.count(), ambush.frame);
-    const bool betweenTheWrites = IsWritingPreferences(folder);
-    if (betweenTheWrites) fmt::print("The preferences were being written\n");
+    // Two files cannot change as one: only a kill between the purchase's two writes may part them.
+    const bool inThePurchase = death.frame == ambush.frame && death.inFrame;
     Session::RequireNextStartKeeps(folder, std::span(history).subspan(first, last - first + 1),
-                                   plan.exact && !betweenTheWrites);
+                                   plan.exact && !inThePurchase);
 }
 
 }  // namespace

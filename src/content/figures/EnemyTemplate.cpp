@@ -75,6 +75,7 @@ CapsuleCollider& ApplyEnemyTuning(EnemyBaseController& enemy, EnemyType kind) {
     enemy.baseDamageValue = tuning["baseDamage"].Float();
     enemy.experienceValue = tuning["experience"].Int();
     enemy.health = tuning["health"].Int(1);
+    if (tuning.Has("voiceStep")) enemy.voiceStep = tuning["voiceStep"].Int();
 
     const JsonNode capsule = tuning["hitCapsule"];
     const float height = capsule["height"].Float();

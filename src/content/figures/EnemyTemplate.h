@@ -12,8 +12,8 @@ class EnemyAnimatorController;
 class EnemyBaseController;
 
 /// assets/enemies/<kind>.json: "speed" (2 is one unit a second), "money", "baseDamage", "experience", a
-/// boss's "health", "hitCapsule" {"radius", "height"}, optionally "animationSpeeds" {state: speed}, and
-/// whatever else the kind's own builder reads.
+/// boss's "health" and "voiceStep" (steps of a major scale, lower for a bigger boss), "hitCapsule" {"radius",
+/// "height"}, optionally "animationSpeeds" {state: speed}, and whatever else the kind's own builder reads.
 JsonNode EnemyTuning(EnemyType kind);
 
 struct ControlledFigure : FigureParts {

@@ -3,6 +3,7 @@
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
 #include "content/particles/ParticleTemplates.h"
+#include "content/particles/SoundOnCreate.h"
 #include "platform/scene/Templates.h"
 
 using namespace ParticleColors;
@@ -12,8 +13,14 @@ namespace {
 
 using enum ParticleShape;
 
+/// Every explosion is heard as it appears.
+void AddBang(SceneObject& root) {
+    root.AddComponent<SoundOnCreate>().sound = AudioType::Explosion;
+}
+
 /// A bomber's or a soldier's bomb: a round fireball that turns to smoke.
 void BuildFireball(SceneObject& root) {
+    AddBang(root);
     AddMark(root, Glow, {.size = 3, .color = Scorch, .seconds = 2});
     AddRing(root, {.size = 5, .color = Cream, .seconds = 0.45f});
     AddPuffs(
@@ -29,6 +36,7 @@ void BuildFireball(SceneObject& root) {
 
 /// A pillar of blue fire.
 void BuildBlueBlast(SceneObject& root) {
+    AddBang(root);
     AddRing(root, {.size = 4.5f, .color = Blue, .seconds = 0.5f});
     AddDustRing(root, {.count = 10, .size = 0.9f, .reach = 1.5f, .seconds = 0.7f, .colors = {Stone, White}});
     AddFlames(root, {.rate = 60,
@@ -43,6 +51,7 @@ void BuildBlueBlast(SceneObject& root) {
 
 /// A sharp red crack, with scraps of the wrapper.
 void BuildDynamiteExplosion(SceneObject& root) {
+    AddBang(root);
     AddMark(root, Crack, {.size = 2.4f, .color = Scorch, .seconds = 1.8f});
     AddPuffs(root,
              {.count = 7, .size = 1.1f, .reach = 1, .seconds = 0.9f, .colors = {Soot, Ash}, .delay = 0.08f});
@@ -82,6 +91,7 @@ void BuildElectricDeath(SceneObject& root) {
 
 /// The bottle shatters and leaves a bubbling circle, out of which its bombs roll.
 void BuildMagicBomb(SceneObject& root) {
+    AddBang(root);
     constexpr float Seconds = 12.5f;
     constexpr float Bubbling = Seconds - 1.5f;
     AddMark(root, Splat, {.size = 2.8f, .color = Color::Hex(0x5B23B0, 0.85f), .seconds = Seconds});

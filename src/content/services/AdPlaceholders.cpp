@@ -50,7 +50,8 @@ SceneObject& BuildBanner(SceneObject& area) {
 
 void BuildCard(SceneObject& root, AdPlaceholderView& view) {
     SceneObject& card = AddGroup(root, "AdCard");
-    AddBackdrop(card).color = Palette::Ink;
+    // Another app's screen, which makes none of the game's panel sounds.
+    AddShade(card).color = Palette::Ink;
     SceneObject& dialog = AddDialog(card, "ADVERTISEMENT", Palette::Purple, {880, 1100});
     AddBurst(dialog, At({0, 170}, Vec2(520)), Palette::Purple);
     AddIcon(dialog, "icons/ad", At({0, 170}, Vec2(280)));

@@ -2,6 +2,7 @@
 
 #include "enemies/bosses/EnemyHealthBar.h"
 #include "enemies/core/RagdollEnemy.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
@@ -52,7 +53,10 @@ void BossEnemyBase::OnSpearEnemyInteract(SpearTipController& spear, const SpearH
 
 void BossEnemyBase::ReactToSpear() {
     BlockSpear();
-    if (health > 1) ActionManager::OnShieldInteract.Raise();
+    if (health > 1) {
+        ActionManager::OnShieldInteract.Raise();
+        GameSound::Play(BounceSound());
+    }
     Haptics::Play(HapticImpact::Medium);
 }
 
@@ -121,7 +125,7 @@ void BossEnemyBase::HaltAndFace(Vec3 point, AnimationType windUp) {
     speed = 0;
     setLookAt = false;
     Tween::LookAt(GetTransform(), point, TurnSeconds).Id(SkillTweenId()).OnComplete([this, windUp] {
-        SetAnimation(windUp, 1);
+        WindUp(windUp);
     });
 }
 
@@ -154,12 +158,12 @@ void BossEnemyBase::BeginBaseAttack(AnimationType attack, float animationSpeed) 
     baseEntered = true;
     StopAttackCycle();
     if (skillPerforming) AbandonSkill();
-    SetAnimation(attack, animationSpeed);
+    WindUp(attack, animationSpeed);
 }
 
 void BossEnemyBase::BindStrike(EnemyAnimatorController& clips, std::string eventName,
                                std::function<void()> retreat) {
-    clips.Bind(std::move(eventName), [this, retreat = std::move(retreat)] {
+    BindBlow(clips, std::move(eventName), [this, retreat = std::move(retreat)] {
         StrikeBase();
         retreat();
     });

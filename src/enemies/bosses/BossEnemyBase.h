@@ -49,6 +49,8 @@ protected:
     virtual bool IsExposed() const { return true; }
     /// Blocks the spear until it is back, and bounces it unless this hit kills.
     void ReactToSpear();
+    /// What a spear that bounces off it sounds like.
+    virtual AudioType BounceSound() const { return AudioType::BossBounce; }
     /// By default one health and a flash.
     virtual void SurviveSpear(SpearTipController& spear);
     /// Runs just before the spear takes it.
@@ -77,7 +79,7 @@ protected:
     TweenId SkillTweenId() const { return {"BossSkill", *this}; }
     /// Creates a prop in `hand`, and grows it from nothing.
     SceneObject& GrowInHand(const Template& prop, const Ref<Transform>& hand, std::function<void()> onGrown);
-    /// Stops, turns toward `point` and then plays `windUp`.
+    /// Stops, turns toward `point` and then winds up with `windUp`.
     void HaltAndFace(Vec3 point, AnimationType windUp);
     void HaltAndFaceBase(AnimationType windUp);
     /// Ends the skill and walks on, slowly if it is frozen.
@@ -89,9 +91,9 @@ protected:
 
     // At the base.
 
-    /// Stands at the base, its cycle stopped and its skill abandoned, and plays `attack`.
+    /// Stands at the base, its cycle stopped and its skill abandoned, and winds up with `attack`.
     void BeginBaseAttack(AnimationType attack, float animationSpeed = 1);
-    /// At that event of its attack clip it strikes the base, and then `retreat` runs.
+    /// At that event of its attack clip the blow lands on the base, and then `retreat` runs.
     void BindStrike(EnemyAnimatorController& clips, std::string eventName, std::function<void()> retreat);
     /// A random whole distance, both ends included.
     static float WholeUnits(int shortest, int longest);

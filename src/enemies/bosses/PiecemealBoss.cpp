@@ -39,6 +39,7 @@ void PiecemealBoss::Dead() {
     if (HasLeftField()) return;
     baseAttack.Stop();
     LeaveField();
+    Voice(AudioType::BossDeath);
     OnDie();
 }
 

@@ -40,7 +40,7 @@ void Tumble(const Ref<Transform>& bottle) {
 }  // namespace
 
 void HeimerdingerBoss::BindClipEvents(EnemyAnimatorController& clips) {
-    clips.Bind("HeimerdingerSendMagicBottle", [this] { SendMagicBottle(); });
+    BindBlow(clips, "HeimerdingerSendMagicBottle", [this] { SendMagicBottle(); });
     clips.Bind("HeimerdingerEndThrowing", [this] { EndThrowingProcess(); });
     BindStrike(clips, "OnHeimerdingerHitBase", [this] { JumpBack(); });
 }

@@ -3,6 +3,7 @@
 #include "enemies/core/MaterialEffects.h"
 #include "enemies/core/RagdollEnemy.h"
 #include "flow/money/MoneyFlyManager.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/VarnEnum.h"
 #include "framework/hub/ActionManager.h"
@@ -95,7 +96,26 @@ void EnemyBaseController::OnArrowReset() {
 void EnemyBaseController::DieOnSpear(const SpearHitCallback& callback) {
     DisableCollider();
     LeaveField();
+    Voice(AudioType::BossDeath);
     if (callback) callback(*this, true);
+}
+
+void EnemyBaseController::Voice(AudioType sound) const {
+    if (voiceStep) GameSound::Play(sound, *voiceStep);
+}
+
+void EnemyBaseController::WindUp(AnimationType attack, float animationSpeed) {
+    if (!animatorController || animatorController->ActiveAnimationType() != attack)
+        Voice(AudioType::BossWindUp);
+    SetAnimation(attack, animationSpeed);
+}
+
+void EnemyBaseController::BindBlow(EnemyAnimatorController& clips, std::string eventName,
+                                   std::function<void()> landed) {
+    clips.Bind(std::move(eventName), [this, landed = std::move(landed)] {
+        Voice(AudioType::BossLand);
+        landed();
+    });
 }
 
 void EnemyBaseController::ListenAtBase() {
@@ -224,6 +244,7 @@ Ref<RagdollEnemy> EnemyBaseController::ExplodeRagdoll(Vec3 direction, float expl
     if (HasLeftField()) return {};
     DisableCollider();
     LeaveField();
+    Voice(AudioType::BossDeath);
     // The ragdoll copies the materials, and would stay white if a flash were running.
     Tween::Kill(FlashId(*this));
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "enemies/core/EnemyAnimatorController.h"
 #include "enemies/core/EnemyMovementSystem.h"
+#include "framework/managers/AudioManager.h"
 #include "framework/types/EnemyType.h"
 #include "framework/types/EventMessageType.h"
 #include "framework/types/Interactions.h"
@@ -84,6 +87,10 @@ public:
     int experienceValue = 0;
     int health = 0;                                 ///< Hits left.
     std::vector<RendererData> effectableRenderers;  ///< The parts that flash, freeze and turn green.
+    /// A boss's, from its tuning: the steps of a major scale by which its blows and its death are raised, so
+    /// that a big boss sounds lower than a small one. The crowd has none, and is heard only through the
+    /// spear.
+    std::optional<int> voiceStep;
 
     // Found or worked out by the enemy itself.
     Ref<Collider> myCollider;                ///< The first among its children, unless the template names one.
@@ -107,6 +114,15 @@ protected:
     virtual void OnArrowReset();
     /// Hands it to the spear, which skewers its ragdoll.
     void DieOnSpear(const SpearHitCallback& callback);
+
+    // A boss's blows and death, heard in its voice. The crowd has none, and makes no sound of these.
+
+    /// Plays `sound` in its voice.
+    void Voice(AudioType sound) const;
+    /// Plays the clip of an attack, and is heard winding up if the clip was not playing already.
+    void WindUp(AnimationType attack, float animationSpeed = 1);
+    /// At each event of that name in its clips a blow lands, which is heard, and then `landed` runs.
+    void BindBlow(EnemyAnimatorController& clips, std::string eventName, std::function<void()> landed);
 
     /// From now on `OnEnemyHitBase` hears every strike on the base.
     void ListenAtBase();

@@ -3,6 +3,7 @@
 #include "enemies/core/Debris.h"
 #include "enemies/core/Payout.h"
 #include "enemies/core/StandardEnemyBase.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
@@ -56,6 +57,7 @@ void RagdollEnemy::ExplodableRagdoll(const Ref<EnemyBaseController>& hitEnemy, i
     spearConnectPart->Object().GetComponent<Rigidbody>()->AddImpulse(
         (Normalized(dir) + Axis::Up * UpwardShare) * forceAmount);
     Debris::FadeAndDestroy(Object(), FadeOut);
+    if (forceAmount > 0) GameSound::Play(AudioType::RagdollBlow);
     if (hitEnemy.As<StandardEnemyBase>()) Payout::ForKill(GetTransform(), Money());
 }
 

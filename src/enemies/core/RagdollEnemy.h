@@ -16,7 +16,8 @@ public:
                            const Ref<Transform>& parent, Vec3 localPos,
                            const std::vector<MaterialPtr>& enemyMat);
 
-    /// Throws it along `dir` and fades it out. It reports at once, and pays if it was a `StandardEnemyBase`.
+    /// Throws it along `dir` and fades it out, heard unless it only drops. It reports at once, and pays if it
+    /// was a `StandardEnemyBase`.
     void ExplodableRagdoll(const Ref<EnemyBaseController>& hitEnemy, int money, Vec3 dir,
                            const std::vector<MaterialPtr>& enemyMat, float forceAmount);
     /// The same, away from `bombTransform`.

@@ -10,7 +10,7 @@ constexpr Vec2 JumpDistance{7, 10};  ///< Least and most.
 }  // namespace
 
 void GoblinBoss::BindClipEvents(EnemyAnimatorController& clips) {
-    clips.Bind("GoblinBaseAttack", [this] { JumpBack(); });
+    BindBlow(clips, "GoblinBaseAttack", [this] { JumpBack(); });
 }
 
 void GoblinBoss::OnFirstFrame() {

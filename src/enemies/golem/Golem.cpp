@@ -23,7 +23,7 @@ float CooldownAfterJump() {
 }  // namespace
 
 void Golem::BindClipEvents(EnemyAnimatorController& clips) {
-    clips.Bind("GolemSendStone", [this] { SendStone(); });
+    BindBlow(clips, "GolemSendStone", [this] { SendStone(); });
     clips.Bind("GolemEndThrowing", [this] { EndThrowingProcess(); });
     BindStrike(clips, "OnGolemHitBase", [this] { JumpBack(); });
 }

@@ -38,7 +38,7 @@ void MoleController::OnFirstFrame() {
 void MoleController::BindClipEvents(EnemyAnimatorController& clips) {
     clips.Bind("MoleUpOnGround", [this] { MoleUpOnGround(); });
     clips.Bind("SniffLoopCompleted", [this] { SniffLoopCompleted(); });
-    clips.Bind("MoleThrowObject", [this] { ThrowObject(); });
+    BindBlow(clips, "MoleThrowObject", [this] { ThrowObject(); });
     clips.Bind("ObjectThrowed", [this] { ObjectThrowed(); });
 }
 
@@ -62,7 +62,7 @@ void MoleController::MoleUpOnGround() {
 void MoleController::SniffLoopCompleted() {
     if (++idleLoopCounter < idleLoopCount) return;
     idleLoopCounter = 0;
-    SetAnimation(AnimationType::MoleThrow, 1);
+    WindUp(AnimationType::MoleThrow);
 }
 
 void MoleController::ThrowObject() {

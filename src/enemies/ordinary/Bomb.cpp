@@ -1,6 +1,7 @@
 #include "enemies/ordinary/Bomb.h"
 
 #include "enemies/core/EnemyBaseController.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/remote/RemoteManager.h"
@@ -33,6 +34,7 @@ void Bomb::OnUpdate() {
 void Bomb::BombDrop(bool destroyOnComplete) {
     GetTransform().SetParent(nullptr);
     startCounting = !destroyOnComplete;
+    GameSound::Play(AudioType::Bomb);
     Tween fall = Tween::MoveY(GetTransform(), -FallHeight, FallSeconds).Relative().Eased(Ease::InCubic);
     if (!destroyOnComplete) return;
 

@@ -1,6 +1,7 @@
 #include "enemies/ordinary/EnemyGiant.h"
 
 #include "enemies/ordinary/ShatteredShield.h"
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 
 namespace {
@@ -27,7 +28,10 @@ void EnemyGiant::OnSpearEnemyInteract(SpearTipController& spear, const SpearHitC
 void EnemyGiant::BreakTheShield(bool isSpear) {
     if (!shield) return;
     std::exchange(shield, nullptr)->ShatterTheShield();
-    if (isSpear) ActionManager::OnShieldInteract.Raise();
+    if (isSpear) {
+        ActionManager::OnShieldInteract.Raise();
+        GameSound::Play(AudioType::ShieldBounce);
+    }
     health = 1;
 }
 

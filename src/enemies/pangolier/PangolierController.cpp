@@ -24,7 +24,7 @@ void PangolierController::OnFirstFrame() {
 
 void PangolierController::BindClipEvents(EnemyAnimatorController& clips) {
     clips.Bind("PangoSetMeshRolled", [this] { SetMeshRollerOnJumpEnd(); });
-    clips.Bind("PangolinJumpEnd", [this] { OnJumpEnd(); });
+    BindBlow(clips, "PangolinJumpEnd", [this] { OnJumpEnd(); });
     clips.Bind("PangoRollLoopCompleted", [this] { OnRollAnimLoopComplete(); });
 }
 

@@ -8,6 +8,7 @@
 #include "flow/launcher/SpearTipController.h"
 #include "foundation/numbers/RandomExt.h"
 #include "foundation/scene/TransformExt.h"
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Haptics.h"
@@ -125,7 +126,10 @@ void EnemyPiecedBoss::GetDamage() {
 }
 
 void EnemyPiecedBoss::LoseToSpear(SpearTipController& spear) {
-    if (health > 1) ActionManager::OnShieldInteract.Raise();
+    if (health > 1) {
+        ActionManager::OnShieldInteract.Raise();
+        GameSound::Play(AudioType::BossBounce);
+    }
     CheckWhichPart(spear.GetTransform());
     if (dropPart) {
         dropPart->Object().AddComponent<PiecedBossPart>().Init(
@@ -142,6 +146,7 @@ void EnemyPiecedBoss::OnArrowReset() {
 Sequence EnemyPiecedBoss::AttackBase() {
     co_await NextFrame();
     while (true) {
+        Voice(AudioType::BossLand);
         DamageBase(baseDamageValue);
         CheckWhichPart(GetTransform());
         if (dropPart) {

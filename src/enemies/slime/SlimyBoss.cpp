@@ -85,6 +85,7 @@ void SlimyBoss::Hit(InteractType interactType, SkillType skillType, bool isSpear
 
 void SlimyBoss::Burst(InteractType interactType, SkillType skillType) {
     LeaveField();
+    Voice(AudioType::BossDeath);
     RagdollEnemy& ragdoll = GameManager::Instance().PrefabManager().GetRagdoll(*this);
     if (skillType == SkillType::Fire) ragdoll.SetAlight();
 
@@ -160,13 +161,14 @@ Vec3 SlimyBoss::PointBehind(float distance) const {
 void SlimyBoss::OnBaseInteract() {
     BossEnemyBase::OnBaseInteract();
     if (!TryEnterBase()) return;
-    SetAnimation(Wobble.animationType, Wobble.animationSpeed);
+    WindUp(Wobble.animationType, Wobble.animationSpeed);
 
     const auto generation = static_cast<float>(slimyHealth - health + 1);
     DamageBase(baseDamageValue / generation);
 
     Tween::Jump(GetTransform(), PointBehind(BlobsInABounce * activeSegment.blobDistance), height, 1, time)
         .OnComplete([this] {
+            Voice(AudioType::BossLand);
             PlayWalk();
             baseEntered = false;
             trailRenderer->Clear();

@@ -35,7 +35,7 @@ constexpr Debris::Fade WingFade{.seconds = 0.4f, .delay = 0.3f};
 }  // namespace
 
 void SpartanBossController::BindClipEvents(EnemyAnimatorController& clips) {
-    clips.Bind("OnSpartanArmedUp", [this] { DoSpartanSkill(); });
+    BindBlow(clips, "OnSpartanArmedUp", [this] { DoSpartanSkill(); });
     clips.Bind("SpartanEndSkill", [this] { EndSkill(); });
     clips.Bind("SetSpartanSpeedDefault", [this] { MoveOn(); });
     BindStrike(clips, "OnSpartanHitBase", [this] { JumpBack(); });

@@ -56,7 +56,7 @@ void StackBoss::GameEnd() {
 
 void StackBoss::BindClipEvents(EnemyAnimatorController& /*clips*/) {
     for (const auto& figure : childs)
-        ControllerOf(*figure)->Bind("OnKickHitBase", [this, figure] { OnKickHitBase(figure); });
+        BindBlow(*ControllerOf(*figure), "OnKickHitBase", [this, figure] { OnKickHitBase(figure); });
 }
 
 void StackBoss::TakeColor(const MaterialPtr& enemyColor) {
@@ -104,6 +104,7 @@ void StackBoss::RemovedChild(const Ref<Transform>& child) {
 void StackBoss::LoseToSpear(SpearTipController& spear) {
     const Transform& figure = GetStackChild();
     ++spear.ChibiCount;
+    spear.PlayHitSound();
     ReplaceByRagdoll(figure).SetDefaultRagdoll(
         {}, killEnemyMoney, spear.GetTransform(),
         Axis::Forward * (SpearTipController::StackSpacing * spear.ChibiCount), MaterialsOf(figure));
@@ -143,6 +144,7 @@ void StackBoss::OnRevive() {
 Sequence StackBoss::AttackBase() {
     while (true) {
         Tween::MoveZ(GetTransform(), KickStep, KickStepSeconds).Relative().Eased(Ease::Linear).Unscaled();
+        Voice(AudioType::BossWindUp);
         ControllerOf(*childs.front())->SetAnimation(AnimationType::StackBossKick, 1);
         co_await Seconds(KickInterval);
     }

@@ -24,7 +24,7 @@ constexpr float JumpSeconds = 0.7f;
 
 void EnemyWizard::BindClipEvents(EnemyAnimatorController& clips) {
     clips.Bind("WizardSpawnStone", [this] { StoneSpawn(); });
-    clips.Bind("WizardSpawnSkeleton", [this] { SkeletonSpawn(); });
+    BindBlow(clips, "WizardSpawnSkeleton", [this] { SkeletonSpawn(); });
     clips.Bind("WalkWizard", [this] { SetAnimation(AnimationType::WizardWalk); });
     BindStrike(clips, "OnWizardHitBase", [this] { JumpBack(); });
 }
@@ -37,7 +37,7 @@ void EnemyWizard::OnFirstFrame() {
 Sequence EnemyWizard::CastSpells(float delay) {
     co_await Seconds(delay + Random::Range(FirstSpellSeconds));
     while (!baseEntered) {
-        SetAnimation(AnimationType::EnemyWizard, 1);
+        WindUp(AnimationType::EnemyWizard);
         co_await Seconds(magicCoolDown);
     }
 }

@@ -29,7 +29,7 @@ void EnemyWormBoss::Init(const MaterialPtr& enemyColor) {
 }
 
 void EnemyWormBoss::BindClipEvents(EnemyAnimatorController& clips) {
-    clips.Bind("ThrowEgg", [this] { ThrowEgg(); });
+    BindBlow(clips, "ThrowEgg", [this] { ThrowEgg(); });
     clips.Bind("WormMoveOn", [this] { MoveOn(); });
     BindStrike(clips, "OnWormHitBase", [this] { JumpBack(); });
 }
@@ -38,7 +38,7 @@ Sequence EnemyWormBoss::LayEggs() {
     while (true) {
         co_await Seconds(attackCooldown);
         speed = 0;
-        SetAnimation(AnimationType::WormBossEggAttack, EggAttackPlayback);
+        WindUp(AnimationType::WormBossEggAttack, EggAttackPlayback);
         co_await Seconds(attackCooldown);
     }
 }
@@ -72,7 +72,7 @@ void EnemyWormBoss::OnBaseInteract() {
     BossEnemyBase::OnBaseInteract();
     StopAttackCycle();
     speed = 0;
-    SetAnimation(AnimationType::WormBossBaseAttack, 1);
+    WindUp(AnimationType::WormBossBaseAttack);
 }
 
 void EnemyWormBoss::JumpBack() {

@@ -6,6 +6,7 @@
 #include "flow/map/MapMarkers.h"
 #include "flow/pickups/CollectableItem.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
@@ -77,6 +78,7 @@ void BaseController::BaseInteract(EventMessageType source, float damage) {
     AnalyticsManager::Instance().BaseEvent(-taken, baseHealth, baseHealth - taken, source);
     baseHealth -= taken;
     CameraMovement::Instance()->Shake();
+    GameSound::Play(AudioType::BaseHit);
     Haptics::Play(HapticImpact::Soft);
     AimHealthBar();
 
@@ -108,12 +110,14 @@ void BaseController::StopContacts() {
 void BaseController::ModeDownRail() {
     StopContacts();
     Tween::LocalMoveY(GetTransform(), FallenY, FallSeconds).Eased(Ease::Linear);
+    GameSound::Play(AudioType::BaseFall);
 }
 
 Sequence BaseController::Revive() {
     baseHealth = FullHealth;
     GameManager::Instance().ParticleManager().GetParticle(
         ParticleType::ReviveParticle, GetTransform().Position(), {.destroyTime = ReviveParticleSeconds});
+    GameSound::Play(AudioType::Revive);
     co_await RealSeconds(ReviveDelay);
 
     GameManager::SetGameState(GameState::GameContinue);

@@ -1,5 +1,6 @@
 #include "flow/launcher/RopeFollow.h"
 
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -64,6 +65,7 @@ void RopeFollow::CheckVel() {
         if (const auto collider = tip->Object().GetComponent<Collider>()) collider->SetEnabled(false);
     }
     IsTimeSet = true;
+    GameSound::Play(AudioType::RopeReturn);
     ActionManager::OnArrowStartToReturn.Raise();
 }
 

@@ -2,6 +2,7 @@
 
 #include "flow/launcher/RopeFollow.h"
 #include "foundation/input/SystemExt.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/hub/SavedUpgrade.h"
@@ -57,12 +58,14 @@ void ShootManager::Pull() {
                     .Id(arrow)
                     .OnKill([this] { SetArrowZ(FullPullZ); });
     BendBow(FullBend);
+    GameSound::Play(AudioType::Pull);
 }
 
 void ShootManager::Fire() {
     if (!AcceptsInput()) return;
     ActionManager::HitAnyEnemy = [] { return false; };
     ActionManager::OnFireArrow.Raise();
+    GameSound::Play(AudioType::Throw);
 
     arrowRb->SetKinematic(false);
     arrowRb->AddImpulse(arrow->Forward() * ThrowImpulse());

@@ -3,6 +3,7 @@
 #include "enemies/core/EnemyBaseController.h"
 #include "enemies/core/RagdollEnemy.h"
 #include "flow/money/MoneyFlyManager.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/PrefabManager.h"
@@ -45,6 +46,7 @@ void SpearTipController::OnTriggerEnter(Collider& other) {
             const bool isBoss(enemy.GetComponent<IBossInteract>());
             MoneyFlyManager::Instance()->ExperienceFly(enemy.GetTransform(), 1, ExperienceOrbScale, isBoss);
             Skewer(enemy);
+            PlayHitSound();
         });
     }
     if (const auto boss = other.GetComponent<IBossInteract>()) {
@@ -53,9 +55,24 @@ void SpearTipController::OnTriggerEnter(Collider& other) {
         });
     }
     if (const auto prop = other.GetComponent<IStaticObjectInteract>()) {
-        prop->OnInteract([] { ActionManager::OnShieldInteract.Raise(); });
+        prop->OnInteract([] {
+            ActionManager::OnShieldInteract.Raise();
+            GameSound::Play(AudioType::ShieldBounce);
+        });
     }
     if (const auto item = other.GetComponent<ICollectableInteract>()) item->OnCollect();
+}
+
+void SpearTipController::PlayHitSound() const {
+    GameSound::Play(AudioType::EnemyHit, ThrowHits() - 1);
+}
+
+int SpearTipController::ThrowHits() const {
+    int hits = 0;
+    for (const auto& tip : GetTransform().Parent()->Children()) {
+        if (const auto other = tip->Object().GetComponent<SpearTipController>()) hits += other->ChibiCount;
+    }
+    return hits;
 }
 
 void SpearTipController::Skewer(EnemyBaseController& enemy) {

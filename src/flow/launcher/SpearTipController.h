@@ -16,11 +16,17 @@ public:
     void OnFirstFrame() override;
     void OnTriggerEnter(Collider& other) override;
 
-    int ChibiCount = 0;  ///< Enemies skewered in this throw.
+    /// The sound of an ordinary enemy skewered, a step of the scale higher for each one before it in this
+    /// throw, on any tip.
+    void PlayHitSound() const;
+
+    int ChibiCount = 0;  ///< Enemies skewered on this tip in this throw.
 
 private:
     void Skewer(EnemyBaseController& enemy);
     void Switch(bool trigger, bool aimingLine);
+    /// On every tip of the spear.
+    int ThrowHits() const;
 
     Ref<BoxCollider> spearCollider;
     Ref<LineRenderer> lineRenderer;

@@ -11,6 +11,7 @@
 #include "foundation/scene/TransformExt.h"
 #include "foundation/text/StringExt.h"
 #include "framework/ads/AfterInterstitial.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/VarnEnum.h"
 #include "framework/hub/ActionManager.h"
@@ -212,6 +213,7 @@ void LevelController::AnimateMap(bool isGameEndAnim, float tweenTime, float dela
     const Points tiles = MovingTiles();
     const int tileCount = static_cast<int>(tiles.size());
     ShowAtRest(false);
+    GameSound::Play(isGameEndAnim ? AudioType::MapSink : AudioType::MapRise);
     sinking |= isGameEndAnim;
     if (!isGameEndAnim) risingTiles = tileCount;
     int index = 0;

@@ -1,6 +1,7 @@
 #include "flow/money/Diamond.h"
 
 #include "flow/money/Earnings.h"
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
@@ -31,6 +32,7 @@ void Diamond::DiamondFly(int changeMoney) {
         .OnComplete([this, changeMoney] {
             Earnings::Credit(changeMoney);
             Earnings::PlayBurst(GetTransform().Position(), BurstSeconds);
+            GameSound::Play(AudioType::Diamond);
             Destroy(Object());
         });
 }

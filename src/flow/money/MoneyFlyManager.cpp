@@ -2,6 +2,7 @@
 
 #include "flow/money/Earnings.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
@@ -22,6 +23,7 @@ void MoneyFlyManager::MoneyFly(const Ref<Transform>& /*tr*/, int moneyCount, flo
     AnalyticsManager::Instance().TransactionEvent(type, moneyCount, Earnings::WholeMoney(moneyCount), source);
     Earnings::Credit(moneyCount);
     Earnings::PlayBurst(moneyDestinationPoint->Position(), BurstSeconds);
+    GameSound::Play(AudioType::Coin);
 }
 
 void MoneyFlyManager::ExperienceFly(const Ref<Transform>& tr, float experienceCount, float moneyScaleFactor,
@@ -41,6 +43,7 @@ void MoneyFlyManager::ExperienceFly(const Ref<Transform>& tr, float experienceCo
     Tween::Scale(orb, OrbScale, seconds).Eased(Ease::Linear).Unscaled();
     Tween::Path(orb, std::move(path), seconds, {.type = PathType::CatmullRom}).Unscaled().OnComplete([orb] {
         Destroy(orb->Object());
+        GameSound::Play(AudioType::ExperienceOrb);
         ActionManager::OnExperienceCollect.Raise();
     });
 }

@@ -1,5 +1,6 @@
 #include "flow/panels/Banners.h"
 
+#include "framework/audio/GameSound.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiTween.h"
 
@@ -26,8 +27,9 @@ void Throb(const Ref<Graphic>& banner, Vec3 restScale) {
 
 }  // namespace
 
-void Banners::Play(Graphic& banner, Vec3 restScale) {
+void Banners::Play(Graphic& banner, Vec3 restScale, AudioType sound) {
     Tween::Kill(banner);
+    GameSound::Play(sound);
     banner.color.a = 1;
     Tween::Scale(banner.GetTransform(), restScale * Swell, GrowSeconds)
         .From(0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/levels/LevelType.h"
+#include "framework/managers/AudioManager.h"
 #include "platform/math/Math.h"
 
 class Graphic;
@@ -12,8 +13,8 @@ inline bool IsGiantWave(LevelType type) {
     return type == LevelType::GiantLevel || type == LevelType::FinalGiant;
 }
 
-/// Grows `banner` from nothing, lets it throb around `restScale` and fades it out, all on real time. It
-/// starts over if it is still showing.
-void Play(Graphic& banner, Vec3 restScale);
+/// Grows `banner` from nothing with `sound`, lets it throb around `restScale` and fades it out, all on real
+/// time. It starts over if it is still showing.
+void Play(Graphic& banner, Vec3 restScale, AudioType sound);
 
 }  // namespace Banners

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/levels/LevelManager.h"
@@ -10,6 +11,7 @@
 
 void ChapterUIController::OnFirstFrame() {
     ActionManager::OnWaveLoaded.Attach(this, &ChapterUIController::Refresh);
+    GameManager::Instance().GameStart.Attach(this, [] { GameSound::Play(AudioType::ChapterBanner); });
     Refresh();
 }
 

@@ -5,7 +5,8 @@
 class Image;
 class Text;
 
-/// The header that shows the chapter, the wave, and how far into the chapter it lies.
+/// The header that shows the chapter, the wave, and how far into the chapter it lies. It is heard announcing
+/// the chapter when the first wave of a scene starts, which has no wave banner.
 class ChapterUIController : public GameComponent {
 public:
     void OnFirstFrame() override;

@@ -17,5 +17,5 @@ void LevelInfoController::AnnounceWave() {
     levelInfoImage->SetEnabled(true);
     levelInfoImage->sprite = levelInfoSprites.at(GiantBanner);
     levelInfoImage->SetNativeSize();
-    Banners::Play(*levelInfoImage, defaultScale);
+    Banners::Play(*levelInfoImage, defaultScale, AudioType::GiantBanner);
 }

@@ -18,7 +18,7 @@ void WaveInfoPanelController::OnWaveLoaded() {
     if (!Banners::IsGiantWave(wave.levelType)) {
         waveInfoText->text = fmt::format("WAVE {}\n<size=800>COMING !</size>", wave.chapterLevelIndex);
         waveInfoText->Object().SetActive(true);
-        Banners::Play(*waveInfoText, defaultScale);
+        Banners::Play(*waveInfoText, defaultScale, AudioType::WaveBanner);
     }
     ActionManager::ControlSkillStatus.Raise(true);
     GameManager::SetGameState(GameState::WaveStarted);

@@ -1,5 +1,6 @@
 #include "flow/pickups/CollectableItem.h"
 
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/core/Random.h"
@@ -29,6 +30,8 @@ void CollectableItem::OnCollect() {
     Haptics::Play(HapticImpact::Medium);
     for (const auto& object : collectableItemObjects) object->SetActive(false);
     ActionManager::OnShieldInteract.Raise();
+    // A chest is heard when its lid opens, at the end of its reaction.
+    if (type == CollectableItemType::Heart) GameSound::Play(AudioType::Heart);
     eventCallback.Raise();
 }
 

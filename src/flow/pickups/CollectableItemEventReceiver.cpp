@@ -3,6 +3,7 @@
 #include "flow/map/LevelController.h"
 #include "flow/map/MapMarkers.h"
 #include "flow/pickups/CollectableItem.h"
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/tween/Tween.h"
@@ -21,6 +22,7 @@ void CollectableItemEventReceiver::ActivateHeart() {
 
 void CollectableItemEventReceiver::OpenChest(const Ref<Transform>& chestCoverTR) {
     GetComponentInParent<CollectableItem>()->GetComponentInChildren<Animator>()->SetEnabled(false);
+    GameSound::Play(AudioType::ChestOpen);
     const Vec3 shut = chestCoverTR->LocalEulerAngles();
     Tween::LocalRotate(chestCoverTR, {OpenLidPitch, shut.y, shut.z}, OpeningSeconds)
         .Eased(Ease::InOutQuart)

@@ -1,7 +1,94 @@
 #include "framework/audio/GameSound.h"
 
+#include <array>
+#include <cmath>
+
+#include "foundation/enums/EnumExt.h"
+#include "framework/audio/SoundCue.h"
+#include "framework/saves/PrefManager.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioWork.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/core/EngineReset.h"
+#include "platform/core/Random.h"
+
+namespace {
+
+/// Seconds over which one loop gives way to the next.
+constexpr float MusicFade = 1.2f;
+
+/// Semitones of each step of a major scale above its root.
+constexpr std::array<int, 7> MajorScale{0, 2, 4, 5, 7, 9, 11};
+/// Two octaves: past them a long multi-kill would chirp, and a big boss would rumble.
+constexpr int FurthestStep = 14;
+constexpr std::uint64_t VariationSeed = 0x50D;
+
+struct Music {
+    AudioType type = AudioType::Default;
+    VoiceId voice = 0;
+};
+
+Music music;
+/// Sounds vary by their own chance, so that hearing them changes nothing in the game.
+RandomGenerator variation(VariationSeed);
+
+const EngineReset startAfresh([] {
+    music = {};
+    variation = RandomGenerator(VariationSeed);
+});
+
+float ScaleSemitones(int unlimitedStep) {
+    const int step = std::clamp(unlimitedStep, -FurthestStep, FurthestStep);
+    const int octave = step >= 0 ? step / 7 : -((-step + 6) / 7);
+    const int degree = step - 7 * octave;
+    return static_cast<float>(12 * octave + MajorScale[static_cast<std::size_t>(degree)]);
+}
+
+}  // namespace
+
 namespace GameSound {
 
-void Play(AudioType, int) {}
+void Prepare() {
+    static bool prepared = false;
+    if (std::exchange(prepared, true)) return;
+    std::vector<std::string> names;
+    for (const AudioType type : Varnook::EnumExt::Values<AudioType>())
+        if (const SoundCue& cue = SoundCue::Of(type); !cue.name.empty()) names.push_back(cue.name);
+    ClipLibrary::Prepare(names);
+}
+
+void Play(AudioType type, int scaleStep) {
+    const AudioWork work;
+    if (PrefManager::GetSound() == 0) return;
+    SoundCue& cue = SoundCue::Of(type);
+    if (!cue.Clip()) return;
+    const float semitones = ScaleSemitones(scaleStep) + variation.Range(-cue.pitchSpread, cue.pitchSpread);
+    AudioListener::Start({.clip = cue.Clip(),
+                          .layer = cue.layer,
+                          .level = cue.level * (1 + variation.Range(-cue.levelSpread, cue.levelSpread)),
+                          .rate = std::exp2(semitones / 12),
+                          .priority = cue.priority,
+                          .kind = static_cast<int>(type)});
+}
+
+// A loop still being made starts when it is ready, at a later call.
+void PlayMusic(AudioType type) {
+    const AudioWork work;
+    if (type == music.type && (music.voice || type == AudioType::Default)) return;
+    if (type != music.type) AudioListener::Stop(std::exchange(music.voice, 0), MusicFade);
+    music.type = type;
+    SoundCue& cue = SoundCue::Of(type);
+    if (!cue.ClipIfMade()) return;
+    music.voice = AudioListener::Start({.clip = cue.ClipIfMade(),
+                                        .layer = AudioLayer::Music,
+                                        .level = cue.level,
+                                        .priority = cue.priority,
+                                        .loop = true,
+                                        .fadeIn = MusicFade});
+}
+
+AudioType CurrentMusic() {
+    return music.type;
+}
 
 }  // namespace GameSound

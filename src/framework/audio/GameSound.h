@@ -8,8 +8,18 @@
 namespace GameSound {
 
 /// Starts the clip of `type` within this frame. `scaleStep` raises it by that many steps of a major scale
-/// (negative lowers it): a multi-kill climbs with it, and a big boss can sound lower than a small one.
+/// (negative lowers it), two octaves at most: a multi-kill climbs with it, and a big boss can sound lower
+/// than a small one.
 /// A burst of one kind is thinned, and past the voice limit the least important voice gives way.
 void Play(AudioType type, int scaleStep = 0);
+
+/// Reads how every kind is played and starts making the clips, so that no first play of a kind reads or
+/// waits. Any number of calls do it once.
+void Prepare();
+
+/// Crossfades to the loop of `type`, unless it already plays; `Default` fades the music out.
+void PlayMusic(AudioType type);
+/// The loop that plays or is fading in, or `Default`.
+AudioType CurrentMusic();
 
 }  // namespace GameSound

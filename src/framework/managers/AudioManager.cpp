@@ -5,11 +5,15 @@
 #include "foundation/enums/EnumExt.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/JsonNode.h"
 
-AudioManager::AudioManager(const JsonNode& asset) {
-    for (const JsonNode& name : asset["clips"].Items()) clips.push_back(AudioClip::Load(name.String()));
+// The clips are made on another thread: those not yet made join the catalogue when first asked for.
+AudioManager::AudioManager(const JsonNode& asset) : catalogue(asset["clips"].List<std::string>()) {
+    ClipLibrary::Prepare(catalogue);
+    for (const std::string& name : catalogue)
+        if (auto clip = ClipLibrary::TryGet(name)) clips.push_back(std::move(clip));
 }
 
 void AudioManager::PlayAudio(AudioType type) const {
@@ -20,12 +24,17 @@ void AudioManager::PlayAudio(AudioType type) const {
 }
 
 Ref<AudioSource> AudioManager::GetAudio(AudioType type) const {
+    if (PrefManager::GetSound() == 0) return {};
     const std::string name = Varnook::EnumExt::ToString(type);
-    const auto found = std::ranges::find_if(
-        clips, [&](const auto& clip) { return strcasecmp(clip->name.c_str(), name.c_str()) == 0; });
-    if (PrefManager::GetSound() == 0 || found == clips.end()) return {};
+    const auto named = [&](const std::string& other) { return strcasecmp(other.c_str(), name.c_str()) == 0; };
+    std::shared_ptr<const AudioClip> clip;
+    if (const auto found = std::ranges::find_if(clips, named, &AudioClip::name); found != clips.end())
+        clip = *found;
+    else if (const auto listed = std::ranges::find_if(catalogue, named); listed != catalogue.end())
+        clip = ClipLibrary::Get(*listed);
+    if (!clip) return {};
 
-    auto& source = SceneObject::Create((*found)->name).AddComponent<AudioSource>();
-    source.clip = *found;
+    auto& source = SceneObject::Create(clip->name).AddComponent<AudioSource>();
+    source.clip = std::move(clip);
     return source;
 }

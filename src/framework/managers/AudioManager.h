@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/enums/NamedEnum.h"
@@ -39,4 +40,7 @@ public:
     Ref<AudioSource> GetAudio(AudioType type) const;
 
     std::vector<std::shared_ptr<const AudioClip>> clips;
+
+private:
+    std::vector<std::string> catalogue;  ///< The names of the clips, made or still being made.
 };

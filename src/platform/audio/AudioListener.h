@@ -4,39 +4,51 @@
 #include <span>
 #include <vector>
 
+#include "platform/audio/Mixer.h"
 #include "platform/core/EngineService.h"
-#include "platform/scene/Ref.h"
 
-class AudioSource;
-
-/// Mixes the playing sources, a frame's worth at a time, and hands the result to the speaker. Sources
-/// advance with the frames, so they behave the same with no speaker.
+/// The one way to the mixer. With a speaker, the speaker's own thread mixes as it needs samples, so a slow
+/// frame never breaks the sound and a sound starts within one device buffer (12 ms) of being asked for.
+/// Without one (or on a machine without sound), each frame mixes its own length of samples, from the first of
+/// which a sound started in the frame is heard; `LastMix` shows them, and runs repeat exactly.
 class AudioListener : public EngineService<AudioListener> {
 public:
     /// The speaker is opened when the first sound plays.
     explicit AudioListener(bool useDevice);
     ~AudioListener();
 
-    /// In 0..1.
+    /// Of everything, in 0..1; it changes within a few milliseconds.
     static float Volume() { return Current().volume; }
     static void SetVolume(float level);
-    /// While paused, every source holds its place.
+    /// While paused, as while an advertisement is open, the world and the music hold their place.
     static bool IsPaused() { return Current().paused; }
-    static void SetPaused(bool on) { Current().paused = on; }
+    static void SetPaused(bool on);
+    /// In the background everything holds its place.
+    static void SetInBackground(bool on);
+    static void SetLayerLevel(AudioLayer layer, float level);
 
-    /// The samples of the last frame; empty when nothing played.
+    static VoiceId Start(VoiceStart start);
+    static void Stop(VoiceId id, float fadeSeconds = 0.005f);
+    static bool IsPlaying(VoiceId id);
+
+    /// The samples of the last frame, when no speaker mixes.
     std::span<const float> LastMix() const { return mix; }
 
-    void Add(AudioSource& source);
+    /// Holds the world while time stands still, and mixes the frame when there is no speaker.
     void RunFrame(float realSeconds);
 
 private:
     class Speaker;
+    class Guard;
 
-    std::vector<Ref<AudioSource>> sources;
+    void ApplyHolds();
+
+    Mixer mixer;
     std::vector<float> mix;
     std::unique_ptr<Speaker> speaker;
     float volume = 1;
     bool paused = false;
+    bool inBackground = false;
+    bool timeStands = false;
     bool audible;
 };

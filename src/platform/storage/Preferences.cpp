@@ -71,7 +71,11 @@ void Preferences::Flush() {
 }
 
 void Preferences::SaveNow() {
-    Current().SaveIfNeeded();
+    Preferences& self = Current();
+    self.writer->WaitUntilIdle();  // Older content must not land after this.
+    if (!self.TakeWhatToSave()) return;
+    self.WriteText();
+    DataFolder::Current().Write(FileName, self.text);
 }
 
 void Preferences::EndFrame(float realSeconds) {
@@ -106,10 +110,14 @@ double Preferences::Number(std::string_view key, double fallback) const {
     return whole ? static_cast<double>(*whole) : *found->second.value.GetIf<double>();
 }
 
-void Preferences::SaveIfNeeded() {
-    // Writing them again retries whatever else has failed, off the main thread.
+bool Preferences::TakeWhatToSave() {
+    // Writing them again retries whatever else has failed, unless nothing may be written in this run.
     const DataFolder& folder = DataFolder::Current();
-    if (!std::exchange(changed, false) && (!folder.IsBehind() || folder.IsHolding())) return;
+    return std::exchange(changed, false) || (folder.IsBehind() && !folder.IsHolding());
+}
+
+void Preferences::SaveIfNeeded() {
+    if (!TakeWhatToSave()) return;
     WriteText();
     writer->Submit(text);
 }

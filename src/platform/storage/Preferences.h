@@ -36,8 +36,8 @@ public:
     /// Saves now and waits for the disk: for going to the background, or before a change to another
     /// file that must not get there first.
     static void Flush();
-    /// Hands the changes to the disk now, without waiting: for a change that must follow another file's
-    /// as closely as it can.
+    /// Writes the changes now, on this thread: for a change that must follow another file's to the disk as
+    /// closely as it can, with no handing over between the two.
     static void SaveNow();
 
     void EndFrame(float realSeconds);
@@ -51,6 +51,9 @@ private:
     void Load();
     void Store(std::string_view key, Json value);
     double Number(std::string_view key, double fallback) const;
+    /// Whether there are changes, or failed writes to try again; clears the first.
+    bool TakeWhatToSave();
+    /// Off the main thread.
     void SaveIfNeeded();
     /// Leaves out the unused keys when they would make the file too large.
     void WriteText();

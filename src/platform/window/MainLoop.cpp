@@ -5,6 +5,7 @@
 #include <SDL_events.h>
 
 #include "platform/Engine.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/storage/Preferences.h"
 #include "platform/window/Display.h"
 
@@ -64,6 +65,7 @@ void MainLoop::Handle(const SDL_Event& event) {
                IsWindowEvent(event, SDL_WINDOWEVENT_MAXIMIZED) ||
                IsWindowEvent(event, SDL_WINDOWEVENT_SHOWN)) {
         inBackground = false;
+        AudioListener::SetInBackground(false);
     } else if (IsWindowEvent(event, SDL_WINDOWEVENT_FOCUS_LOST)) {
         input.ReleaseAll();
     } else {
@@ -73,6 +75,7 @@ void MainLoop::Handle(const SDL_Event& event) {
 
 void MainLoop::EnterBackground() {
     inBackground = true;
+    AudioListener::SetInBackground(true);
     input.ReleaseAll();
     Preferences::Flush();
 }

@@ -1,5 +1,6 @@
 #include "skills/arrowrain/ArrowRainSkillController.h"
 
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/PrefabManager.h"
 #include "platform/core/Random.h"
@@ -21,6 +22,7 @@ void ArrowRainSkillController::ActivateSkill(Callback callback) {
     SkillCompletedCallback = std::move(callback);
     spearCount = skillData->count;
     CreateSpears();
+    GameSound::Play(AudioType::ArrowRain);
     OnComplete();
 }
 

@@ -1,5 +1,6 @@
 #include "skills/fire/FireArrow.h"
 
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/DeferredCall.h"
@@ -45,7 +46,10 @@ void FireArrow::OnArmed() {
 
 void FireArrow::Activate() {
     Object().SetActive(true);
-    if (isActive) spell = StartSequence(StartSpell());
+    if (isActive) {
+        spell = StartSequence(StartSpell());
+        GameSound::Play(AudioType::FireTrack);
+    }
     ActionManager::OnArrowStartToReturn.Attach(this, &FireArrow::OnReturnArrow);
     Defer(skillData->value, [this] {
         OnComplete();

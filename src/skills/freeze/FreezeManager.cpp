@@ -1,6 +1,7 @@
 #include "skills/freeze/FreezeManager.h"
 
 #include "enemies/core/EnemyBaseController.h"
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Physics.h"
 
@@ -18,6 +19,7 @@ void FreezeManager::Activate() {
     Object().SetActive(true);
     const Vec3 center = ActionManager::SpearTransform()->Position();
     ShowBlast(center, skillData->value);
+    GameSound::Play(AudioType::Freeze);
     GetTransform().SetPosition(center);
     for (const auto& collider : Physics::OverlapSphere(center, skillData->value)) {
         if (const auto enemy = collider->GetComponent<EnemyBaseController>()) Freeze(enemy);

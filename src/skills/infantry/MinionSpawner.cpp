@@ -1,6 +1,7 @@
 #include "skills/infantry/MinionSpawner.h"
 
 #include "flow/map/PathWalking.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/PrefabManager.h"
@@ -39,5 +40,6 @@ void MinionSpawner::Init() {
     minion.GetTransform().SetPosition(particle->GetTransform().Position());
     minion.SetActive(true);
     minion.GetComponent<Minion>()->Init(nullptr, skillData);
+    GameSound::Play(AudioType::Infantry);
     OnComplete();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/numbers/FloatExt.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/VarnEnum.h"
 #include "framework/hub/ActionManager.h"
@@ -73,6 +74,7 @@ Sequence ExperienceController::WaitForTimeScaleIE() {
     while (Time::Scale() != 1) co_await NextFrame();
     if (GameManager::Instance().IsChapterOver()) co_return;
     fillAmount -= 1;
+    GameSound::Play(AudioType::LevelUp);
     ActionManager::OnExperienceFull.Raise();
 }
 

@@ -1,6 +1,7 @@
 #include "skills/lightning/ElectricSpikeSkill.h"
 
 #include "enemies/core/EnemyBaseController.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
@@ -92,6 +93,7 @@ float ElectricSpikeSkill::SpikeMove(const EnemyBaseController& target) {
 void ElectricSpikeSkill::Strike(const Ref<EnemyBaseController>& target) {
     GameManager::Instance().ParticleManager().GetParticle(
         ParticleType::ElectricDeath, GetTransform().Position(), {.destroyTime = StrikeEffectSeconds});
+    GameSound::Play(AudioType::Lightning);
     Defer(delayBetweenTargets / 2, [this, target] { FlashEnemy(target); });
 }
 

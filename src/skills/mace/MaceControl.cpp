@@ -1,6 +1,7 @@
 #include "skills/mace/MaceControl.h"
 
 #include "enemies/core/EnemyBaseController.h"
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -32,6 +33,7 @@ void MaceControl::Activate() {
     Object().SetActive(true);
     howManyEnemy = skillData->count;
     MaceState(true, tweenTime);
+    GameSound::Play(AudioType::SteelMace);
 }
 
 void MaceControl::MaceInit() {

@@ -1,7 +1,9 @@
 #include "skills/orb/Orb.h"
 
+#include "framework/audio/GameSound.h"
 #include "skills/slots/SkillContact.h"
 
 void Orb::OnTriggerEnter(Collider& other) {
-    SkillContact::HitEnemy(other, SkillType::Orb);
+    SkillContact::HitEnemy(other, SkillType::Orb, nullptr,
+                           [](EnemyBaseController&) { GameSound::Play(AudioType::LightOrb); });
 }

@@ -1,5 +1,6 @@
 #include "skills/poison/PoisionController.h"
 
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/time/DeferredCall.h"
@@ -26,6 +27,7 @@ void PoisionController::OnArmed() {
 void PoisionController::Activate() {
     Object().SetActive(true);
     Init();
+    GameSound::Play(AudioType::Poison);
 }
 
 void PoisionController::Init() {

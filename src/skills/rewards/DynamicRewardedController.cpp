@@ -8,6 +8,7 @@
 
 #include "foundation/numbers/FloatExt.h"
 #include "framework/ads/AfterInterstitial.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/SpriteManager.h"
@@ -94,6 +95,7 @@ void DynamicRewardedController::HasRewardedProcess() {
     stage = Stage::Frozen;
     StopTweens();
     CheckStopPoint();
+    GameSound::Play(AudioType::ArrowStop);
     dynamicRWButton->interactable = false;
     getButton->Object().SetActive(false);
 

@@ -5,6 +5,7 @@
 
 #include "flow/money/Earnings.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/SystemControlManager.h"
@@ -44,6 +45,7 @@ void MoneyParticle::MoneyCount(float money) {
 
 Sequence MoneyParticle::Shower(bool isWin) {
     const int particleCount = std::clamp(addMoney, FewestCoins, MostCoins);
+    GameSound::Play(AudioType::CoinShower);
     for (int i = 0; i < particleCount; ++i) {
         LaunchCoin(i);
         co_await Seconds(SecondsBetweenCoins);
@@ -72,6 +74,7 @@ void MoneyParticle::LaunchCoin(int index) {
         .Unscaled()
         .OnComplete([this, coin] {
             Haptics::Play(HapticImpact::Soft);
+            GameSound::Play(AudioType::Coin);
             if (!std::exchange(paid, true)) PrefManager::ChangeMoney(static_cast<float>(addMoney));
             coin->SetActive(false);
         });

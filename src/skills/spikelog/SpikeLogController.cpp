@@ -1,11 +1,13 @@
 #include "skills/spikelog/SpikeLogController.h"
 
+#include "framework/audio/GameSound.h"
 #include "skills/spikelog/SpikeLog.h"
 
 void SpikeLogController::ActivateSkill(Callback onCompleteCallback) {
     SkillCompletedCallback = std::move(onCompleteCallback);
     Object().SetActive(true);
     FreeLog().ActivateSkill(skillData->value, modelBounceAmount, modelDoTime, skillData->count);
+    GameSound::Play(AudioType::SpikeLog);
     OnComplete();
 }
 

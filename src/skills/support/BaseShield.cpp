@@ -1,13 +1,17 @@
 #include "skills/support/BaseShield.h"
 
 #include "flow/base/BaseController.h"
+#include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
 #include "platform/render/effects/ParticleSystem.h"
 
 void BaseShield::Initilialize() {
     WallSkill::Initilialize();
     ActivateSkill({});  // Its slot never does.
-    ActionManager::OnEnemyHitBase.Attach(this, [this](EventMessageType, float) { effect->Play(); });
+    ActionManager::OnEnemyHitBase.Attach(this, [this](EventMessageType, float) {
+        effect->Play();
+        GameSound::Play(AudioType::BaseShield);
+    });
 }
 
 void BaseShield::ActivateSkill(Callback /*callback*/) {

@@ -4,6 +4,7 @@
 #include "foundation/enums/EnumExt.h"
 #include "foundation/log/Log.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/VarnEnum.h"
 #include "framework/hub/ActionManager.h"
@@ -136,6 +137,7 @@ void UpgradeButton::Upgrade(bool rewarded) {
     AnalyticsManager::Instance().ButtonEvent(VarnEnum::GetUpgradePanelEventType(buttonType, rewarded),
                                              EventMessageType::upgrade_button);
     *buttonData = UpgradeRules::Upgraded(*buttonData);
+    GameSound::Play(AudioType::Purchase);
     ActionManager::OnUpgrade.Raise(*buttonData);
 }
 

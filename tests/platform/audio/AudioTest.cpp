@@ -20,12 +20,43 @@ TEST_F(AudioTest, TheListenerScalesAndPausesWhatPlays) {
 
     AudioListener::SetPaused(true);
     RunSeconds(2);
-    EXPECT_TRUE(AudioListener::Current().LastMix().empty());
+    EXPECT_THAT(AudioListener::Current().LastMix(), testing::Each(0.f));
 
     AudioListener::SetPaused(false);
     RunSeconds(0.4f);
     EXPECT_TRUE(source.IsPlaying());
     RunSeconds(0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, ASoundStartsInTheMixOfItsOwnFrame) {
+    RunSeconds(0.1f);
+    auto& source = SceneObject::Create("Sound").AddComponent<AudioSource>();
+    source.clip = std::make_shared<AudioClip>(AudioClip{"tone", std::vector(AudioClip::SampleRate, 0.5f)});
+    source.layer = AudioLayer::Interface;
+    source.Play();
+    RunFrames();
+    // The limiter looks 64 samples ahead.
+    EXPECT_EQ(AudioListener::Current().LastMix()[100], 0.5f);
+}
+
+TEST_F(AudioTest, InTheBackgroundEvenTheInterfaceHoldsItsPlace) {
+    auto& source = SceneObject::Create("Sound").AddComponent<AudioSource>();
+    source.clip =
+        std::make_shared<AudioClip>(AudioClip{"tone", std::vector(AudioClip::SampleRate / 2, 0.5f)});
+    source.layer = AudioLayer::Interface;
+    source.Play();
+    RunSeconds(0.25f);
+
+    AudioListener::SetInBackground(true);
+    RunSeconds(1);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_THAT(AudioListener::Current().LastMix(), testing::Each(0.f));
+
+    AudioListener::SetInBackground(false);
+    RunSeconds(0.2f);
+    EXPECT_EQ(AudioListener::Current().LastMix().back(), 0.5f);
+    RunSeconds(0.1f);
     EXPECT_FALSE(source.IsPlaying());
 }
 

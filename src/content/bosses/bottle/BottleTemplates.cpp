@@ -4,6 +4,7 @@
 #include "content/bosses/Throwers.h"
 #include "content/bosses/bottle/ToadFigure.h"
 #include "content/figures/EnemyTemplate.h"
+#include "content/particles/SoundOnCreate.h"
 #include "enemies/bosses/BrokenParts.h"
 #include "enemies/bottle/HeimerdingerBoss.h"
 #include "enemies/golem/RollingStone.h"
@@ -68,6 +69,7 @@ void BuildBombParts(SceneObject& root) {
             .ToMesh();
     Rubble::AddPieces(root, shard, {Material::Create("Shell")}, BombRadius * 0.8f);
     Rubble::AddBreak<BrokenParts>(root, EnemyTuning(Kind)["bomb"]);
+    root.AddComponent<SoundOnCreate>().sound = AudioType::Explosion;  // It is a bomb, for all its shell.
 }
 
 }  // namespace

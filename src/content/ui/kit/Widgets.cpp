@@ -1,6 +1,8 @@
 #include "content/ui/kit/Widgets.h"
 
 #include "content/ui/kit/Motions.h"
+#include "content/ui/kit/PanelSound.h"
+#include "framework/audio/GameSound.h"
 
 namespace Ui {
 namespace {
@@ -77,7 +79,9 @@ Image& AddAdBadge(SceneObject& parent, const Box& box) {
 
 Button& MakeButton(Image& face) {
     face.raycastTarget = true;
-    return face.Object().AddComponent<Button>();
+    auto& button = face.Object().AddComponent<Button>();
+    button.onClick.Attach(&button, [] { GameSound::Play(AudioType::Button); });
+    return button;
 }
 
 Button& AddButton(SceneObject& parent, std::string name, Color color, const Box& box) {
@@ -114,10 +118,16 @@ Button& AddAdButton(SceneObject& parent, std::string name, std::string caption, 
     return AddTextButton(parent, std::move(name), std::move(caption), Palette::Purple, box, "icons/ad");
 }
 
+Image& AddShade(SceneObject& parent) {
+    Image& shade = AddImage(parent, {}, Stretch(), Palette::Backdrop);
+    shade.Object().name = "Backdrop";
+    shade.raycastTarget = true;
+    return shade;
+}
+
 Image& AddBackdrop(SceneObject& parent) {
-    Image& backdrop = AddImage(parent, {}, Stretch(), Palette::Backdrop);
-    backdrop.Object().name = "Backdrop";
-    backdrop.raycastTarget = true;
+    Image& backdrop = AddShade(parent);
+    backdrop.Object().AddComponent<PanelSound>();
     return backdrop;
 }
 

@@ -36,7 +36,7 @@ Image& AddBurst(SceneObject& parent, const Box& box, Color color = Palette::Gold
 /// Marks what an advertisement pays for.
 Image& AddAdBadge(SceneObject& parent, const Box& box);
 
-/// Makes an image a button.
+/// Makes an image a button, which is heard when it is clicked.
 Button& MakeButton(Image& face);
 /// A blank button, to be filled with children.
 Button& AddButton(SceneObject& parent, std::string name, Color color, const Box& box);
@@ -49,6 +49,8 @@ Button& AddTextButton(SceneObject& parent, std::string name, std::string caption
 Button& AddAdButton(SceneObject& parent, std::string name, std::string caption, const Box& box);
 
 /// Dims the screen and takes every touch. `parent` must fill the screen.
+Image& AddShade(SceneObject& parent);
+/// A shade behind a panel, with which it is shown and hidden: the panel is heard opening and closing.
 Image& AddBackdrop(SceneObject& parent);
 /// A card in the middle of `parent` with a ribbon across its top; fill it from 130 below its upper edge.
 /// An empty title leaves the ribbon out.

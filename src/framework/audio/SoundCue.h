@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/managers/AudioManager.h"
+#include "platform/audio/Mixer.h"
+
+/// How one kind of sound is played: its clip and the numbers its recipe gives beside the parts.
+struct SoundCue {
+    /// The cue of `type`, read once for the process; one without a recipe has no clip.
+    static SoundCue& Of(AudioType type);
+
+    /// Waits for it to be made, the first time.
+    const std::shared_ptr<const AudioClip>& Clip();
+    /// None while it is still being made.
+    const std::shared_ptr<const AudioClip>& ClipIfMade();
+
+    std::string name;  ///< Empty for a kind without a recipe.
+    AudioLayer layer = AudioLayer::World;
+    float level = 1;
+    int priority = 0;
+    float pitchSpread = 0.3f;  ///< Semitones either way, drawn anew on every play.
+    float levelSpread = 0.1f;  ///< A share either way.
+
+private:
+    std::shared_ptr<const AudioClip> clip;
+};

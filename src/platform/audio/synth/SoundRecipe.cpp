@@ -1,0 +1,36 @@
+#include "platform/audio/synth/SoundRecipe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/storage/JsonNode.h"
+
+SoundRecipe SoundRecipe::FromJson(const JsonNode& node) {
+    SoundRecipe recipe;
+    if (node.Has("score")) {
+        recipe.score = Score::FromJson(node["score"]);
+        return recipe;
+    }
+    recipe.parts = node["parts"].List<SynthPart>();
+    if (recipe.parts.empty()) node["parts"].Fail("must hold at least one part");
+    return recipe;
+}
+
+std::vector<float> SoundRecipe::Render(const std::stop_token& stop) const {
+    std::vector<float> samples;
+    if (score) {
+        samples = score->RenderLoop(stop);
+    } else {
+        float end = 0;
+        for (const SynthPart& part : parts) end = std::max(end, part.End());
+        samples.resize(static_cast<std::size_t>(std::ceil(end * AudioClip::SampleRate)));
+        for (std::size_t index = 0; index < parts.size() && !stop.stop_requested(); ++index)
+            parts[index].RenderInto(samples, 1, 1, index + 1);
+    }
+    float loudest = 0;
+    for (const float sample : samples) loudest = std::max(loudest, std::fabs(sample));
+    if (loudest > 0)
+        for (float& sample : samples) sample *= Peak / loudest;
+    return samples;
+}

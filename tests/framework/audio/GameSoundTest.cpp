@@ -1,0 +1,158 @@
+#include "framework/audio/GameSound.h"
+#include "framework/audio/MusicDirector.h"
+#include "framework/game/GameManager.h"
+#include "framework/saves/PrefManager.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/services/RemoteConfig.h"
+#include "platform/time/Time.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// The real game, its music made before it is first asked for. Every frame is mixed into `LastMix`.
+class GameSoundTest : public GameTest {
+public:
+    using GameTest::Tap;
+
+protected:
+    GameSoundTest() {
+        for (const char* loop : {"TitleMusic", "PlayMusic"}) ClipLibrary::Get(loop);
+    }
+
+    /// Of every frame in that many seconds.
+    float LoudestOver(float seconds) {
+        float loudest = 0;
+        for (float passed = 0; passed < seconds; passed += FrameSeconds) {
+            RunFrames();
+            for (const float sample : AudioListener::Current().LastMix())
+                loudest = std::max(loudest, std::fabs(sample));
+        }
+        return loudest;
+    }
+    float LoudestInNextFrame() { return LoudestOver(FrameSeconds / 2); }
+
+    /// Starts a wave and waits until its banners are over and the music has faded in.
+    void StartQuietWave() {
+        StartEmptyWave();
+        RunSeconds(2);
+    }
+
+    void OpenSettings() {
+        Tap("SettingsButton");
+        RunSeconds(0.5f);
+    }
+};
+
+TEST_F(GameSoundTest, TheMusicFollowsTheGameState) {
+    Launch();
+    RunFrames();
+    EXPECT_EQ(GameSound::CurrentMusic(), AudioType::TitleMusic);
+    EXPECT_GT(LoudestOver(1.5f), 0.05f);
+
+    StartEmptyWave();
+    EXPECT_EQ(GameSound::CurrentMusic(), AudioType::PlayMusic);
+    GameManager::Instance().Pause();
+    RunFrames();
+    EXPECT_EQ(GameSound::CurrentMusic(), AudioType::PlayMusic) << "a panel leaves it";
+
+    GameManager::Instance().Resume();
+    GameManager::SetGameState(GameState::GameFailed);
+    RunFrames();
+    EXPECT_EQ(GameSound::CurrentMusic(), AudioType::TitleMusic);
+}
+
+TEST_F(GameSoundTest, SoundOffSilencesEverythingAtOnceAndOnRestoresIt) {
+    StartQuietWave();
+    OpenSettings();
+    GameSound::Play(AudioType::Button);
+    EXPECT_GT(LoudestInNextFrame(), 0.1f);
+
+    Tap("SoundButton");
+    EXPECT_EQ(LoudestInNextFrame(), 0) << "the music and the button's click alike";
+    GameSound::Play(AudioType::Button);
+    EXPECT_EQ(LoudestOver(1), 0);
+
+    Tap("SoundButton");
+    RunFrames();
+    EXPECT_GT(LoudestInNextFrame(), 0.02f) << "the music";
+}
+
+TEST_F(GameSoundTest, MusicOffMutesTheMusicAlone) {
+    StartQuietWave();
+    OpenSettings();
+    Tap("MusicButton");
+    RunSeconds(0.5f);
+    EXPECT_EQ(LoudestOver(1), 0);
+    GameSound::Play(AudioType::Button);
+    EXPECT_GT(LoudestInNextFrame(), 0.1f);
+
+    Tap("MusicButton");
+    RunSeconds(0.5f);
+    EXPECT_GT(LoudestOver(1), 0.05f);
+}
+
+struct Stop {
+    const char* name;
+    void (*stop)(GameSoundTest&);
+    void (*resume)(GameSoundTest&);
+};
+
+class GameStopTest : public GameSoundTest, public testing::WithParamInterface<Stop> {
+protected:
+    GameStopTest() {
+        PrefManager::SetMusic(0);
+        PrefManager::SetLevel(3);
+        RemoteConfig::Set("interstitial_timeout", 1);
+    }
+};
+
+// A world sound holds its place through the stop and goes on after it; a button is heard during it.
+TEST_P(GameStopTest, HoldsTheWorldButNotAButton) {
+    StartQuietWave();
+    GameSound::Play(AudioType::SpikeLog);
+    RunFrames(3);
+    EXPECT_GT(LoudestInNextFrame(), 0.02f);
+
+    GetParam().stop(*this);
+    RunSeconds(0.5f);
+    ASSERT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(LoudestOver(2), 0);
+    GameSound::Play(AudioType::Button);
+    EXPECT_GT(LoudestInNextFrame(), 0.1f);
+    RunSeconds(0.5f);
+
+    GetParam().resume(*this);
+    EXPECT_GT(LoudestOver(0.1f), 0.02f) << "the log rolls on";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStop, GameStopTest,
+                         testing::Values(Stop{"APanel",
+                                              [](GameSoundTest&) { GameManager::Instance().Pause(); },
+                                              [](GameSoundTest&) { GameManager::Instance().Resume(); }},
+                                         Stop{"AnAdvertisement",
+                                              [](GameSoundTest&) {
+                                                  GameManager::Instance().ShowInter(
+                                                      EventMessageType::chapter_end_next_button,
+                                                      EventMessageType::chapter_end_panel, [](bool) {},
+                                                      [] {});
+                                              },
+                                              [](GameSoundTest& test) { test.Tap("SettingsButton"); }}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(GameSoundTest, AFrameOfThirtyKillsStaysBelowFullScale) {
+    StartQuietWave();
+    for (int kill = 0; kill < 30; ++kill) {
+        GameSound::Play(AudioType::EnemyHit, kill);
+        GameSound::Play(AudioType::RagdollBlow);
+        GameSound::Play(AudioType::ExperienceOrb);
+        GameSound::Play(AudioType::Coin);
+        GameSound::Play(AudioType::Lightning);
+    }
+    GameSound::Play(AudioType::Bomb);
+    const float loudest = LoudestOver(1.5f);
+    EXPECT_LT(loudest, 1);
+    EXPECT_GT(loudest, 0.3f);
+}
+
+}  // namespace

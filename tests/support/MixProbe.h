@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "framework/managers/AudioManager.h"
+#include "platform/audio/AudioClip.h"
+
+/// Listens to the mix of an engine without a speaker, and tells which sound it holds.
+namespace MixProbe {
+
+/// How well the mix matches a kind's clip at its best pitch.
+struct Match {
+    float semitones = 0;  ///< Above the clip as authored.
+    float likeness = 0;   ///< Their correlation: 1 when the mix is that clip alone, played that high.
+};
+
+/// `mix` is silent until the sound starts, as it is from the frame that started it when nothing played
+/// before.
+Match Find(std::span<const float> mix, AudioType sound);
+
+/// The largest size of any sample of the last frame's mix.
+float LastPeak();
+
+/// The mix of this frame and of those that `runFrame` runs after it, `seconds` long in all.
+template <class RunFrame>
+std::vector<float> Record(float seconds, RunFrame runFrame);
+
+std::span<const float> LastMix();
+
+}  // namespace MixProbe
+
+template <class RunFrame>
+std::vector<float> MixProbe::Record(float seconds, RunFrame runFrame) {
+    std::vector<float> samples(LastMix().begin(), LastMix().end());
+    while (samples.size() < static_cast<std::size_t>(seconds * AudioClip::SampleRate)) {
+        runFrame();
+        samples.insert(samples.end(), LastMix().begin(), LastMix().end());
+    }
+    return samples;
+}
