@@ -9,7 +9,7 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/window/Display.h"
-#include "players/SkilledRobot.h"
+#include "players/FightingRobot.h"
 #include "references/BareGl.h"
 
 namespace {
@@ -39,7 +39,7 @@ WaveCost PlayChapter() {
     Display display;
     WaveCost cost;
     RunningGame game(1);
-    SkilledRobot robot(1, true);
+    FightingRobot robot(1, Habits::Skilled(), true);
     BareGl bare;
     FrameStats stats;
     const auto drawnFrame = [&] {

@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputQueue.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -10,6 +11,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "support/EngineTest.h"
 
@@ -129,6 +131,26 @@ TEST_F(FrameTest, RunsItsStagesInOrderAndARequestedLoadLast) {
     Journal expected = Until(Stages.end());
     expected.push_back("load");
     EXPECT_THAT(journal, ElementsAreArray(expected));
+}
+
+// The interface answers first, so a click may close its panel before the game hears of the release.
+TEST_F(FrameTest, AReleaseWhoseClickHidesItsButtonStaysTheInterfacesInEveryLaterStage) {
+    Journal uncovered, claimed;
+    RunBusyFrame([&](const std::string& stage) {
+        const EventSystem& interface = EventSystem::Current();
+        if (stage == "click") {
+            Scene::FindFirst<Button>()->Object().SetActive(false);
+        } else if (!interface.HasTargetAt(Input::PointerPosition())) {
+            uncovered.push_back(stage);
+            if (interface.ClaimsPointer()) claimed.push_back(stage);
+        }
+    });
+    const Journal later(std::ranges::find(Stages, "click") + 1, Stages.end());
+    EXPECT_THAT(uncovered, ElementsAreArray(later));
+    EXPECT_THAT(claimed, ElementsAreArray(later));
+
+    RunFrames();
+    EXPECT_FALSE(EventSystem::Current().ClaimsPointer());
 }
 
 TEST_F(FrameTest, ALoadRequestedInAnyStageLeavesOnlyTheCleanUp) {

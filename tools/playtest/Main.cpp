@@ -16,9 +16,9 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/WaveWriter.h"
 #include "platform/storage/TemporaryFolder.h"
+#include "players/FightingRobot.h"
 #include "players/IdleRobot.h"
 #include "players/MonkeyRobot.h"
-#include "players/SkilledRobot.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ using WallClock = std::chrono::steady_clock;
 std::unique_ptr<Robot> MakeRobot(const PlaytestOptions& options) {
     if (options.player == "idle") return std::make_unique<IdleRobot>(options.seed);
     if (options.player == "monkey") return std::make_unique<MonkeyRobot>(options.seed);
-    return std::make_unique<SkilledRobot>(options.seed, !options.buysNothing);
+    const Habits habits = options.player == "novice" ? Habits::Novice() : Habits::Skilled();
+    return std::make_unique<FightingRobot>(options.seed, habits, !options.buysNothing);
 }
 
 float PeakMegabytes() {

@@ -26,8 +26,9 @@ std::optional<PlaytestOptions> PlaytestOptions::Parse(int argumentCount, char** 
     CLI::App app("Plays Tetherspear without a window, as fast as it can, and reports on the run.",
                  "playtest");
     app.add_option("--player", options.player, "Who plays")
-        ->check(CLI::IsMember({"skilled", "idle", "monkey"}));
-    app.add_flag("--buy-nothing", options.buysNothing, "The skilled player leaves the upgrade cards alone");
+        ->check(CLI::IsMember({"skilled", "novice", "idle", "monkey"}));
+    app.add_flag("--buy-nothing", options.buysNothing,
+                 "The skilled or novice player leaves the upgrade cards alone");
     app.add_option("--seed", options.seed, "Fixes all chance, the player's too");
     app.add_option("--data-dir", options.dataFolder, "The folder for saves, in place of a fresh one");
     app.add_option("--level", options.level, "The level to start at")->check(CLI::PositiveNumber);

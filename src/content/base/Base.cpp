@@ -14,7 +14,7 @@ using namespace Shapes;
 namespace {
 
 constexpr Bounds ContactZone{{-4, 0, -1}, {4, 4, 1.2f}};
-constexpr Vec2 BarSize{5.6f, 0.3f};
+constexpr Vec2 BarSize{5.6f, 0.24f};
 
 void MakeGround(SceneObject& object, float topY, float backZ, float frontZ) {
     const Bounds solid{{-Rampart::HalfWidth, topY - 2, backZ}, {Rampart::HalfWidth, topY, frontZ}};
@@ -55,8 +55,8 @@ Transform& AddHealthBar(SceneObject& base) {
               Plane({BarSize.x, BarSize.y * 0.3f}).At({0, 0.005f, BarSize.y * 0.27f}).Paint(0x9CF78A)}
             .At({BarSize.x / 2, 0, 0})
             .ToMesh();
-    static const MeshPtr badge = Model{HeartModel().Scale({0.86f, 0.86f, 0.2f}).Paint(Palette::Ink),
-                                       HeartModel().Scale({0.66f, 0.66f, 0.4f}).At({0, 0, -0.05f})}
+    static const MeshPtr badge = Model{HeartModel().Scale({0.74f, 0.74f, 0.2f}).Paint(Palette::Ink),
+                                       HeartModel().Scale({0.56f, 0.56f, 0.4f}).At({0, 0, -0.05f})}
                                      .Turn({90, 0, 0})
                                      .ToMesh();
     const MaterialPtr paint = Material::Create("Health bar");

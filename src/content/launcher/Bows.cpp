@@ -25,10 +25,10 @@ struct BowStyle {
 };
 
 constexpr BowStyle Styles[] = {
-    {"WoodenBow", 1.05f, Palette::Wood, Palette::Iron, Palette::Ivory, 0},
-    {"SteelBow", 1.12f, CastleColors::Blue, Palette::Steel, Palette::White, 1},
-    {"GoldenBow", 1.2f, Palette::Gold, Palette::Crimson, 0xFFF0A0, 2},
-    {"CrystalBow", 1.28f, 0x8B4BF5, 0x6FF0FF, 0xC8F9FF, 3},
+    {"WoodenBow", 1.0f, Palette::Wood, Palette::Iron, Palette::Ivory, 0},
+    {"SteelBow", 1.04f, CastleColors::Blue, Palette::Steel, Palette::White, 1},
+    {"GoldenBow", 1.08f, Palette::Gold, Palette::Crimson, 0xFFF0A0, 2},
+    {"CrystalBow", 1.12f, 0x8B4BF5, 0x6FF0FF, 0xC8F9FF, 3},
 };
 
 /// `along` runs from 0 at the grip to 1 at the right limb's end; `pull` from 0 at rest to 1.

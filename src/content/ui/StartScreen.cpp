@@ -25,8 +25,9 @@ void BuildStep(SceneObject& strip, float x, std::string icon, std::string verb, 
 
 void BuildHowToPlay(SceneObject& screen) {
     SceneObject& strip = AddCard(screen, At({0.5f, 0.43f}, {}, {900, 330}), Palette::Night).Object();
-    BuildStep(strip, -280, "icons/drag", "DRAG", "to aim");
-    BuildStep(strip, 0, "icons/hold", "HOLD", "to pull back");
+    // The throw's strength is the Range upgrade's, whatever the length of the press.
+    BuildStep(strip, -280, "icons/hold", "PRESS", "to draw back");
+    BuildStep(strip, 0, "icons/drag", "DRAG", "to aim");
     BuildStep(strip, 280, "icons/release", "RELEASE", "to throw");
 }
 

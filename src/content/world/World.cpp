@@ -22,6 +22,7 @@ void BuildGameCamera() {
                                                  FromEuler({tuning["pitch"].Float(), 0, 0}));
     Camera& camera = object.AddComponent<Camera>();
     camera.fieldOfView = tuning["fieldOfView"].Float();
+    camera.narrowestAspect = tuning["narrowestAspect"].Float();
     // A tight depth range keeps foam and marks from flickering against what they lie on.
     camera.nearClip = 4;
     camera.farClip = 90;

@@ -4,5 +4,6 @@
 #include "platform/ui/EventSystem.h"
 
 bool Varnook::SystemExt::IsPointerOverUI() {
-    return !EventSystem::Current().RaycastAll(Input::PointerPosition()).empty();
+    const EventSystem& interface = EventSystem::Current();
+    return interface.ClaimsPointer() || interface.HasTargetAt(Input::PointerPosition());
 }

@@ -2,7 +2,9 @@
 
 namespace Varnook::SystemExt {
 
-/// Whether the pointer is over an interface element that takes touches. Tested afresh on every call.
+/// Whether the pointer is over an interface element that takes touches, or belongs to the interface in
+/// this frame (`EventSystem::ClaimsPointer`): a tap that closed a panel, a press that slid off a button.
+/// The first is tested afresh on every call, so an element shown in this frame counts at once.
 bool IsPointerOverUI();
 
 template <class Range, class Handler>

@@ -24,7 +24,9 @@ Ref<Camera> Camera::Main() {
 Vec2 Camera::ViewSizeAt(float distance) const {
     const float halfHeight =
         orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView / 2));
-    return Screen::Size() * (2 * halfHeight / Screen::Size().y);
+    const Vec2 screen = Screen::Size();
+    const float widening = std::max(narrowestAspect * screen.y / screen.x, 1.f);
+    return screen * (2 * halfHeight * widening / screen.y);
 }
 
 Mat4 Camera::ProjectionMatrix() const {

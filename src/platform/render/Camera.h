@@ -31,7 +31,10 @@ public:
     Mat4 ProjectionMatrix() const;
 
     bool orthographic = false;
-    float fieldOfView = 60;      ///< Vertical, in degrees.
+    float fieldOfView = 60;  ///< Vertical, in degrees.
+    /// A screen narrower than this, in width over height, sees as far sideways as one this shape, and
+    /// farther up and down: the field of view then widens with it. 0 for a view that never widens.
+    float narrowestAspect = 0;
     float orthographicSize = 5;  ///< Half the height of the view.
     float nearClip = 0.3f;
     float farClip = 200;

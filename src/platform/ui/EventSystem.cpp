@@ -35,6 +35,16 @@ void AppendHits(const SceneObject& object, Vec2 screenPoint, const Camera& camer
     }
 }
 
+bool HasHit(const SceneObject& object, Vec2 screenPoint, const Camera& camera) {
+    const auto graphic = object.GetComponent<Graphic>();
+    if (graphic && graphic->raycastTarget && graphic->IsRunning() && Covers(*graphic, screenPoint, camera)) {
+        return true;
+    }
+    return std::ranges::any_of(object.GetTransform().Children(), [&](const auto& child) {
+        return child->Object().IsActive() && HasHit(child->Object(), screenPoint, camera);
+    });
+}
+
 bool HasHandler(const SceneObject& object) {
     return object.GetComponent<IPointerDownHandler>() || object.GetComponent<IPointerUpHandler>() ||
            object.GetComponent<IPointerClickHandler>();
@@ -64,8 +74,15 @@ std::vector<Ref<Graphic>> EventSystem::RaycastAll(Vec2 screenPoint) const {
     return hits;
 }
 
+bool EventSystem::HasTargetAt(Vec2 screenPoint) const {
+    return std::ranges::any_of(canvases, [&](const Ref<Canvas>& canvas) {
+        return canvas->IsScreenCanvas() && HasHit(canvas->Object(), screenPoint, *canvas->camera);
+    });
+}
+
 void EventSystem::RunFrame() {
     for (const auto& canvas : canvases) canvas->FitToScreen();
+    ClaimPointer();
 
     for (const Touch& touch : Input::Touches()) {
         if (touch.fingerId != finger || !touch.IsLifted()) continue;
@@ -77,6 +94,19 @@ void EventSystem::RunFrame() {
         Press(touch.position);
         if (pressed) finger = touch.fingerId;
     }
+}
+
+void EventSystem::ClaimPointer() {
+    const auto touches = Input::Touches();
+    std::erase_if(fingersOnInterface,
+                  [&](int id) { return std::ranges::find(touches, id, &Touch::fingerId) == touches.end(); });
+    for (const Touch& touch : touches) {
+        if (touch.phase == TouchPhase::Began && HasTargetAt(touch.position))
+            fingersOnInterface.push_back(touch.fingerId);
+    }
+    const bool pointerLandedOnTarget =
+        !touches.empty() && std::ranges::count(fingersOnInterface, touches.front().fingerId) > 0;
+    claimsPointer = pointerLandedOnTarget || HasTargetAt(Input::PointerPosition());
 }
 
 Ref<SceneObject> EventSystem::HandlerAt(Vec2 screenPoint) const {

@@ -1,14 +1,20 @@
 #include "flow/launcher/Player.h"
+#include "flow/launcher/PlayerMovementController.h"
 #include "flow/launcher/RopeFollow.h"
 #include "flow/launcher/ShootManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/hub/SavedUpgrade.h"
+#include "framework/saves/PrefManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/services/AdNetwork.h"
+#include "platform/storage/Assets.h"
+#include "platform/time/Time.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -31,6 +37,12 @@ protected:
     static Transform& Launcher() { return Player::Instance()->GetTransform(); }
     static Vec2 OpenGround() { return Screen::Size() * 0.5f; }
     static UpgradeData& Range() { return *SavedUpgrade(UpgradeType::Range); }
+    static Vec2 Bounds() {
+        return Launcher()
+            .Object()
+            .GetComponent<PlayerMovementController>()
+            ->movementSettings.HorizontalBounds();
+    }
 
     /// Follows the spear until it is back, and bounces it once it has passed `bounceZ`.
     Flight Follow(float bounceZ = 100) {
@@ -143,7 +155,57 @@ TEST_F(LauncherTest, ADragTracksTheFingerAtAnyFrameRateAndScreenSizeAndStopsAtTh
     Press(OpenGround());
     RunFrames(2);
     drag(5000, 60);
-    EXPECT_NEAR(Launcher().Position().x, 3.4f, 0.15f);
+    EXPECT_NEAR(Launcher().Position().x, Bounds()[1], 0.15f);
+}
+
+/// From the left to the right of what the object's meshes cover on screen, in pixels. Meshes on bones are
+/// the rope's, which never reaches as far sideways as the bow.
+Vec2 ScreenSpanOf(const Transform& root) {
+    Vec2 span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const auto& renderer : root.Object().GetComponentsInChildren<MeshRenderer>()) {
+        const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer.Get());
+        if (!renderer->mesh || (skinned && !skinned->bones.empty())) continue;
+        const MeshData& mesh = renderer->mesh->Data();
+        for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
+            Vec3 point = mesh.vertices[index].position;
+            for (std::size_t shape = 0; skinned && shape < mesh.blendShapes.size(); ++shape) {
+                const auto& offsets = mesh.blendShapes[shape].positionOffsets;
+                if (!offsets.empty()) point += offsets[index] * skinned->BlendShapeWeight(shape) / 100.f;
+            }
+            const float x =
+                Camera::Main()->WorldToScreenPoint(renderer->GetTransform().TransformPoint(point)).x;
+            span = {std::min(span[0], x), std::max(span[1], x)};
+        }
+    }
+    return span;
+}
+
+TEST_F(LauncherTest, AtEveryScreenShapeTheLauncherStaysWholeAtItsLimitsAndReachesThePlayingWidth) {
+    constexpr float PlayingHalfWidth = 3.25f;
+    const float tipHalfWidth = Assets::Load("Launcher")["spear"]["tipWidth"].Float() / 2;
+    const float narrowestEnemy = Assets::Load("enemies/EnemyFast")["hitCapsule"]["radius"].Float();
+    // The phones and the tablet of the look, then resized windows: narrower than any phone, about as
+    // narrow as a tablet may be, and pillar-boxed.
+    const std::vector<Vec2> sizes{{540, 1170}, {750, 1334}, {1125, 2436}, {1536, 2048},
+                                  {300, 1200}, {600, 1199}, {900, 1200}};
+    for (const Vec2& size : sizes) {
+        Screen::SetSize(size.x, size.y);
+        Screen::SetDpi(200 * size.y / 1170);  // As `--size` sets it: the same phone with finer pixels.
+        const Vec2 bounds = Bounds();
+        EXPECT_LE(bounds[1], PlayingHalfWidth) << size.x << "x" << size.y << ": the aim leaves the field";
+        EXPECT_GE(bounds[1] + tipHalfWidth + narrowestEnemy, PlayingHalfWidth) << size.x << "x" << size.y;
+        for (const int range : {1, 5, 13, 25}) {  // One level of each bow.
+            ActionManager::OnUpgrade.Raise({.type = UpgradeType::Range, .level = range});
+            for (const float x : {bounds[0], bounds[1]}) {
+                const Vec3 at = Launcher().Position();
+                Launcher().SetPosition({x, at.y, at.z});
+                RunFrames(2);
+                const Vec2 span = ScreenSpanOf(Launcher());
+                EXPECT_GE(span[0], 0) << size.x << "x" << size.y << ", bow " << range << ", x " << x;
+                EXPECT_LE(span[1], size.x) << size.x << "x" << size.y << ", bow " << range << ", x " << x;
+            }
+        }
+    }
 }
 
 TEST_F(LauncherTest, RangeLevelsSwapTheBowEvenDuringAPull) {
@@ -159,6 +221,59 @@ TEST_F(LauncherTest, RangeLevelsSwapTheBowEvenDuringAPull) {
         bows.insert(ActionManager::BowRenderer()->Object().name);
     }
     EXPECT_EQ(bows.size(), 4u);
+}
+
+// The interface hears a tap before the game does, so the tap that closes a panel used to reach the
+// launcher as a release over open ground.
+TEST_F(LauncherTest, NoTapThatClosesOrAnswersAPanelOrPressesACardThrows) {
+    const auto collect = [](CollectableItemType item) {
+        return [item] { ActionManager::OnCollectableItemInteract.Raise(item); };
+    };
+    const auto fillExperience = [this] {
+        ASSERT_TRUE(RunUntil([] {
+            ActionManager::OnExperienceCollect.Raise();
+            return Scene::FindObject("Offers")->IsActive();
+        }));
+    };
+    const auto openSettings = [this] { Tap("SettingsButton"); };
+    const auto destroyBase = [] { ActionManager::OnEnemyHitBase.Raise(EventMessageType::chibi_enemy, 1000); };
+    struct Case {
+        std::string name;
+        std::function<void()> open;
+        std::vector<std::function<void()>> answers;
+        AdNetwork::Mode ads = AdNetwork::Mode::Finish;
+    };
+    const auto on = [this](std::string name) { return [this, name] { Tap(name); }; };
+    const auto spin = [this] { RunSeconds(3); };
+    const auto offTheDialog = [this] { Tap(Vec2(Screen::Width() * 0.5f, Screen::Height() * 0.98f)); };
+    const std::vector<Case> cases{
+        {"settings", openSettings, {on("CloseButton")}},
+        {"settings' backdrop", openSettings, {offTheDialog}},
+        {"level-up", fillExperience, {on("SkillBox0")}},
+        {"heart", collect(CollectableItemType::Heart), {on("HeartFreeButton")}},
+        {"heart for a skipped advertisement",
+         collect(CollectableItemType::Heart),
+         {on("HeartFullButton"), on("AdSkipButton")},
+         AdNetwork::Mode::Interactive},
+        {"chest", collect(CollectableItemType::Chest), {on("ChestOneButton"), spin, on("ChestOneButton")}},
+        {"revive", destroyBase, {on("ReviveButton")}},
+        {"upgrade card", [] {}, {on("RangeCard")}},
+    };
+    PrefManager::ChangeMoney(1000);
+    for (const Case& panel : cases) {
+        AdNetwork::Current().mode = panel.ads;
+        throws = 0;
+        panel.open();
+        RunSeconds(0.5f);
+        for (const auto& answer : panel.answers) {
+            answer();
+            RunSeconds(0.3f);
+        }
+        RunSeconds(1.5f);
+        EXPECT_EQ(Time::Scale(), 1) << panel.name;
+        EXPECT_EQ(throws, 0) << panel.name;
+        EXPECT_TRUE(Spear().Object().GetComponent<ShootManager>()->CanFire()) << panel.name;
+    }
 }
 
 TEST_F(LauncherTest, FailureCallsTheSpearBackAndScattersTheRig) {

@@ -114,6 +114,33 @@ TEST_F(InterfaceTest, AClickNeedsPressAndReleaseOnAnInteractableButton) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InterfaceTest, AFingerThatLandsOnATargetIsTheInterfacesUntilItLifts) {
+    AddButton();
+    const EventSystem& interface = EventSystem::Current();
+    const Vec2 open = Middle + Vec2(0, 400);
+    const auto claimedOverFrames = [&](std::vector<std::function<void()>> steps) {
+        std::vector<bool> claims;
+        for (const auto& step : steps) {
+            step();
+            RunFrames();
+            claims.push_back(interface.ClaimsPointer());
+        }
+        return claims;
+    };
+    const auto to = [](Vec2 point) { return [point] { InputQueue::Move(point); }; };
+    const auto pressAt = [](Vec2 point) { return [point] { InputQueue::Press(point); }; };
+    const auto releaseAt = [](Vec2 point) { return [point] { InputQueue::Release(point); }; };
+    const auto wait = [] {};
+
+    // Slid off the button and lifted over open ground.
+    EXPECT_THAT(claimedOverFrames({pressAt(Middle), to(open), releaseAt(open), wait}),
+                testing::ElementsAre(true, true, true, false));
+    // Pressed on open ground: only while it passes over the button.
+    EXPECT_THAT(claimedOverFrames({pressAt(open), to(Middle), to(open), releaseAt(open)}),
+                testing::ElementsAre(false, true, false, false));
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(InterfaceTest, APressRisesToAnAncestorButNotThroughACover) {
     AddTarget(*AddButton().GetComponent<RectTransform>());
     Drag(Middle, Middle);

@@ -18,6 +18,10 @@ bool IsOptional(const Button& button) {
     return std::ranges::count(names, button.Object().name) > 0 || button.GetComponent<UpgradeButton>();
 }
 
+bool IsFirstSkillOffered(const Button& button) {
+    return button.Object().name == "SkillBox0";
+}
+
 bool ShowsAdvertisement(const Button& button) {
     return std::ranges::any_of(button.Object().Hierarchy(),
                                [](const auto& part) { return part->name == "ad"; });
@@ -53,6 +57,7 @@ void PanelAnswerer::Act(Finger& finger, RandomGenerator& chance) {
 }
 
 float PanelAnswerer::Rank(const Button& button, RandomGenerator& chance) {
+    if (takesFirstSkill && IsFirstSkillOffered(button)) return -1;
     return static_cast<float>(tries[button.Id()]) +
            (ShowsAdvertisement(button) ? 0 : chance.Range(0.1f, 0.9f));
 }

@@ -10,6 +10,9 @@ class RandomGenerator;
 /// panel's advertisement first, and otherwise picks by chance among the buttons it has tried least.
 class PanelAnswerer {
 public:
+    /// With `takesFirstSkill`, a level-up is answered by its first offer, unread.
+    explicit PanelAnswerer(bool takesFirstSkill = false) : takesFirstSkill(takesFirstSkill) {}
+
     /// No wave is running: the game is paused, between waves or not started.
     static bool GameIsWaiting();
 
@@ -19,6 +22,7 @@ private:
     /// Lower goes first.
     float Rank(const Button& button, RandomGenerator& chance);
 
+    bool takesFirstSkill;
     std::map<int, int> tries;  ///< By the button's identifier, since the wave last ran.
     double nextLookAt = 0;
 };

@@ -18,7 +18,7 @@ constexpr int LongestTourSeconds = 300;
 Session::Session(const std::filesystem::path& folder, int seed, Course chosen)
     : engine(std::in_place, EngineOptions{.seed = static_cast<std::uint64_t>(seed), .dataFolder = folder}),
       course(chosen),
-      robot(std::in_place, seed, true) {
+      robot(std::in_place, seed, Habits::Skilled(), true) {
     RegisterContent();
 }
 
@@ -34,7 +34,7 @@ void Session::RunFrame() {
     Require(referee.Passed() && frames < LongestTourSeconds * FramesPerSecond, "the game is stuck");
     // With a damaged save's fortune, the robot would never stop buying and start the game.
     if (frames == LongestShoppingSeconds * FramesPerSecond && !GameManager::Instance().IsGameStarted())
-        robot.emplace(frames, false);
+        robot.emplace(frames, Habits::Skilled(), false);
     robot->Act();
     if (course == Course::Tour) tour.Direct();
 }

@@ -7,7 +7,7 @@
 #include "game/Progress.h"
 #include "game/Tour.h"
 #include "platform/Engine.h"
-#include "players/SkilledRobot.h"
+#include "players/FightingRobot.h"
 
 /// One launch of the real game, played by the skilled robot. An error or a stall ends the trial.
 class Session {
@@ -45,7 +45,7 @@ private:
     std::optional<Engine> engine;
     Course course;
     Tour tour;
-    std::optional<SkilledRobot> robot;
+    std::optional<FightingRobot> robot;
     int frames = 0;
     bool refereed = true;
 };

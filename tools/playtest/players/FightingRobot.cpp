@@ -1,4 +1,4 @@
-#include "players/SkilledRobot.h"
+#include "players/FightingRobot.h"
 
 #include "flow/launcher/ShootManager.h"
 #include "flow/launcher/SpearTipController.h"
@@ -15,14 +15,12 @@
 namespace {
 
 // Seconds.
-constexpr double TapPause = 0.3;
 constexpr double ShortestPull = 0.2;
 constexpr double LongestPull = 0.9;
 
 constexpr Vec2 OpenGround{0.5f, 0.45f};  ///< Of the screen.
 constexpr float SlideSpeed = 0.2f;       ///< Screen heights a second, for each unit still to go.
 constexpr float CloseEnough = 0.08f;
-constexpr float LargestAimError = 0.3f;
 constexpr float HalfWidthPerTip = 0.22f;
 constexpr float HalfWidthOfTarget = 0.25f;
 
@@ -34,11 +32,24 @@ const UpgradeData& Owned(UpgradeType type) {
     return *std::ranges::find(ActionManager::SavedUpgradeJSONData(), type, &UpgradeData::type);
 }
 
+bool IsAffordable(const UpgradeData& upgrade) {
+    return static_cast<float>(upgrade.cost) <= PrefManager::GetMoney();
+}
+
+/// The cheapest affordable upgrade, if it is this one.
+bool IsCheapestAffordable(UpgradeType type) {
+    const UpgradeData* cheapest = nullptr;
+    for (const UpgradeData& upgrade : ActionManager::SavedUpgradeJSONData()) {
+        if (IsAffordable(upgrade) && (!cheapest || upgrade.cost < cheapest->cost)) cheapest = &upgrade;
+    }
+    return cheapest && cheapest->type == type;
+}
+
 /// Another spear whenever it is affordable. Until it has them all, the cheap upgrades follow a slow pace,
 /// which saves the rest of the money for that.
-bool IsWorthBuying(UpgradeType type) {
+bool IsWiseToBuy(UpgradeType type) {
     const UpgradeData& upgrade = Owned(type);
-    if (static_cast<float>(upgrade.cost) > PrefManager::GetMoney()) return false;
+    if (!IsAffordable(upgrade)) return false;
     if (type == UpgradeType::Count) return true;
     const int wave = PrefManager::GetLevel();
     if (Owned(UpgradeType::Count).level == UpgradeRules::MaxCountLevel) return upgrade.level <= wave;
@@ -46,12 +57,17 @@ bool IsWorthBuying(UpgradeType type) {
     return upgrade.level <= wave / WavesPerIncomeLevel;
 }
 
+bool IsWorthBuying(UpgradeType type, const Habits& habits) {
+    return habits.buysCheapest ? IsCheapestAffordable(type) : IsWiseToBuy(type);
+}
+
 /// False when no card can be worth buying, which spares a search of the scene for them. With no upgrades
 /// known yet, the search decides.
-bool AnyIsWorthBuying() {
+bool AnyIsWorthBuying(const Habits& habits) {
     if (!ActionManager::SavedUpgradeJSONData) return true;
-    return std::ranges::any_of(ActionManager::SavedUpgradeJSONData(),
-                               [](const UpgradeData& upgrade) { return IsWorthBuying(upgrade.type); });
+    return std::ranges::any_of(ActionManager::SavedUpgradeJSONData(), [&](const UpgradeData& upgrade) {
+        return IsWorthBuying(upgrade.type, habits);
+    });
 }
 
 const Transform& Spear() {
@@ -60,7 +76,19 @@ const Transform& Spear() {
 
 }  // namespace
 
-void SkilledRobot::Act() {
+Habits Habits::Skilled() {
+    return {.secondsBetweenDecisions = 0.3, .largestAimError = 0.3f};
+}
+
+Habits Habits::Novice() {
+    const Habits skilled = Skilled();
+    return {.secondsBetweenDecisions = 1,
+            .largestAimError = 2 * skilled.largestAimError,
+            .buysCheapest = true,
+            .takesFirstSkill = true};
+}
+
+void FightingRobot::Act() {
     const bool waiting = PanelAnswerer::GameIsWaiting();
     if (waiting) {
         finger.Lift();
@@ -73,13 +101,13 @@ void SkilledRobot::Act() {
     if (!waiting) Fight();
 }
 
-bool SkilledRobot::Shop() {
+bool FightingRobot::Shop() {
     if (!shops || Time::RealNow() < nextShoppingAt) return false;
-    nextShoppingAt = Time::RealNow() + TapPause;
-    if (!AnyIsWorthBuying()) return false;
+    nextShoppingAt = Time::RealNow() + habits.secondsBetweenDecisions;
+    if (!AnyIsWorthBuying(habits)) return false;
     for (const auto& card : Scene::FindAll<UpgradeButton>()) {
         const Button& button = *card->upgradeButtons.front();
-        if (!IsWorthBuying(card->buttonType) || !IsWithinReach(button)) continue;
+        if (!IsWorthBuying(card->buttonType, habits) || !IsWithinReach(button)) continue;
         finger.Tap(MiddleOf(button));
         busyUntil = nextShoppingAt;
         return true;
@@ -87,7 +115,7 @@ bool SkilledRobot::Shop() {
     return false;
 }
 
-void SkilledRobot::Fight() {
+void FightingRobot::Fight() {
     if (!Spear().Object().GetComponent<ShootManager>()->CanFire()) {
         WatchFlight();
     } else if (finger.IsDown()) {
@@ -97,13 +125,13 @@ void SkilledRobot::Fight() {
     }
 }
 
-void SkilledRobot::WatchFlight() {
+void FightingRobot::WatchFlight() {
     if (Spear().Position().z <= spear.reach) return;
     spear.reach = Spear().Position().z;
     spear.secondsToReach = static_cast<float>(Time::RealNow() - thrownAt);
 }
 
-void SkilledRobot::TakeAim() {
+void FightingRobot::TakeAim() {
     const auto tips = Spear().Object().GetComponentsInChildren<SpearTipController>();
     spear.halfWidth = HalfWidthOfTarget + HalfWidthPerTip * static_cast<float>(tips.size());
     const auto lane = BestLane(sight.Targets(), spear, Spear().Position().x);
@@ -111,12 +139,12 @@ void SkilledRobot::TakeAim() {
 
     // The difference of two draws makes small errors the common ones.
     const float draw = chance.Value();
-    laneX = *lane + (draw - chance.Value()) * LargestAimError;
+    laneX = *lane + (draw - chance.Value()) * habits.largestAimError;
     finger.Press(OpenGround * Screen::Size());
     pressedAt = Time::RealNow();
 }
 
-void SkilledRobot::LineUpAndThrow() {
+void FightingRobot::LineUpAndThrow() {
     const float toGo = laneX - Spear().Position().x;
     const double pulled = Time::RealNow() - pressedAt;
     if (pulled < ShortestPull || (std::abs(toGo) > CloseEnough && pulled < LongestPull)) {
@@ -125,5 +153,5 @@ void SkilledRobot::LineUpAndThrow() {
     }
     finger.Lift();
     thrownAt = Time::RealNow();
-    busyUntil = thrownAt + TapPause;
+    busyUntil = thrownAt + habits.secondsBetweenDecisions;
 }
