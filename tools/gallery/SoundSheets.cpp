@@ -1,15 +1,30 @@
 #include "SoundSheets.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <array>
 
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/WaveWriter.h"
 #include "platform/storage/Assets.h"
 
+extern char** environ;
+
 namespace {
+
+// Runs sox without a shell, so that no character of a folder's name can change the command.
+bool DrawSpectrogram(const std::string& wave, const std::string& title, const std::string& picture) {
+    std::array<std::string, 8> words{"sox", wave, "-n", "spectrogram", "-t", title, "-o", picture};
+    std::array<char*, words.size() + 1> arguments{};
+    std::ranges::transform(words, arguments.begin(), [](std::string& word) { return word.data(); });
+    pid_t child = 0;
+    if (posix_spawnp(&child, "sox", nullptr, nullptr, arguments.data(), environ) != 0) return false;
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 bool IsLoop(const std::string& name) {
     return Assets::Load("audio/" + name).Has("score");
@@ -22,9 +37,8 @@ bool WriteSound(const std::filesystem::path& folder, const std::string& name) {
         const std::filesystem::path wave = folder / (name + ".wav");
         WaveWriter(wave).Append(samples);
         const std::filesystem::path picture = folder / (name + ".png");
-        const std::string command =
-            fmt::format("sox '{}' -n spectrogram -t '{}' -o '{}'", wave.string(), name, picture.string());
-        if (std::system(command.c_str()) != 0) fmt::print(stderr, "{}: sox drew no spectrogram\n", name);
+        if (!DrawSpectrogram(wave.string(), name, picture.string()))
+            fmt::print(stderr, "{}: sox drew no spectrogram\n", name);
         fmt::print("{}\n", wave.string());
         return true;
     } catch (const std::exception& error) {
