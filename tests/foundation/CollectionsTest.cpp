@@ -237,6 +237,16 @@ TEST_F(Collections, LazyQueriesComposeOverAnEndlessSource) {
     EXPECT_THROW(Chunks(Ints{1}, 0), ArgumentError);
 }
 
+TEST_F(Collections, EachChunkReadsItsSourceAgainFromItsStart) {
+    std::list<int> source = {1, 2, 3, 4, 5, 6, 7};
+    std::vector<Ints> chunks;
+    for (const Ints& chunk : IEnumerableExt::Chunks(source, 3)) {
+        chunks.push_back(chunk);
+        source.push_front(0);  // moves every element one place on
+    }
+    EXPECT_THAT(chunks, ElementsAre(Ints{1, 2, 3}, Ints{3, 4, 5}, Ints{5, 6, 7}, Ints{7}));
+}
+
 TEST_F(Collections, LazyQueriesReadTheirSourceAgainOnEveryWalk) {
     using namespace IEnumerableExt;
     Ints source = {1, 2, 3};

@@ -2,14 +2,15 @@
 
 void ThrowingBoss::OnFirstFrame() {
     BossEnemyBase::OnFirstFrame();
+    skillCooldown = defaultSkillCooldown;
     StartAttackingLoop();
 }
 
-void ThrowingBoss::StartAttackingLoop(float skillCooldown) {
-    StartAttackCycle(AwaitThrow(skillCooldown));
+void ThrowingBoss::StartAttackingLoop() {
+    StartAttackCycle(AwaitThrow());
 }
 
-Sequence ThrowingBoss::AwaitThrow(float skillCooldown) {
+Sequence ThrowingBoss::AwaitThrow() {
     do {
         co_await Seconds(skillCooldown);
     } while (!MayThrow());
@@ -31,10 +32,12 @@ void ThrowingBoss::EndThrow(AnimationType walk) {
     StartAttackingLoop();
 }
 
-void ThrowingBoss::ReturnToField(AnimationType walk, float skillCooldown) {
+void ThrowingBoss::ReturnToField(AnimationType walk, float cooldown) {
     SetDestinationPointToClosest();
-    StartAttackingLoop(skillCooldown);
+    skillCooldown = cooldown;
+    StartAttackingLoop();
     SetAnimation(walk, 1);
+    skillCooldown = defaultSkillCooldown;
 }
 
 void ThrowingBoss::AbandonSkill() {

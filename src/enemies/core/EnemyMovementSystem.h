@@ -26,6 +26,7 @@ public:
     float speed = 0;           ///< Hundredths of a unit per fixed step.
     bool baseEntered = false;  ///< It stands still while this is set.
     Ref<Transform> nextPoint;  ///< Left empty, it is the nearest node on the first frame.
+    bool setLookAt = true;     ///< It turns toward `nextPoint`, or else keeps its rotation.
 
 protected:
     virtual void SetNewDestinationPoint();
@@ -36,7 +37,6 @@ protected:
     virtual void OnEnemyRemove() = 0;
 
     float defaultSpeed = 0;  ///< `speed` as it was on the first frame.
-    bool setLookAt = true;   ///< It turns toward `nextPoint`.
     bool canMove = true;
     /// Never advanced: only a map whose path has no node at all has its last index below it.
     int currentPointIndex = 0;

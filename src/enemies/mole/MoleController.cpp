@@ -5,6 +5,7 @@
 #include "framework/managers/PrefabManager.h"
 #include "platform/core/Random.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -32,6 +33,12 @@ Tween::Callback Destroying(const Transform& mound) {
 
 void MoleController::OnFirstFrame() {
     BossEnemyBase::OnFirstFrame();
+    TunnelOn();
+    if (smokeParticle) smokeEmission = &smokeParticle->emission;
+}
+
+void MoleController::TunnelOn() {
+    skillCooldown = Random::Range(skillCooldownRange);
     StartAttackCycle(TunnelAndSurface());
 }
 
@@ -43,7 +50,7 @@ void MoleController::BindClipEvents(EnemyAnimatorController& clips) {
 }
 
 Sequence MoleController::TunnelAndSurface() {
-    co_await Seconds(Random::Range(skillCooldownRange));
+    co_await Seconds(skillCooldown);
     speed = 0;
     skillPerforming = true;
     setLookAt = false;
@@ -86,7 +93,7 @@ void MoleController::Dive() {
         setLookAt = true;
         isUnderGround = true;
         SetSpeed(DefaultSpeed);
-        StartAttackCycle(TunnelAndSurface());
+        TunnelOn();
     });
 }
 

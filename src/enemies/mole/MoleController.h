@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/bosses/BossEnemyBase.h"
+#include "platform/render/effects/ParticleSettings.h"
 
 class ParticleSystem;
 
@@ -28,7 +29,11 @@ public:
     Ref<SceneObject> mesh;
     Ref<Transform> dynamitePlaceholder;
     Ref<SkinnedMeshRenderer> groundBulge;  ///< The mound. Its first blend shape closes it.
-    Ref<ParticleSystem> smokeParticle;     ///< Held, but never switched on or off. May be none.
+    /// The earth that the mound kicks up as it goes. Held, but never switched on or off. May be none.
+    Ref<ParticleSystem> smokeParticle;
+    /// That smoke's emission, taken on the first frame; none without a smoke. It lives in `smokeParticle`.
+    ParticleEmission* smokeEmission = nullptr;
+    float skillCooldown = 0;  ///< Seconds under ground before it next surfaces, drawn before each dive.
 
 private:
     void BindClipEvents(EnemyAnimatorController& clips) override;
@@ -37,6 +42,8 @@ private:
     void OnSkewered() override;
     void Die(bool burnParticle) override;
 
+    /// Draws the time under ground, and surfaces after it.
+    void TunnelOn();
     Sequence TunnelAndSurface();
     void Dive();
     void ShapeMound(float weight);

@@ -46,17 +46,18 @@ void SpartanBossController::OnFirstFrame() {
     map = ActionManager::LevelController();
     // The rest of the wave, and his own soldiers, need a gate to come from.
     if (auto& gates = map->SpawnGates(); gates.size() > 1) gates.erase(gates.begin());
+    skillCooldown = skillDefaultCooldown;
     StartDrill();
 }
 
 // The drill.
 
 void SpartanBossController::StartDrill() {
-    StartAttackCycle(Drill(skillDefaultCooldown));
+    StartAttackCycle(Drill());
 }
 
-Sequence SpartanBossController::Drill(float cooldown) {
-    co_await Seconds(cooldown);
+Sequence SpartanBossController::Drill() {
+    co_await Seconds(skillCooldown);
     HaltAndFaceBase(AnimationType::SpartanBossSummon);
 }
 
@@ -222,7 +223,9 @@ void SpartanBossController::OnBaseInteract() {
 void SpartanBossController::JumpBack() {
     SetAnimation(AnimationType::SpartanKickIdle, 1);
     JumpBackBy(WholeUnits(ShortestJump, LongestJump), [this] {
-        StartAttackCycle(Drill(Random::Range(CooldownAfterJump)));
+        skillCooldown = Random::Range(CooldownAfterJump);
+        StartDrill();
         SetAnimation(AnimationType::SpartanBossWalk, 1);
+        skillCooldown = skillDefaultCooldown;
     });
 }

@@ -18,7 +18,7 @@ public:
     /// Places in `contactColliders`.
     enum HitShape { Walking, AllShields, FirstSideLeft, SecondSideLeft, NoSideLeft, HitShapeCount };
 
-    /// Starts the cooldown that ends in a drill.
+    /// Starts the cooldown that ends in a drill: `skillCooldown` seconds.
     void StartDrill();
     /// Sets the drill's flags alone: performing, and so not vulnerable.
     void SetValues(bool doingSkill);
@@ -43,6 +43,7 @@ public:
     EnemyType spawnEnemyType = EnemyType::SpartanSoldier;
     /// Seconds before each drill. It runs while he puts the shields away, and must outlast that.
     float skillDefaultCooldown = 0;
+    float skillCooldown = 0;  ///< Seconds that the next drill waits. The default, but after a jump back.
     int spawnSoldierCount = 0;
     float soldierSpawnInterval = 0;  ///< Seconds.
     // Not read: he neither blinks nor halts on a timer.
@@ -60,7 +61,7 @@ private:
     void Die(bool burnParticle) override;
     void GameEnd() override;
 
-    Sequence Drill(float cooldown);
+    Sequence Drill();
     Sequence SummonSoldiers();
 
     void RaiseShields();

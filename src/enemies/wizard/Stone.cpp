@@ -25,6 +25,7 @@ constexpr float ShrinkSeconds = 0.5f;
 }  // namespace
 
 void Stone::OnCreate() {
+    stoneCollider = GetComponent<Collider>();
     stonePalette = GameManager::Instance().MaterialManager().colorSet.stoneColorPalette;
     GetComponent<Renderer>()->SetMaterial(stonePalette.outerMaterial);
     ActionManager::OnWaveCompleted.Attach(this, &Stone::OnWaveComplete);
@@ -45,7 +46,6 @@ void Stone::Init(const Ref<SpecialPoint>& point) {
 }
 
 void Stone::OnInteract(const std::function<void()>& callback) {
-    const auto stoneCollider = GetComponent<Collider>();
     if (!stoneCollider || !stoneCollider->IsEnabled()) return;
 
     if (callback) callback();

@@ -4,6 +4,7 @@
 #include "framework/types/Interactions.h"
 #include "platform/scene/SceneObject.h"
 
+class Collider;
 class SpecialPoint;
 
 /// An obstacle that the wizard raises. It stops one spear, and shatters.
@@ -20,6 +21,7 @@ public:
 private:
     void OnWaveComplete();
 
+    Ref<Collider> stoneCollider;  ///< Switched off when it breaks, so that it breaks once.
     Ref<SpecialPoint> stonePoint;
     StoneColorPalette stonePalette;
 };

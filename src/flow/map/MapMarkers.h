@@ -13,7 +13,7 @@ public:
     float SpawnChance() const { return spawnChance; }
 
     bool isSideRoad = false;
-    float spawnChance = 0;  ///< Authored with the map, but nothing weighs gates by it.
+    float spawnChance = 0;  ///< Always 0: a map's layout gives it no value, and nothing weighs gates by it.
 };
 
 /// A place that can host props, pick-ups, money holders or decorations.

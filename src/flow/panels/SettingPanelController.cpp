@@ -37,19 +37,19 @@ void SettingPanelController::ActivateSettingPanel() {
 }
 
 void SettingPanelController::UpdatePanelInfo() {
-    const bool soundOn = PrefManager::GetSound();
-    sound.Show(soundOn);
-    AudioListener::SetVolume(soundOn ? 1 : 0);
+    isMusicActive = PrefManager::GetSound();
+    sound.Show(isMusicActive);
+    AudioListener::SetVolume(isMusicActive ? 1 : 0);
 
     music.Show(PrefManager::GetMusic());
 
-    const bool vibrationOn = PrefManager::GetVibration();
-    vibration.Show(vibrationOn);
-    Haptics::SetEnabled(vibrationOn);
+    isHapticActive = PrefManager::GetVibration();
+    vibration.Show(isHapticActive);
+    Haptics::SetEnabled(isHapticActive);
 }
 
 void SettingPanelController::SoundButton() {
-    PrefManager::SetSound(!PrefManager::GetSound());
+    PrefManager::SetSound(!isMusicActive);
     UpdatePanelInfo();
 }
 
@@ -59,7 +59,7 @@ void SettingPanelController::MusicButton() {
 }
 
 void SettingPanelController::VibrateButton() {
-    PrefManager::SetVibration(!PrefManager::GetVibration());
+    PrefManager::SetVibration(!isHapticActive);
     UpdatePanelInfo();
 }
 

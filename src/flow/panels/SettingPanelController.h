@@ -52,6 +52,9 @@ public:
     std::string googleAppID;
     std::string appStoreURL;
     std::string googlePlayURL;
+    bool isMusicActive =
+        true;  ///< Whether the sound is on, whatever the name says: the Sound switch flips it.
+    bool isHapticActive = true;
 
 private:
     static bool CanReload();

@@ -9,16 +9,20 @@
 namespace Varnook::IEnumerableExt {
 namespace Detail {
 
+/// Each chunk walks the source again from its start, past the elements of the chunks before it.
 template <class View>
 Generator<std::vector<ElementOf<View>>> Chunked(std::shared_ptr<View> source, int size) {
-    std::vector<ElementOf<View>> chunk;
-    for (const auto& element : *source) {
-        chunk.push_back(element);
-        if (CountOf(chunk) < size) continue;
+    for (std::ptrdiff_t skipped = 0;; skipped += size) {
+        std::vector<ElementOf<View>> chunk;
+        std::ptrdiff_t index = 0;
+        for (const auto& element : *source) {
+            if (index++ < skipped) continue;
+            chunk.push_back(element);
+            if (CountOf(chunk) == size) break;
+        }
+        if (chunk.empty()) co_return;
         co_yield chunk;
-        chunk.clear();
     }
-    if (!chunk.empty()) co_yield chunk;
 }
 
 template <class View>
@@ -75,7 +79,8 @@ auto Pager(Range&& sequence, int page, int count) {
            std::views::take(pageSize);
 }
 
-/// The last chunk may be shorter. A size below 1 throws `ArgumentError`.
+/// The last chunk may be shorter. Each chunk reads the source from its start, so a source that changes
+/// between chunks gives each chunk its elements as they are then. A size below 1 throws `ArgumentError`.
 template <class Range>
 auto Chunks(Range&& sequence, int size) {
     if (size < 1) throw ArgumentError("A chunk holds at least one element");

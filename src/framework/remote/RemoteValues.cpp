@@ -1,6 +1,7 @@
 #include "framework/remote/RemoteValues.h"
 
 #include <limits>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -21,7 +22,10 @@ constexpr int MostFeverActivations = 7;
 constexpr int MostMoneyHolders = 100;
 constexpr int LargestMultiplier = 100;
 constexpr int MostBossMoney = 10'000;
-constexpr int LargestBomb = 1000;  ///< For its fuse and its radius.
+/// For a wave's share of a level. The bar's surplus stays in the save until the chapter ends, and each
+/// level-up spends one level of it: past this limit a mended value would still leave a level-up for every
+/// orb for long, and a share so large that taking 1 changes nothing, an infinity or not a number, for ever.
+constexpr int LargestExperienceShare = 100;
 constexpr int Unbounded = std::numeric_limits<int>::max();
 
 template <class Number>
@@ -50,14 +54,14 @@ Number GetAtLeastZero(const char* key, Number fallback) {
 
 template <class Number>
 std::string GetNumberList(const char* key, const char* fallback,
-                          std::vector<Number> (*parse)(std::string_view), int leastCount) {
+                          std::vector<Number> (*parse)(std::string_view), int leastCount,
+                          std::optional<int> most = std::nullopt) {
     try {
         const std::vector<Number> numbers = parse(RemoteConfig::GetString(key, fallback));
         if (std::ssize(numbers) < leastCount)
             RemoteConfig::Reject(key, fmt::format("holds fewer than {} numbers", leastCount));
-        if (!std::ranges::all_of(numbers, [](Number number) { return number <= LargestMultiplier; }))
-            RemoteConfig::Reject(key,
-                                 fmt::format("holds a number that is not from 0 to {}", LargestMultiplier));
+        if (most && !std::ranges::all_of(numbers, [most](Number number) { return number <= *most; }))
+            RemoteConfig::Reject(key, fmt::format("holds a number that is not from 0 to {}", *most));
     } catch (const FormatError&) {
         RemoteConfig::Reject(key, "is not a list of numbers separated by \"-\"");
     } catch (const OverflowError&) {
@@ -94,8 +98,8 @@ std::vector<LevelFunnelData> GetLevelOrder(const char* key, const char* fallback
 RemoteValues RemoteValues::Read() {
     using Remote = RemoteConfig;
     return {
-        .bombExplodeTime = GetWithin("bomb_explode_time", 0.8f, 0, LargestBomb),
-        .bombEffectRadius = GetWithin("bomb_effect_radius", 3.f, 0, LargestBomb),
+        .bombExplodeTime = Remote::GetFloat("bomb_explode_time", 0.8f),
+        .bombEffectRadius = Remote::GetFloat("bomb_effect_radius", 3.f),
         .feverModeCoolDown = Remote::GetInt("fever_mode_cooldown", -1),
         .feverActivationCount = std::clamp(Remote::GetInt("fever_activation_count", 10),
                                            FewestFeverActivations, MostFeverActivations),
@@ -124,7 +128,7 @@ RemoteValues RemoteValues::Read() {
         .freeDiamond = Remote::GetInt("free_diamond", 10),
         .rateUsRequest = Remote::GetInt("rate_us_request", 2),
         .experienceFunnel = GetNumberList("experience_funnel", VarnUtil::EXPERIENCE_FUNNEL,
-                                          StringExt::SplitRemoteStringToFloat, 1),
+                                          StringExt::SplitRemoteStringToFloat, 1, LargestExperienceShare),
         .levelFunnelData = GetLevelOrder("level_funnel", VarnUtil::LEVEL_FUNNEL, Gaps::Allowed),
         .loopLevelFunnelData =
             GetLevelOrder("loop_level_funnel", VarnUtil::LOOP_LEVEL_FUNNEL, Gaps::Forbidden),

@@ -19,7 +19,7 @@ protected:
 TEST_F(BottleBossTest, ABottleLandsAheadAndSendsItsBombs) {
     const auto boss = WithBottleInTheAir();
     const float z = boss->Position().z;
-    boss->defaultSkillCooldown = 100;
+    boss->skillCooldown = 100;
     boss->stoneSpawnCooldownRange = {1, 1};
     RunSeconds(1.1f);
     EXPECT_THAT(Named("MagicBottle"), IsEmpty());

@@ -5,6 +5,7 @@
 #include "framework/managers/PrefabManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "support/BossTest.h"
 
 namespace {
@@ -51,6 +52,17 @@ TEST_F(MoleBossTest, SniffsBeforeEachThrowAndThenDives) {
     AwaitSurfacing();
     EXPECT_EQ(mole->mesh->GetTransform().LocalPosition().y, 0) << "It comes up as high as before";
     EXPECT_TRUE(RunUntil([this] { return StrikesBy(EventMessageType::dynamite) == 3; }, 1));
+}
+
+TEST_F(MoleBossTest, ItHoldsItsMoundsSmokeAndNeverSwitchesIt) {
+    EnterMole(20);
+    ASSERT_TRUE(mole->smokeParticle);
+    ASSERT_EQ(mole->smokeEmission, &mole->smokeParticle->emission);
+    const float perUnit = mole->smokeEmission->rateOverDistance;
+    EXPECT_GT(perUnit, 0) << "The mound kicks up earth as it goes";
+    AwaitSurfacing();
+    ASSERT_TRUE(RunUntil([this] { return mole->IsUnderGround(); }));
+    EXPECT_EQ(mole->smokeEmission->rateOverDistance, perUnit);
 }
 
 TEST_F(MoleBossTest, UnderGroundOnlyLightningPoisonAndArrowsHurtIt) {

@@ -21,7 +21,7 @@ protected:
         spartan->soldierSpawnInterval = 0.6f;
         spartan->skillDefaultCooldown = 0.5f;
         RunFrames();
-        spartan->skillDefaultCooldown = 6;
+        spartan->skillCooldown = 6;
         spartan->speed = 0;
     }
 
@@ -180,7 +180,7 @@ TEST_F(SpartanBossTest, TwoCracksInADrillAreAllThatTheShieldsTake) {
 TEST_F(SpartanBossTest, NoSoldiersComeOnceTheWaveIsLost) {
     EnterShielded();
     GameManager::Instance().GameFail.Raise();
-    spartan->skillDefaultCooldown = 1;
+    spartan->skillCooldown = 1;
     ASSERT_TRUE(RunUntil([this] { return spartan->IsVulnurable(); }));
     ASSERT_TRUE(RunUntil([this] { return !spartan->IsVulnurable(); }));
     EXPECT_EQ(Named("SpartanSoldier").size(), 1u);

@@ -81,6 +81,21 @@ TEST_F(StackBossTest, ALastKickThatFellsTheBaseDoesNotWinTheWave) {
     EXPECT_TRUE(GameManager::Instance().ExecuteGame());
 }
 
+// Halted by a hit, or turned aside, it walks on at its own pace toward its path once the wave has ended.
+TEST_F(StackBossTest, AWinOrAFailureSetsItWalkingTowardItsPathAgain) {
+    for (Event<>* end : {&GameManager::Instance().GameWin, &GameManager::Instance().GameFail}) {
+        const auto boss = StackOf(3);
+        const float pace = boss->speed;
+        ASSERT_GT(pace, 0);
+        boss->setLookAt = false;
+        boss->speed = 0;
+        end->Raise();
+        EXPECT_TRUE(boss->setLookAt);
+        EXPECT_EQ(boss->speed, pace);
+        boss->LeaveField();
+    }
+}
+
 TEST_F(StackBossTest, ItStopsKickingWhenTheWaveIsLost) {
     StackOf(3)->OnBaseInteract();
     RunSeconds(0.7f);

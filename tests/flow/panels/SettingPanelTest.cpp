@@ -25,14 +25,17 @@ TEST_F(SettingPanelTest, SwitchesTakeEffectAtOnceAndAfterARelaunch) {
     Open();
     for (const char* name : {"SoundButton", "MusicButton", "VibrateButton"}) Tap(name);
     for (int launch = 0; launch < 2; ++launch) {
+        const auto panel = SettingPanelController::Instance();
         EXPECT_EQ(AudioListener::Volume(), 0);
         EXPECT_FALSE(Haptics::IsEnabled());
-        EXPECT_EQ(SettingPanelController::Instance()->music.text->text, "OFF");
+        EXPECT_FALSE(panel->isMusicActive || panel->isHapticActive);
+        EXPECT_EQ(panel->music.text->text, "OFF");
         Relaunch();
     }
     Open();
     Tap("SoundButton");
     EXPECT_EQ(AudioListener::Volume(), 1);
+    EXPECT_TRUE(SettingPanelController::Instance()->isMusicActive) << "It follows the sound, not the music";
 }
 
 TEST_F(SettingPanelTest, ItPausesUntilClosedByItsButtonOrItsBackground) {

@@ -94,7 +94,10 @@ TEST_F(RemoteManagerTest, ValuesThatThePlayCanTakeAreLetThrough) {
                                {"upgrade_range_price_increment_value", 2'000'000'000},
                                {"new_upgrade_count_price", 2'000'000'000},
                                {"upgrade_income_multiplier", 1e6},
-                               {"dynamic_reward_panel_arrow_speed", 1'000'000}};
+                               {"dynamic_reward_panel_arrow_speed", 1'000'000},
+                               {"bomb_explode_time", 5000},
+                               {"bomb_effect_radius", -2},
+                               {"dynamic_reward_multipliers", "1000-2-3-4-2000000000"}};
     for (const auto& [key, value] : allowed) RemoteConfig::Set(key, value);
     const RemoteManager& remote = Reread();
     EXPECT_THAT(log.messages, testing::IsEmpty());
@@ -103,6 +106,9 @@ TEST_F(RemoteManagerTest, ValuesThatThePlayCanTakeAreLetThrough) {
     EXPECT_EQ(remote.UpgradeRangePriceIncrementValue(), 2'000'000'000);
     EXPECT_EQ(remote.NewUpgradeCountPrice(), 2'000'000'000);
     EXPECT_EQ(remote.DynamicRewardArrowMovementTime(), 1'000'000);
+    EXPECT_EQ(remote.BombExplodeTime(), 5000);
+    EXPECT_EQ(remote.BombEffectRadius(), -2);
+    EXPECT_THAT(remote.GetDynamicRewardedProbability(), ElementsAre(1000, 2, 3, 4, 2'000'000'000));
 }
 
 }  // namespace

@@ -175,6 +175,17 @@ TEST_P(ChapterRewardPressTest, FreezesTheArrowAndPaysWhatItShowsOnce) {
 INSTANTIATE_TEST_SUITE_P(BeforeDuringAndAfterTheFirstSweep, ChapterRewardPressTest,
                          testing::Values(Moment{0, 5}, Moment{0.44f, 3}, Moment{1.7f, 2}));
 
+TEST_F(ChapterRewardTest, AMultiplierFarPastAnyTuningPaysWhatItShows) {
+    RemoteConfig::Set("dynamic_reward_multipliers", "1000000-1000000-1000000-1000000-1000000");
+    WinChapter(Ads::Finish);
+    Tap("MultiplyButton");
+    RunSeconds(2.2f);
+    EXPECT_EQ(reward->dynamicRWButtonText->text, "<size=40>CLAIM</size>\n120000000");
+    RunSeconds(3);
+    EXPECT_NEAR(Paid(), Earnings * 1e6, 16) << "within a step of the money's float";
+    EXPECT_EQ(PrefManager::GetLevel(), 2);
+}
+
 TEST_F(ChapterRewardTest, ASkippedAdvertisementAdvancesWithoutPaying) {
     WinChapter(Ads::Skip);
     Tap("MultiplyButton");

@@ -89,7 +89,7 @@ TEST_F(SupportSkillsTest, CooldownReducesOnceForEachGrantAndNeverOnLoading) {
 
 TEST_F(SupportSkillsTest, TheCooldownBoxSaysWhatItsPurchaseAndEachUpgradeTakeOff) {
     const SkillDataPtr cooldown = ActionManager::GetSkillData(SkillType::CoolDown);
-    for (int level = 1; level <= 3; ++level) {
+    for (int level = 1; level <= 25; ++level) {
         SCOPED_TRACE(level);
         const float before = CoolDownOf(SkillType::SpikeLog);
         ActionManager::OnExperienceFull.Raise();
@@ -108,10 +108,17 @@ class ManyGrantsTest : public SupportSkillsTest, public testing::WithParamInterf
 
 // COOLDOWN takes more off at each level, so a chapter spent on it leaves the skills that act on their own,
 // and can act every frame, a cooldown still. Those that wait for a throw can act no oftener than it.
-TEST_P(ManyGrantsTest, HalfAChaptersGrantsLeaveTheSkillsThatActAloneASecondOrMore) {
+TEST_P(ManyGrantsTest, AChaptersGrantsLeaveEveryCooldownASixthAndTheSkillsThatActAloneASecond) {
     constexpr int GrantsInAChapter = 30;  // About as many level-ups and chests as a chapter brings.
     const int cooldownGrants = GetParam();
+    std::vector<float> before;
+    for (const SkillScriptable& skill : SkillScriptable::LoadAll())
+        before.push_back(CoolDownOf(skill.SkillData().skillType));
+
     for (int i = 0; i < cooldownGrants; ++i) GrantSkill(SkillType::CoolDown);
+    for (std::size_t index = 0; const SkillScriptable& skill : SkillScriptable::LoadAll())
+        EXPECT_GE(CoolDownOf(skill.SkillData().skillType), before[index++] / 6) << skill.SkillPrefab().name;
+
     for (const SkillScriptable& skill : SkillScriptable::LoadAll()) {
         const SkillType type = skill.SkillData().skillType;
         if (skill.SkillData().coolDown <= 0 ||
@@ -122,7 +129,7 @@ TEST_P(ManyGrantsTest, HalfAChaptersGrantsLeaveTheSkillsThatActAloneASecondOrMor
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SharedWithTheCooldownSkill, ManyGrantsTest, testing::Values(0, 8, 15));
+INSTANTIATE_TEST_SUITE_P(SharedWithTheCooldownSkill, ManyGrantsTest, testing::Values(0, 8, 15, 25));
 
 TEST_F(SupportSkillsTest, APropTakesTheFrozenLookAndLosesIt) {
     SceneObject& prop = SceneObject::Create("Prop");

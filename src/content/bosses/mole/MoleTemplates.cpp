@@ -37,20 +37,24 @@ void BuildDynamite(SceneObject& root) {
     dynamite.mesh = stick.GetTransform();
 }
 
-/// Closed, heaving, and kicking up earth wherever it goes.
+/// What the mound kicks up wherever it goes.
+ParticleSystem& AddMoundSmoke(SceneObject& root) {
+    ParticleSystem& smoke = ParticleKit::AddSmoke(root.AddChild("Earth", {0, 0.2f, -0.6f}),
+                                                  {.rate = 0,
+                                                   .size = 0.6f,
+                                                   .radius = 0.7f,
+                                                   .height = 0.6f,
+                                                   .seconds = 0.8f,
+                                                   .colors = {ParticleColors::Earth, ParticleColors::Dust}});
+    smoke.emission.rateOverDistance = 10;
+    return smoke;
+}
+
+/// Closed, and heaving.
 SkinnedMeshRenderer& AddMound(SceneObject& root) {
     static const MeshPtr mesh = MoleFigure::Mound().ToMesh();
     static const auto heave =
         AnimationSet::Create({{"Heave", AnimationClip::Loop(0.45f).Pulse("", {-0.015f, 0.07f, -0.015f})}});
-    ParticleKit::AddSmoke(root.AddChild("Earth", {0, 0.2f, -0.6f}),
-                          {.rate = 0,
-                           .size = 0.6f,
-                           .radius = 0.7f,
-                           .height = 0.6f,
-                           .seconds = 0.8f,
-                           .colors = {ParticleColors::Earth, ParticleColors::Dust}})
-        .emission.rateOverDistance = 10;
-
     SceneObject& mound = root.AddChild("Mound");
     mound.AddComponent<Animator>(heave);
     auto& renderer = mound.AddComponent<SkinnedMeshRenderer>(mesh, Material::Create("Mound"));
@@ -66,6 +70,7 @@ void BuildMole(SceneObject& root, const Figure& figure) {
     ShowDynamite(parts.rig.Attach("ArmR", "HeldStick", MoleFigure::Grip()));
 
     mole.mesh = parts.rig.Object();
+    mole.smokeParticle = AddMoundSmoke(root);
     mole.groundBulge = AddMound(root);
     // Not in the hand: the stick takes this rotation, and must lie level to roll.
     mole.dynamitePlaceholder = root.AddChild("DynamitePlaceholder", ReleasePoint).GetTransform();
