@@ -1,6 +1,7 @@
 #include "foundation/enums/EnumExt.h"
 #include "framework/audio/SoundCue.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/audio/ClipMeasures.h"
 #include "platform/storage/Assets.h"
 
 namespace {
@@ -10,6 +11,22 @@ constexpr float SmallStep = 0.01f;
 
 std::vector<std::string> Catalogue() {
     return Assets::Load("ScriptableManagers/AudioManager")["clips"].List<std::string>();
+}
+
+/// Decibels that a phone's speaker may take from an effect, and by which its end must lie under its peak.
+constexpr float MostPhoneLoss = 6;
+constexpr float LeastEndFall = 20;
+/// From the likeness of the pairs that players mistook (0.89 to 0.95) and of those they told apart (0.83 at
+/// most).
+constexpr float MostLikeness = 0.85f;
+/// It sounds for as long as the press lasts, rather than dying away of itself.
+const std::set<std::string, std::less<>> HeldSounds{"Pull"};
+
+std::vector<std::string> Effects() {
+    std::vector<std::string> names = Catalogue();
+    std::erase_if(names, [](const std::string& name) { return Assets::Load("audio/" + name).Has("score"); });
+    ClipLibrary::Prepare(names);
+    return names;
 }
 
 bool IsMusic(AudioType type) {
@@ -44,6 +61,26 @@ TEST(SoundAssetsTest, EveryClipStartsAndEndsQuietlyAndEveryLoopJoinsWithoutASeam
             EXPECT_LT(std::fabs(samples.back()), SmallStep) << name;
         }
     }
+}
+
+TEST(SoundAssetsTest, EveryEffectReadsOnAPhoneAndEndsByItsOwnDecay) {
+    for (const std::string& name : Effects()) {
+        if (HeldSounds.contains(name)) continue;
+        const std::vector<float>& samples = ClipLibrary::Get(name)->samples;
+        EXPECT_LE(ClipMeasures::PhoneLoss(samples), MostPhoneLoss) << name;
+        EXPECT_LE(ClipMeasures::EndLevel(samples), -LeastEndFall) << name;
+    }
+}
+
+TEST(SoundAssetsTest, NoTwoEffectsSoundAlike) {
+    const std::vector<std::string> names = Effects();
+    std::vector<ClipMeasures::Spectrogram> spectrograms;
+    for (const std::string& name : names)
+        spectrograms.push_back(ClipMeasures::Analyse(ClipLibrary::Get(name)->samples));
+    for (std::size_t first = 0; first < names.size(); ++first)
+        for (std::size_t second = first + 1; second < names.size(); ++second)
+            EXPECT_LT(ClipMeasures::Likeness(spectrograms[first], spectrograms[second]), MostLikeness)
+                << names[first] << " and " << names[second];
 }
 
 }  // namespace
