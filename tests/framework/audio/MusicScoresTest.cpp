@@ -1,5 +1,4 @@
 #include "framework/audio/SoundCue.h"
-#include "platform/audio/ClipLibrary.h"
 #include "platform/audio/Loudness.h"
 #include "platform/audio/synth/Score.h"
 #include "platform/storage/Assets.h"
@@ -16,26 +15,40 @@ float RootMeanSquare(std::span<const float> samples) {
     return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 
+/// A note as a bar holds it: which track plays it, and where in the bar.
+struct BarNote {
+    std::size_t track = 0;
+    float beat = 0;
+    std::vector<float> pitches;
+    float level = 1;
+    bool operator==(const BarNote&) const = default;
+};
+
 /// As the player hears it: the clip at its cue's level.
 float HeardLoudness(AudioType type) {
     SoundCue& cue = SoundCue::Of(type);
     return Loudness::OfLoop(cue.Clip()->samples) + 20 * std::log10(cue.level);
 }
 
-TEST(MusicScoresTest, ThePlayLoopRunsMoreThanFortyFiveSecondsBeforeItRepeats) {
+TEST(MusicScoresTest, ThePlayLoopRunsMoreThanFortyFiveSecondsAndNoBarComesBackTheSame) {
     const Score score = ScoreOf("PlayMusic");
     EXPECT_GE(score.Seconds(), 45);
-    const std::vector<float>& loop = SoundCue::Of(AudioType::PlayMusic).Clip()->samples;
-    const std::size_t bar = loop.size() / static_cast<std::size_t>(score.bars);
-    const float level = RootMeanSquare(loop);
-    // Against itself a whole number of bars later: a loop that repeated sooner would match somewhere.
-    for (int bars = 1; bars < score.bars; ++bars) {
-        std::vector<float> difference(loop.size());
-        for (std::size_t index = 0; index < loop.size(); ++index)
-            difference[index] =
-                loop[index] - loop[(index + static_cast<std::size_t>(bars) * bar) % loop.size()];
-        EXPECT_GT(RootMeanSquare(difference), 0.3f * level) << "the same " << bars << " bars later";
+    // Every note starts at a chance phase: bars are told apart by what they play, not by their samples.
+    std::vector<std::vector<BarNote>> bars(static_cast<std::size_t>(score.bars));
+    for (std::size_t track = 0; track < score.tracks.size(); ++track) {
+        for (float round = 0; round < score.Beats(); round += score.tracks[track].beats) {
+            for (const Score::Note& note : score.tracks[track].notes) {
+                const float beat = round + note.beat;
+                if (beat >= score.Beats()) break;
+                const auto bar = static_cast<std::size_t>(beat / static_cast<float>(score.beatsPerBar));
+                bars[bar].push_back(
+                    {track, beat - static_cast<float>(bar * score.beatsPerBar), note.pitches, note.level});
+            }
+        }
     }
+    for (std::size_t first = 0; first < bars.size(); ++first)
+        for (std::size_t second = first + 1; second < bars.size(); ++second)
+            EXPECT_NE(bars[first], bars[second]) << "bars " << first + 1 << " and " << second + 1;
 }
 
 TEST(MusicScoresTest, ThePlayLoopLeavesTheEffectsBandFreeAndStillSoundsOnAPhone) {
