@@ -141,6 +141,10 @@ Bitmap Display::Capture() const {
     return parts->renderer.Picture().Read();
 }
 
+bool Display::ShowError(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 bool Display::HasWindow() const {
     return parts->video.HasDisplay();
 }

@@ -141,7 +141,7 @@ TEST_F(HostileFolderTest, ASecondCopyIsRefusedTheFolder) {
         EXPECT_THAT(refusal.what(), HasSubstr(dataFolder.Path().string()));
     }
     engine.reset();
-    EXPECT_TRUE(FolderLock(dataFolder.Path()).Holds());
+    EXPECT_NO_THROW(FolderLock(dataFolder.Path(), std::chrono::milliseconds(0)));
     RestartEngine();
 }
 
