@@ -64,13 +64,18 @@ private:
 };
 
 /// The message window breaks lines only where the text does. A word too long for a line, such as a path,
-/// is broken where the line ends.
+/// is broken where the line ends, and one longer than two lines keeps only its start and its end.
 std::string Wrapped(std::string_view text, std::size_t lineLength) {
     std::string lines;
     std::size_t column = 0;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        std::string_view word = text.substr(start, end - start);
+        std::string_view whole = text.substr(start, end - start);
+        const std::string abridged = whole.size() <= 2 * lineLength
+                                         ? std::string(whole)
+                                         : fmt::format("{}...{}", whole.substr(0, lineLength),
+                                                       whole.substr(whole.size() - lineLength + 3));
+        std::string_view word = abridged;
         while (!word.empty()) {
             if (column > 0 && column + 1 + word.size() > lineLength) {
                 lines += '\n';
