@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -7,13 +8,16 @@
 #include "content/Content.h"
 #include "content/TemplateWarmUp.h"
 #include "content/particles/ParticleAtlas.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/window/MainLoop.h"
 
 namespace {
 
 void Play(const LaunchOptions& options) {
+    // Before the window opens: a copy that may not have the saves shows nothing but its reason.
+    FolderLock saves = DataFolder::Claim(options.engine.dataFolder);
     Display display(options.display);
-    Engine engine(options.engine);
+    Engine engine(options.engine, std::move(saves));
     if (display.HasWindow()) display.FitScreenToWindow();
     RegisterContent();
     TemplateWarmUp::Begin();
@@ -29,11 +33,16 @@ void Play(const LaunchOptions& options) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
+    std::optional<LaunchOptions> options;
     try {
-        if (const auto options = LaunchOptions::Parse(argumentCount, arguments)) Play(*options);
+        options = LaunchOptions::Parse(argumentCount, arguments);
+        if (options) Play(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        // A player who started the game from its icon sees no terminal. A run for a picture wants no window.
+        if (options && options->display.mode == DisplayOptions::Mode::Window)
+            Display::ShowError(options->display.title, error.what());
         return EXIT_FAILURE;
     }
 }

@@ -42,9 +42,9 @@ void ReturnFreedMemory() {
 
 /// In order of construction: each may use those above it.
 struct Engine::Services {
-    explicit Services(const EngineOptions& options)
+    Services(const EngineOptions& options, std::optional<FolderLock> claimedFolder)
         : screen(options.screenWidth, options.screenHeight, options.dpi),
-          dataFolder(options.dataFolder),
+          dataFolder(claimedFolder ? std::move(*claimedFolder) : DataFolder::Claim(options.dataFolder)),
           audio(options.useDevices),
           haptics(options.useDevices),
           device(options.useDevices) {
@@ -74,7 +74,8 @@ struct Engine::Services {
     AnimationPlayer animation;
 };
 
-Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {}
+Engine::Engine(const EngineOptions& options, std::optional<FolderLock> claimedFolder)
+    : services(std::make_unique<Services>(options, std::move(claimedFolder))) {}
 
 Engine::~Engine() {
     UnloadScene(true);

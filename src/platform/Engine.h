@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/storage/FolderLock.h"
 
 struct EngineOptions {
     std::uint64_t seed = 1;
@@ -18,7 +21,8 @@ struct EngineOptions {
 /// loop serves a window, an offscreen picture and a run with no drawing. One exists at a time.
 class Engine {
 public:
-    explicit Engine(const EngineOptions& options);
+    /// Claims `options.dataFolder`, unless given it already claimed (`DataFolder::Claim`).
+    explicit Engine(const EngineOptions& options, std::optional<FolderLock> claimedFolder = std::nullopt);
     ~Engine();
 
     /// Replaces the scene at once. Game code asks through `Scene::Load` instead.

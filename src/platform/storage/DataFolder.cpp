@@ -24,32 +24,36 @@ fs::path UsersOwnFolder() {
     return path ? path.get() : "tetherspear-data";
 }
 
-fs::path Created(fs::path location) {
-    fs::path folder = location.empty() ? UsersOwnFolder() : std::move(location);
-    std::error_code reportedByFirstWrite;
-    fs::create_directories(folder, reportedByFirstWrite);
-    return folder;
-}
-
 bool IsOutOfSpace(const std::system_error& error) {
     return error.code().value() == ENOSPC || error.code().value() == EDQUOT;
 }
 
 }  // namespace
 
-DataFolder::DataFolder(fs::path location) : folder(Created(std::move(location))), lock(folder) {
-    if (lock.Holds()) RemoveTemporaries();
+FolderLock DataFolder::Claim(fs::path location) {
+    fs::path folder = location.empty() ? UsersOwnFolder() : std::move(location);
+    std::error_code reportedByTheLock;
+    fs::create_directories(folder, reportedByTheLock);
+    return FolderLock(std::move(folder));
+}
+
+DataFolder::DataFolder(FolderLock claimed) : lock(std::move(claimed)), disk(lock.Descriptor()) {
+    RemoveTemporaries();
 }
 
 DataFolder::~DataFolder() {
     ReportFailure();
 }
 
-fs::path DataFolder::PathOf(std::string_view name) const {
+std::string DataFolder::Checked(std::string_view name) {
     constexpr std::string_view forbidden("/\\\0", 3);
     if (name.empty() || name == "." || name == ".." || name.find_first_of(forbidden) != name.npos)
         throw std::invalid_argument(fmt::format("\"{}\" is not a plain file name", name));
-    return folder / name;
+    return std::string(name);
+}
+
+fs::path DataFolder::PathOf(std::string_view name) const {
+    return lock.Path() / Checked(name);
 }
 
 bool DataFolder::Has(std::string_view name) const {
@@ -62,7 +66,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
     if (!IsOnDisk(name)) return std::nullopt;
     for (int attempt = 1;; ++attempt) {
         try {
-            std::string content = disk.Read(PathOf(name));
+            std::string content = disk.Read(Checked(name));
             Remember(name, content);
             return content;
         } catch (const Disk::Refusal& refusal) {
@@ -97,8 +101,7 @@ std::optional<std::optional<std::string>> DataFolder::Remembered(std::string_vie
 }
 
 bool DataFolder::IsOnDisk(std::string_view name) const {
-    std::error_code unreachable;
-    return fs::status(PathOf(name), unreachable).type() != fs::file_type::not_found;
+    return disk.TypeOf(Checked(name)) != fs::file_type::not_found;
 }
 
 std::optional<DataFolder::Change> DataFolder::LatestWaiting(std::string_view name) const {
@@ -117,7 +120,7 @@ template <class Operation>
 bool DataFolder::Attempt(std::string_view name, Operation operation) {
     const fs::path path = PathOf(name);
     try {
-        operation(path);
+        operation(std::string(name));
         return true;
     } catch (const std::system_error& error) {
         NoteFailure(firstFailure, path, error);
@@ -147,11 +150,11 @@ bool DataFolder::Submit(Change change) {
 }
 
 bool DataFolder::Apply(const Change& change) {
-    return Attempt(change.name, [&](const fs::path& path) {
+    return Attempt(change.name, [&](const std::string& name) {
         SecureIfUnreadable(change.name);
         while (true) {
             try {
-                return change.content ? disk.Replace(path, *change.content) : disk.Remove(path);
+                return change.content ? disk.Replace(name, *change.content) : disk.Remove(name);
             } catch (const std::system_error& error) {
                 if (!IsOutOfSpace(error) || !MakeRoom()) throw;
             }
@@ -167,9 +170,8 @@ bool DataFolder::MakeRoom() {
         names = logs;
     }
     for (const std::string& name : names) {
-        for (const fs::path& part : {PathOf(name + ".1"), PathOf(name)}) {
-            std::error_code missing;
-            if (!fs::exists(part, missing)) continue;
+        for (const std::string& part : {name + ".1", name}) {
+            if (disk.TypeOf(part) == fs::file_type::not_found) continue;
             try {
                 disk.Remove(part);
                 NoteFailure(logFailure, PathOf(name), std::system_error(ENOSPC, std::generic_category()));
@@ -185,15 +187,15 @@ bool DataFolder::MakeRoom() {
 bool DataFolder::Append(std::string_view name, std::string_view text, std::uintmax_t rotateAtBytes) {
     if (logsStopped) return false;
     const fs::path path = PathOf(name);
+    const std::string file(name);
     {
         const std::scoped_lock lock(mutex);
         if (!logs.contains(name)) logs.emplace(name);
     }
     try {
-        std::error_code missing;
-        const auto size = fs::file_size(path, missing);
-        if (!missing && size + text.size() > rotateAtBytes) disk.Rename(path, path.string() + ".1");
-        disk.Append(path, text);
+        const auto size = disk.SizeOf(file);
+        if (size && *size + text.size() > rotateAtBytes) disk.Rename(file, file + ".1");
+        disk.Append(file, text);
         return true;
     } catch (const std::system_error& error) {
         // A log that would take the last of the space stops, and leaves it to the saves.
@@ -242,8 +244,7 @@ void DataFolder::ReportFailure() {
 std::optional<std::string> DataFolder::MoveAside(std::string_view name) {
     std::string newName = fmt::format("{}.unreadable", name);
     for (int number = 2; IsOnDisk(newName); ++number) newName = fmt::format("{}.unreadable-{}", name, number);
-    if (!Attempt(name, [&](const fs::path& path) { disk.Rename(path, PathOf(newName)); }))
-        return std::nullopt;
+    if (!Attempt(name, [&](const std::string& file) { disk.Rename(file, newName); })) return std::nullopt;
     return newName;
 }
 
@@ -258,10 +259,12 @@ void DataFolder::SecureIfUnreadable(std::string_view name) {
 }
 
 void DataFolder::RemoveTemporaries() {
-    std::error_code ignored;
-    for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
-        const bool isFile = entry->symlink_status(ignored).type() == fs::file_type::regular;
-        if (isFile && Disk::IsTemporaryName(entry->path().filename().string()))
-            fs::remove(entry->path(), ignored);
+    for (const std::string& name : disk.Names()) {
+        if (!Disk::IsTemporaryName(name) || disk.TypeOf(name, false) != fs::file_type::regular) continue;
+        try {
+            disk.Remove(name);
+        } catch (const std::system_error&) {
+            // Left for the next launch; it is in no save's way.
+        }
     }
 }

@@ -27,10 +27,14 @@
 /// for the rest of the run. A log's own failure is reported apart, once.
 class DataFolder : public EngineService<DataFolder> {
 public:
-    /// An empty path means the user's own folder. Throws `FolderInUse`.
-    explicit DataFolder(std::filesystem::path location);
+    /// Creates the folder if need be, and locks it. An empty path means the user's own folder. Throws
+    /// `FolderInUse` or `FolderUnusable`, so a program may claim the folder before it shows anything.
+    static FolderLock Claim(std::filesystem::path location);
+
+    explicit DataFolder(FolderLock claimed);
     ~DataFolder();
 
+    /// Where the file was when the folder was opened, for messages: the folder may have moved since.
     std::filesystem::path PathOf(std::string_view name) const;
     /// True also when the system cannot tell, so that a save out of reach is not taken for a missing one.
     bool Has(std::string_view name) const;
@@ -85,8 +89,9 @@ private:
     void RemoveTemporaries();
     template <class Operation>
     bool Attempt(std::string_view name, Operation operation);
+    /// Throws `std::invalid_argument` for a name that is not a plain file name.
+    static std::string Checked(std::string_view name);
 
-    std::filesystem::path folder;
     FolderLock lock;
     Disk disk;
 

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <span>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -45,7 +46,7 @@ public:
             throw;
         }
     }
-    File(Disk& owner, const fs::path& path, int flags) : File(owner, Open(owner, path, flags)) {}
+    File(Disk& owner, const std::string& name, int flags) : File(owner, Open(owner, name, flags)) {}
     ~File() { close(descriptor); }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
@@ -66,9 +67,10 @@ public:
     static constexpr mode_t Permissions = 0644;
 
 private:
-    static int Open(Disk& disk, const fs::path& path, int flags) {
+    static int Open(Disk& disk, const std::string& name, int flags) {
         try {
-            return disk.Operate([&] { return open(path.c_str(), flags | Flags, Permissions); });
+            return disk.Operate(
+                [&] { return openat(disk.folder, name.c_str(), flags | Flags, Permissions); });
         } catch (const std::system_error& error) {
             // What a pipe without a reader, or a device without its hardware, answers.
             if (error.code().value() == ENXIO)
@@ -81,13 +83,13 @@ private:
     int descriptor;
 };
 
-Disk::Disk() {
+Disk::Disk(int folder) : folder(folder) {
     // Otherwise the kernel ends the process at the limit.
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-std::string Disk::Read(const fs::path& path) {
-    File file(*this, path, O_RDONLY);
+std::string Disk::Read(const std::string& name) {
+    File file(*this, name, O_RDONLY);
     std::string content;
     std::array<char, 4096> buffer;
     while (const std::size_t count = file.Read(buffer)) {
@@ -98,30 +100,30 @@ std::string Disk::Read(const fs::path& path) {
     return content;
 }
 
-void Disk::Replace(const fs::path& path, std::string_view content) {
+void Disk::Replace(const std::string& name, std::string_view content) {
     if (content.size() > LargestFile) throw Refusal(std::errc::file_too_large, "larger than a save can be");
     int descriptor = -1;
-    const fs::path temporary = CreateTemporary(path, descriptor);
+    const std::string temporary = CreateTemporary(name, descriptor);
     try {
         File file(*this, descriptor);
         file.Write(content);
         file.Sync();
-        Rename(temporary, path);
+        Rename(temporary, name);
     } catch (const std::system_error&) {
-        unlink(temporary.c_str());
+        unlinkat(folder, temporary.c_str(), 0);
         throw;
     }
 }
 
-fs::path Disk::CreateTemporary(const fs::path& path, int& descriptor) {
+std::string Disk::CreateTemporary(const std::string& name, int& descriptor) {
     for (int attempt = 1;; ++attempt) {
-        const fs::path name = fmt::format("{}{}{}-{}", path.string(), TemporaryMark, getpid(), ++temporaries);
+        std::string temporary = fmt::format("{}{}{}-{}", name, TemporaryMark, getpid(), ++temporaries);
         try {
             descriptor = Operate([&] {
-                return open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | File::Flags,
-                            File::Permissions);
+                return openat(folder, temporary.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | File::Flags, File::Permissions);
             });
-            return name;
+            return temporary;
         } catch (const std::system_error& error) {
             if (error.code().value() != EEXIST || attempt == TemporaryAttempts) throw;
         }
@@ -139,16 +141,64 @@ bool Disk::IsTemporaryName(std::string_view fileName) {
     return dash != numbers.npos && allDigits(numbers.substr(0, dash)) && allDigits(numbers.substr(dash + 1));
 }
 
-void Disk::Append(const fs::path& path, std::string_view text) {
-    File(*this, path, O_WRONLY | O_CREAT | O_APPEND).Write(text);
+void Disk::Append(const std::string& name, std::string_view text) {
+    File(*this, name, O_WRONLY | O_CREAT | O_APPEND).Write(text);
 }
 
-void Disk::Rename(const fs::path& from, const fs::path& to) {
-    Operate([&] { return rename(from.c_str(), to.c_str()); });
+void Disk::Rename(const std::string& from, const std::string& to) {
+    Operate([&] { return renameat(folder, from.c_str(), folder, to.c_str()); });
 }
 
-void Disk::Remove(const fs::path& path) {
-    Operate([&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
+void Disk::Remove(const std::string& name) {
+    Operate([&] { return unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT ? 0 : -1; });
+}
+
+fs::file_type Disk::TypeOf(const std::string& name, bool followLinks) const {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? fs::file_type::not_found : fs::file_type::unknown;
+    switch (status.st_mode & S_IFMT) {
+        case S_IFREG:
+            return fs::file_type::regular;
+        case S_IFDIR:
+            return fs::file_type::directory;
+        case S_IFLNK:
+            return fs::file_type::symlink;
+        case S_IFIFO:
+            return fs::file_type::fifo;
+        case S_IFSOCK:
+            return fs::file_type::socket;
+        case S_IFBLK:
+            return fs::file_type::block;
+        case S_IFCHR:
+            return fs::file_type::character;
+        default:
+            return fs::file_type::unknown;
+    }
+}
+
+std::optional<std::uintmax_t> Disk::SizeOf(const std::string& name) const {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<std::uintmax_t>(status.st_size);
+}
+
+std::vector<std::string> Disk::Names() const {
+    std::vector<std::string> names;
+    // The listing takes a descriptor of its own, so that it neither closes nor moves the folder's.
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return names;
+    DIR* const listing = fdopendir(listed);
+    if (!listing) {
+        close(listed);
+        return names;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    closedir(listing);
+    return names;
 }
 
 void Disk::FailOperation(int nth, bool andAllLater) {

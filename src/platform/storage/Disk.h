@@ -2,12 +2,18 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
-/// The file operations behind the data folder. Each throws `std::system_error`. Every system call counts
-/// as one operation, and tests can make any of them fail. Safe from any thread.
+/// The file operations behind the data folder, on plain names within the folder it is given open. Each
+/// throws `std::system_error`. Every system call counts as one operation, and tests can make any of them
+/// fail. Safe from any thread.
+///
+/// Working from the open folder, rather than from its path, keeps every operation in the folder that was
+/// opened, renamed or not, and lets it lie at any path that the system can open at all.
 ///
 /// No operation waits on anything but the disk: every file is opened without blocking, and one that is not
 /// a regular file (a pipe, a device, a folder) is refused. A write past the process's file-size limit fails
@@ -26,16 +32,25 @@ public:
         const char* reason;
     };
 
-    Disk();
+    /// `folder` is a descriptor of the folder, which must outlive this.
+    explicit Disk(int folder);
 
-    std::string Read(const std::filesystem::path& path);
+    std::string Read(const std::string& name);
     /// Through a temporary file that no one else can have made, a sync and a rename. No link is followed
     /// and nothing already there is opened, so two processes never write into each other's file.
-    void Replace(const std::filesystem::path& path, std::string_view content);
-    void Append(const std::filesystem::path& path, std::string_view text);
-    void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    void Replace(const std::string& name, std::string_view content);
+    void Append(const std::string& name, std::string_view text);
+    void Rename(const std::string& from, const std::string& to);
     /// A file that is not there counts as removed.
-    void Remove(const std::filesystem::path& path);
+    void Remove(const std::string& name);
+
+    /// `not_found` when there is no such file, and `unknown` when the system cannot tell. Not counted as an
+    /// operation.
+    std::filesystem::file_type TypeOf(const std::string& name, bool followLinks = true) const;
+    /// In bytes; none unless it is a regular file whose size can be had. Not counted.
+    std::optional<std::uintmax_t> SizeOf(const std::string& name) const;
+    /// The names in the folder, in no order. Not counted.
+    std::vector<std::string> Names() const;
 
     /// Whether a file of that name is a temporary one of `Replace`, which a process that was killed may
     /// have left behind.
@@ -59,8 +74,9 @@ private:
     template <class Call>
     auto Operate(Call call);
     /// Creates a file of a new name beside `path`, and gives that name.
-    std::filesystem::path CreateTemporary(const std::filesystem::path& path, int& descriptor);
+    std::string CreateTemporary(const std::string& name, int& descriptor);
 
+    int folder;
     std::atomic<long> operations = 0;
     std::atomic<long> firstFailing = Never;
     std::atomic<long> lastFailing = Never;

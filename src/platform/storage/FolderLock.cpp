@@ -1,7 +1,7 @@
 #include "platform/storage/FolderLock.h"
 
 #include <cerrno>
-#include <chrono>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -18,24 +18,37 @@ constexpr auto Pause = 50ms;
 
 }  // namespace
 
-FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience) {
-    const auto path = folder / FileName;
-    descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
-    if (descriptor < 0) return;
+FolderLock::FolderLock(std::filesystem::path folder, std::chrono::milliseconds patience)
+    : path(std::move(folder)) {
+    descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        throw FolderUnusable(
+            fmt::format("The saves folder {} cannot be used ({}). Choose another with --data-dir.",
+                        path.string(), std::strerror(errno)));
+    }
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > deadline) {
-            const bool inUse = errno == EWOULDBLOCK;
-            close(std::exchange(descriptor, -1));
-            if (!inUse) return;
+        const int reason = errno;
+        if (reason == EINTR) continue;
+        if (reason == EWOULDBLOCK && std::chrono::steady_clock::now() <= deadline) {
+            std::this_thread::sleep_for(Pause);
+            continue;
+        }
+        close(std::exchange(descriptor, -1));
+        if (reason == EWOULDBLOCK) {
             throw FolderInUse(fmt::format(
                 "Another copy of the game is using the saves in {}. Close it, then start the game again.",
-                folder.string()));
+                path.string()));
         }
-        std::this_thread::sleep_for(Pause);
+        throw FolderUnusable(fmt::format(
+            "The saves in {} cannot be locked against a second copy of the game ({}), so the game does not "
+            "start on them. Choose another folder with --data-dir.",
+            path.string(), std::strerror(reason)));
     }
 }
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)) {}
 
 FolderLock::~FolderLock() {
     if (descriptor >= 0) close(descriptor);

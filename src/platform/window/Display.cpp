@@ -1,5 +1,6 @@
 #include "platform/window/Display.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -61,6 +62,41 @@ private:
         return started;
     }
 };
+
+/// The message window breaks lines only where the text does. A word too long for a line, such as a path,
+/// is broken where the line ends, and one longer than two lines keeps only its start and its end.
+std::string Wrapped(std::string_view text, std::size_t lineLength) {
+    std::string lines;
+    std::size_t column = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        std::string_view whole = text.substr(start, end - start);
+        const std::string abridged = whole.size() <= 2 * lineLength
+                                         ? std::string(whole)
+                                         : fmt::format("{}...{}", whole.substr(0, lineLength),
+                                                       whole.substr(whole.size() - lineLength + 3));
+        std::string_view word = abridged;
+        while (!word.empty()) {
+            if (column > 0 && column + 1 + word.size() > lineLength) {
+                lines += '\n';
+                column = 0;
+            } else if (column > 0) {
+                lines += ' ';
+                ++column;
+            }
+            const std::string_view piece = word.substr(0, lineLength);
+            lines += piece;
+            column += piece.size();
+            word.remove_prefix(piece.size());
+        }
+        if (end < text.size() && text[end] == '\n') {
+            lines += '\n';
+            column = 0;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
 
 template <class Handle>
 Handle* RequireDriver(Handle* handle) {
@@ -139,6 +175,12 @@ void Display::RehearseNextPart() {
 
 Bitmap Display::Capture() const {
     return parts->renderer.Picture().Read();
+}
+
+bool Display::ShowError(const std::string& title, const std::string& text) {
+    constexpr std::size_t LineLength = 72;
+    const std::string lines = Wrapped(text, LineLength);
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;
 }
 
 bool Display::HasWindow() const {

@@ -55,6 +55,9 @@ public:
 
     /// The part of a window of that many pixels that `Screen` takes.
     static Rect ScreenAreaIn(int windowWidth, int windowHeight);
+    /// Tells the player why the game cannot go on, in a small window of its own, and returns when it is
+    /// closed. Needs no `Display`. False where no window can be shown.
+    static bool ShowError(const std::string& title, const std::string& text);
 
 private:
     struct Parts;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -141,8 +144,133 @@ TEST_F(HostileFolderTest, ASecondCopyIsRefusedTheFolder) {
         EXPECT_THAT(refusal.what(), HasSubstr(dataFolder.Path().string()));
     }
     engine.reset();
-    EXPECT_TRUE(FolderLock(dataFolder.Path()).Holds());
+    EXPECT_NO_THROW(FolderLock(dataFolder.Path(), std::chrono::milliseconds(0)));
     RestartEngine();
+}
+
+TEST_F(HostileFolderTest, NothingMadeOfAnOldLockFileLetsASecondCopyIn) {
+    const fs::path oldLockFile = PathOf(".lock");
+    const std::vector<std::pair<const char*, std::function<void()>>> tamperings = {
+        {"a folder", [&] { fs::create_directory(oldLockFile); }},
+        {"a link to nowhere", [&] { fs::create_symlink(PathOf("nowhere"), oldLockFile); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(oldLockFile.c_str(), 0644), 0); }},
+        {"unreadable",
+         [&] {
+             WriteFile(oldLockFile, "");
+             fs::permissions(oldLockFile, fs::perms::none);
+         }},
+        {"deleted", [] {}},
+    };
+    for (const auto& [what, tamper] : tamperings) {
+        SCOPED_TRACE(what);
+        fs::remove_all(oldLockFile);
+        tamper();
+        const OwnPermissionsOnly phone;
+        EXPECT_THROW(FolderLock(dataFolder.Path(), std::chrono::milliseconds(0)), FolderInUse);
+    }
+}
+
+/// Restores the data folder's place, for the next launch and the clean-up, once a test has moved it.
+class MovedFolder {
+public:
+    explicit MovedFolder(fs::path place) : place(std::move(place)), moved(this->place.string() + ".moved") {
+        fs::rename(this->place, moved);
+        fs::create_directory(this->place);
+        WriteFile(this->place / "prefs.json", R"({"Level": 40})");
+    }
+    ~MovedFolder() {
+        fs::remove_all(place);
+        if (fs::exists(moved)) fs::rename(moved, place);
+    }
+    MovedFolder(const MovedFolder&) = delete;
+    MovedFolder& operator=(const MovedFolder&) = delete;
+
+    const fs::path place;
+    const fs::path moved;
+};
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(HostileFolderTest, AFolderMovedInPlayKeepsItsSavesAndWhatTookItsPlaceIsLeftAlone) {
+    ASSERT_TRUE(Folder().Write("save", "before"));
+    const MovedFolder folder(dataFolder.Path());
+    EXPECT_TRUE(Folder().Write("save", "after"));
+    Preferences::SetInt("Level", 4);
+    Preferences::Flush();
+    Folder().Append("log", "line\n", 1000);
+    EXPECT_EQ(ReadFile(folder.moved / "save"), "after");
+    EXPECT_THAT(ReadFile(folder.moved / "prefs.json"), HasSubstr("\"Level\": 4"));
+    EXPECT_THAT(NamesIn(folder.place), ElementsAre("prefs.json"));
+    EXPECT_EQ(ReadFile(folder.place / "prefs.json"), R"({"Level": 40})");
+    // The moved folder is still this copy's: a second one that finds it there is refused.
+    EXPECT_THROW(FolderLock(folder.moved, std::chrono::milliseconds(0)), FolderInUse);
+    RunFrames();
+    EXPECT_THAT(log.messages, IsEmpty());
+}
+
+TEST_F(HostileFolderTest, AFolderDeletedInPlayIsNeverReplacedByTheNewOneAtItsPath) {
+    const MovedFolder folder(dataFolder.Path());
+    fs::remove_all(folder.moved);
+    EXPECT_FALSE(Folder().Write("save", "lost"));
+    Preferences::SetInt("Level", 4);
+    Preferences::Flush();
+    RunFrames(3);
+    EXPECT_THAT(NamesIn(folder.place), ElementsAre("prefs.json"));
+    EXPECT_EQ(ReadFile(folder.place / "prefs.json"), R"({"Level": 40})");
+    EXPECT_EQ(Preferences::GetInt("Level"), 4);  // Play goes on from memory.
+    EXPECT_THAT(log.messages, ElementsAre(HasSubstr("Cannot save")));
+}
+
+/// A folder whose path is `length` characters long, made a part at a time.
+fs::path DeepFolder(const fs::path& base, std::size_t length) {
+    fs::path folder = base;
+    while (folder.string().size() < length) {
+        const std::size_t left = length - folder.string().size() - 1;
+        // No part may pass the longest file name, nor leave a remainder too short for a name of its own.
+        folder /= std::string(left > 200 ? std::min<std::size_t>(150, left - 10) : left, 'd');
+    }
+    EXPECT_EQ(folder.string().size(), length);
+    return folder;
+}
+
+TEST_F(HostileFolderTest, SavesWorkAtEveryPathThatTheFolderAccepts) {
+    engine.reset();
+    for (const std::size_t length : {4060, 4075, 4090, 4095}) {
+        SCOPED_TRACE(length);
+        const fs::path folder = DeepFolder(dataFolder.Path(), length);
+        engine.emplace(EngineOptions{.dataFolder = folder});
+        Preferences::SetInt("Level", 7);
+        Preferences::Flush();
+        EXPECT_TRUE(Folder().Write("Chapter_1.json", "{}"));
+        EXPECT_TRUE(Folder().Append("analytics.jsonl", "line\n", 1000));
+        engine.emplace(EngineOptions{.dataFolder = folder});
+        EXPECT_EQ(Preferences::GetInt("Level"), 7);
+        EXPECT_EQ(Folder().Read("Chapter_1.json"), "{}");
+        RunFrames();
+        engine.reset();
+        fs::remove_all(dataFolder.Path() / "d");
+    }
+    EXPECT_THAT(log.messages, IsEmpty());
+    RestartEngine();
+}
+
+TEST_F(HostileFolderTest, AFolderThatCannotBeUsedIsRefusedBeforePlay) {
+    WriteFile(PathOf("a file"), "");
+    const std::string tooLong = DeepFolder(dataFolder.Path(), 4095).string() + "/x";
+    for (const fs::path& place : {PathOf("a file"), PathOf("a file") / "below", fs::path(tooLong)}) {
+        try {
+            DataFolder::Claim(place);
+            ADD_FAILURE() << place << " was taken for a data folder";
+        } catch (const FolderUnusable& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr("cannot be used"));
+        }
+    }
 }
 
 TEST_F(HostileFolderTest, WhatKilledCopiesLeftIsCleared) {
