@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "platform/audio/ClipLibrary.h"
+
 namespace {
 
 MATCHER_P2(LiesNear, expected, tolerance, "is near " + testing::PrintToString(expected)) {
@@ -14,6 +16,8 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::RestartEngine() {
+    // Tests hear every sound from the first frame on, however busy the machine is while the clips are made.
+    ClipLibrary::SetPatience(std::chrono::minutes(1));
     engine.reset();
     engine.emplace(EngineOptions{.seed = 1, .dataFolder = dataFolder.Path()});
 }

@@ -5,6 +5,9 @@
 /// The game's way to make a sound heard. Each kind's clip, level, priority and whether it belongs to the
 /// world or to the interface are authored with its recipe in `assets/audio/`: a world sound holds while the
 /// game is stopped, an interface sound plays on. With the Sound switch off, nothing is heard.
+///
+/// Nothing here throws or holds a frame: a kind whose recipe cannot be read or made stays silent, and the
+/// log says why once. So a rule that changes the game and asks for a sound changes the game first.
 namespace GameSound {
 
 /// Starts the clip of `type` within this frame. `scaleStep` raises it by that many steps of a major scale
