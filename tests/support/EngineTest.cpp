@@ -8,6 +8,12 @@ MATCHER_P2(LiesNear, expected, tolerance, "is near " + testing::PrintToString(ex
     return Distance(arg, expected) <= tolerance;
 }
 
+/// Tests hear every sound from the first frame on, however busy the machine is while the clips are made.
+const bool patient = [] {
+    ClipLibrary::SetPatience(TestPatience);
+    return true;
+}();
+
 }  // namespace
 
 EngineTest::~EngineTest() {
@@ -16,8 +22,6 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::RestartEngine() {
-    // Tests hear every sound from the first frame on, however busy the machine is while the clips are made.
-    ClipLibrary::SetPatience(std::chrono::minutes(1));
     engine.reset();
     engine.emplace(EngineOptions{.seed = 1, .dataFolder = dataFolder.Path()});
 }

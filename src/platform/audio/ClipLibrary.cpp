@@ -92,6 +92,7 @@ public:
     void SetPatience(std::chrono::milliseconds wait) {
         const std::scoped_lock lock(guard);
         patience = wait;
+        tired = false;
     }
 
 private:
