@@ -104,13 +104,13 @@ TEST(RecipeLimitsTest, ARecipeAtItsLimitsIsMadeToItsLength) {
     EXPECT_FLOAT_EQ(loudest, SoundRecipe::Peak);
 }
 
-TEST(RecipeLimitsTest, ALengthBeyondAnyClipMakesNoBuffer) {
+TEST(RecipeLimitsTest, ACountBeyondAnyClipMakesNoBuffer) {
     constexpr double Infinite = std::numeric_limits<double>::infinity();
-    for (const double seconds : {std::nan(""), Infinite, -Infinite, -1.0, 1e12, 311.0})
-        EXPECT_THROW(RecipeLimits::SamplesIn(seconds), std::length_error) << seconds;
-    EXPECT_EQ(RecipeLimits::SamplesIn(0), 0u);
-    EXPECT_EQ(RecipeLimits::SamplesIn(2), 2u * AudioClip::SampleRate);
-    EXPECT_EQ(RecipeLimits::SamplesIn(310), 310u * AudioClip::SampleRate);
+    constexpr double Longest = 310.0 * AudioClip::SampleRate;
+    for (const double count : {std::nan(""), Infinite, -Infinite, -1.0, 1e30, Longest + 1})
+        EXPECT_THROW(RecipeLimits::Samples(count), std::length_error) << count;
+    EXPECT_EQ(RecipeLimits::Samples(0), 0u);
+    EXPECT_EQ(RecipeLimits::Samples(Longest), static_cast<std::size_t>(Longest));
 }
 
 }  // namespace

@@ -20,11 +20,10 @@ JsonNode Within(const JsonNode& node, double least, double most) {
     return node;
 }
 
-std::size_t SamplesIn(double seconds) {
-    const double samples = std::ceil(seconds * AudioClip::SampleRate);
-    if (!(samples >= 0 && samples <= (LoopSeconds + ClipSeconds) * AudioClip::SampleRate))
-        throw std::length_error(fmt::format("{} seconds of sound is beyond any clip", seconds));
-    return static_cast<std::size_t>(samples);
+std::size_t Samples(double count) {
+    if (!(count >= 0 && count <= (LoopSeconds + ClipSeconds) * AudioClip::SampleRate))
+        throw std::length_error(fmt::format("{} samples are beyond any clip", count));
+    return static_cast<std::size_t>(count);
 }
 
 }  // namespace RecipeLimits

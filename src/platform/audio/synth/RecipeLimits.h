@@ -25,8 +25,8 @@ constexpr double MostWork = 1.5e8;
 /// least..most. An absent key passes, for its reader's fallback. Throws `AssetError` naming the file and key.
 JsonNode Within(const JsonNode& node, double least, double most);
 
-/// Samples in `seconds`, for a length already checked against the limits above. Throws `std::length_error`
-/// for one that is not (NaN included), so that no size is ever made from an overflow.
-std::size_t SamplesIn(double seconds);
+/// A count of samples, already rounded as its caller needs, as a size. Throws `std::length_error` for one
+/// beyond any clip that the limits above allow (NaN included), so that no size is ever made from an overflow.
+std::size_t Samples(double count);
 
 }  // namespace RecipeLimits

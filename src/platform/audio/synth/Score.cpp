@@ -147,11 +147,12 @@ double Score::Work() const {
 
 std::vector<float> Score::RenderLoop(const std::stop_token& stop) const {
     const float secondsPerBeat = 60 / tempo;
-    const std::size_t loopLength = RecipeLimits::SamplesIn(Seconds());
+    const std::size_t loopLength = RecipeLimits::Samples(std::round(Seconds() * AudioClip::SampleRate));
     float longest = 0;
     for (const auto& [name, parts] : instruments)
         for (const SynthPart& part : parts) longest = std::max(longest, part.End());
-    std::vector<float> samples(loopLength + RecipeLimits::SamplesIn(longest));
+    std::vector<float> samples(loopLength +
+                               RecipeLimits::Samples(std::ceil(longest * AudioClip::SampleRate)));
 
     std::uint64_t seed = 1;
     for (const Track& track : tracks) {

@@ -28,7 +28,7 @@ std::vector<float> SoundRecipe::Render(const std::stop_token& stop) const {
     } else {
         float end = 0;
         for (const SynthPart& part : parts) end = std::max(end, part.End());
-        samples.resize(RecipeLimits::SamplesIn(end));
+        samples.resize(RecipeLimits::Samples(std::ceil(end * AudioClip::SampleRate)));
         for (std::size_t index = 0; index < parts.size() && !stop.stop_requested(); ++index)
             parts[index].RenderInto(samples, 1, 1, index + 1);
     }

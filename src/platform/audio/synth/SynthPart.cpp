@@ -208,7 +208,7 @@ void SynthPart::RenderInto(std::span<float> into, float pitchScale, float levelS
 
 void SynthPart::RenderOnce(std::span<float> into, float pitchScale, float levelScale,
                            std::uint64_t seed) const {
-    const std::size_t count = std::min(into.size(), SamplesIn(length));
+    const std::size_t count = std::min(into.size(), Samples(std::floor(length * SampleRate)));
     const float sweepSamples = (glide > 0 ? glide : length) * SampleRate;
     RandomGenerator noise(seed);
 
