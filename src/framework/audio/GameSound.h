@@ -17,7 +17,7 @@ namespace GameSound {
 void Play(AudioType type, int scaleStep = 0);
 
 /// Reads how every kind is played and starts making the clips, so that no first play of a kind reads or
-/// waits. Any number of calls do it once.
+/// waits. Any number of calls do it once for each assets folder.
 void Prepare();
 
 /// Crossfades to the loop of `type`, unless it already plays; `Default` fades the music out.
