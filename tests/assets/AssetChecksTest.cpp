@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(AssetChecksTest, PassEveryCheck) {
-    for (const Check check : {CheckReferences, CheckLevels, CheckLevelOrders, CheckEnemyAnimations})
+    for (const Check check :
+         {CheckReferences, CheckLevels, CheckLevelOrders, CheckSounds, CheckEnemyAnimations})
         EXPECT_THAT(ProblemsOf(check), IsEmpty());
 }
 
@@ -129,6 +130,16 @@ std::vector<Damage> Damages() {
         {CheckLevels, level, ",\n    \"" + lastRow + "\"\n", "", "\"map\" must have 25 rows"},
         {CheckLevels, level, "G.g", "g.g", "\"map\" must have at least 1 main gate"},
         {CheckLevels, level, "$", ".", "\"map\" must have at least 2 money-holder points"},
+        {CheckReferences, "Camera.json", "{", "{" + std::string(2 << 20, ' '),
+         "larger than any asset may be"},
+        {CheckSounds, "audio/Throw.json", "\"parts\": [", "\"parts\": [{\"length\": 35}, ",
+         "audio/Throw.json: \"parts[0].length\" must lie"},
+        {CheckSounds, "audio/Throw.json",
+         "\"priority\": ", "\"priority\": 1e9, \"unused\": ", "\"priority\" must lie"},
+        {CheckSounds, "audio/PlayMusic.json",
+         "\"tempo\": ", "\"tempo\": 1e-9, \"unused\": ", "\"score.tempo\" must lie"},
+        {CheckSounds, "audio/TitleMusic.json",
+         "\"bars\": ", "\"bars\": 5000, \"unused\": ", "\"score.bars\" must lie"},
         {CheckEnemyAnimations, "enemies/SpartanBoss.json", "\"skillDefaultCooldown\"",
          "\"skillDefaultCooldown\": 0.5, \"unused\"", "must outlast the clip"},
         {CheckEnemyAnimations, "enemies/HeimerdingerBoss.json", "\"defaultSkillCooldown\"",

@@ -28,5 +28,7 @@ void CheckReferences(AssetProblems& problems);
 void CheckLevels(AssetProblems& problems);
 /// Every token of both level orders has a level, and no two waves of a chapter share their roads.
 void CheckLevelOrders(AssetProblems& problems);
+/// Every sound's recipe or score, and how it is played, lie within the limits of a real sound.
+void CheckSounds(AssetProblems& problems);
 /// Every enemy has the states its rules ask for, each with a row in its table and its clip's events.
 void CheckEnemyAnimations(AssetProblems& problems);

@@ -1,10 +1,18 @@
 #include "support/EngineTest.h"
 
+#include "platform/audio/ClipLibrary.h"
+
 namespace {
 
 MATCHER_P2(LiesNear, expected, tolerance, "is near " + testing::PrintToString(expected)) {
     return Distance(arg, expected) <= tolerance;
 }
+
+/// Tests hear every sound from the first frame on, however busy the machine is while the clips are made.
+const bool patient = [] {
+    ClipLibrary::SetPatience(TestPatience);
+    return true;
+}();
 
 }  // namespace
 

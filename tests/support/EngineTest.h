@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -11,6 +12,9 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/TemporaryFolder.h"
+
+/// How long every test waits for a clip still being made.
+constexpr std::chrono::minutes TestPatience{1};
 
 /// A real engine without a window, with a fixed seed, an empty scene and a fresh data folder. Any error
 /// left in the log fails the test.

@@ -32,7 +32,9 @@ bool IsLoop(const std::string& name) {
 
 bool WriteSound(const std::filesystem::path& folder, const std::string& name) {
     try {
-        std::vector<float> samples = ClipLibrary::Get(name)->samples;
+        const auto clip = ClipLibrary::Get(name);
+        if (!clip) return false;  // The log has said why.
+        std::vector<float> samples = clip->samples;
         if (IsLoop(name)) samples.insert(samples.end(), samples.begin(), samples.end());
         const std::filesystem::path wave = folder / (name + ".wav");
         WaveWriter(wave).Append(samples);
@@ -57,6 +59,7 @@ bool WriteSounds(const std::filesystem::path& folder, const std::vector<std::str
         });
     });
     if (names.empty()) throw std::runtime_error("No sound has such a name.");
+    ClipLibrary::SetPatience(std::chrono::minutes(1));
     ClipLibrary::Prepare(names);
     bool allWritten = true;
     for (const std::string& name : names) allWritten &= WriteSound(folder, name);

@@ -14,6 +14,7 @@
 #include "framework/saves/PrefManager.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/audio/WaveWriter.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "players/FightingRobot.h"
@@ -54,7 +55,11 @@ bool Play(const PlaytestOptions& options) {
     const auto robot = MakeRobot(options);
     HeadStart headStart(options.skillLevel, options.seed);
     std::optional<WaveWriter> recording;
-    if (!options.soundFile.empty()) recording.emplace(options.soundFile);
+    if (!options.soundFile.empty()) {
+        // A recording has every sound from the first frame on, however long the clips take to make.
+        ClipLibrary::SetPatience(std::chrono::minutes(1));
+        recording.emplace(options.soundFile);
+    }
     while (!referee.IsOver(options)) {
         const auto frameStarted = WallClock::now();
         engine.RunFrame(1.f / static_cast<float>(options.framesPerSecond));

@@ -65,8 +65,8 @@ void RopeFollow::CheckVel() {
         if (const auto collider = tip->Object().GetComponent<Collider>()) collider->SetEnabled(false);
     }
     IsTimeSet = true;
-    GameSound::Play(AudioType::RopeReturn);
     ActionManager::OnArrowStartToReturn.Raise();
+    GameSound::Play(AudioType::RopeReturn);
 }
 
 void RopeFollow::MoveBone(int index) {

@@ -65,7 +65,6 @@ void ShootManager::Fire() {
     if (!AcceptsInput()) return;
     ActionManager::HitAnyEnemy = [] { return false; };
     ActionManager::OnFireArrow.Raise();
-    GameSound::Play(AudioType::Throw);
 
     arrowRb->SetKinematic(false);
     arrowRb->AddImpulse(arrow->Forward() * ThrowImpulse());
@@ -76,6 +75,7 @@ void ShootManager::Fire() {
 
     ropeFollow->IsFired = true;
     ropeFollow->IsTimeSet = false;
+    GameSound::Play(AudioType::Throw);
 }
 
 float ShootManager::ThrowImpulse() const {

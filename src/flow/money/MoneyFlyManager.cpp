@@ -43,7 +43,7 @@ void MoneyFlyManager::ExperienceFly(const Ref<Transform>& tr, float experienceCo
     Tween::Scale(orb, OrbScale, seconds).Eased(Ease::Linear).Unscaled();
     Tween::Path(orb, std::move(path), seconds, {.type = PathType::CatmullRom}).Unscaled().OnComplete([orb] {
         Destroy(orb->Object());
-        GameSound::Play(AudioType::ExperienceOrb);
         ActionManager::OnExperienceCollect.Raise();
+        GameSound::Play(AudioType::ExperienceOrb);
     });
 }

@@ -31,8 +31,8 @@ void CollectableItem::OnCollect() {
     for (const auto& object : collectableItemObjects) object->SetActive(false);
     ActionManager::OnShieldInteract.Raise();
     // A chest is heard when its lid opens, at the end of its reaction.
-    if (type == CollectableItemType::Heart) GameSound::Play(AudioType::Heart);
     eventCallback.Raise();
+    if (type == CollectableItemType::Heart) GameSound::Play(AudioType::Heart);
 }
 
 void CollectableItem::ShrinkAway() {

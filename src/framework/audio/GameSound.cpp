@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+
+#include <fmt/core.h>
 
 #include "foundation/enums/EnumExt.h"
 #include "framework/audio/SoundCue.h"
@@ -10,7 +13,9 @@
 #include "platform/audio/AudioWork.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/EngineReset.h"
+#include "platform/core/MessageLog.h"
 #include "platform/core/Random.h"
+#include "platform/storage/Assets.h"
 
 namespace {
 
@@ -37,6 +42,19 @@ const EngineReset startAfresh([] {
     variation = RandomGenerator(VariationSeed);
 });
 
+/// Asking for a sound never changes the game: a fault in making or starting it is told once, and the caller
+/// goes on.
+template <class Action>
+void WithoutFault(Action&& action) {
+    static bool told = false;
+    try {
+        action();
+    } catch (const std::exception& error) {
+        if (!std::exchange(told, true))
+            MessageLog::Error(fmt::format("A sound could not be played: {}", error.what()));
+    }
+}
+
 float ScaleSemitones(int unlimitedStep) {
     const int step = std::clamp(unlimitedStep, -FurthestStep, FurthestStep);
     const int octave = step >= 0 ? step / 7 : -((-step + 6) / 7);
@@ -49,8 +67,8 @@ float ScaleSemitones(int unlimitedStep) {
 namespace GameSound {
 
 void Prepare() {
-    static bool prepared = false;
-    if (std::exchange(prepared, true)) return;
+    static std::optional<std::uint64_t> prepared;
+    if (std::exchange(prepared, Assets::FolderChanges()) == Assets::FolderChanges()) return;
     std::vector<std::string> names;
     for (const AudioType type : Varnook::EnumExt::Values<AudioType>())
         if (const SoundCue& cue = SoundCue::Of(type); !cue.name.empty()) names.push_back(cue.name);
@@ -60,15 +78,18 @@ void Prepare() {
 void Play(AudioType type, int scaleStep) {
     const AudioWork work;
     if (PrefManager::GetSound() == 0) return;
-    SoundCue& cue = SoundCue::Of(type);
-    if (!cue.Clip()) return;
-    const float semitones = ScaleSemitones(scaleStep) + variation.Range(-cue.pitchSpread, cue.pitchSpread);
-    AudioListener::Start({.clip = cue.Clip(),
-                          .layer = cue.layer,
-                          .level = cue.level * (1 + variation.Range(-cue.levelSpread, cue.levelSpread)),
-                          .rate = std::exp2(semitones / 12),
-                          .priority = cue.priority,
-                          .kind = static_cast<int>(type)});
+    WithoutFault([&] {
+        SoundCue& cue = SoundCue::Of(type);
+        if (!cue.Clip()) return;
+        const float semitones =
+            ScaleSemitones(scaleStep) + variation.Range(-cue.pitchSpread, cue.pitchSpread);
+        AudioListener::Start({.clip = cue.Clip(),
+                              .layer = cue.layer,
+                              .level = cue.level * (1 + variation.Range(-cue.levelSpread, cue.levelSpread)),
+                              .rate = std::exp2(semitones / 12),
+                              .priority = cue.priority,
+                              .kind = static_cast<int>(type)});
+    });
 }
 
 // A loop still being made starts when it is ready, at a later call.
@@ -77,14 +98,16 @@ void PlayMusic(AudioType type) {
     if (type == music.type && (music.voice || type == AudioType::Default)) return;
     if (type != music.type) AudioListener::Stop(std::exchange(music.voice, 0), MusicFade);
     music.type = type;
-    SoundCue& cue = SoundCue::Of(type);
-    if (!cue.ClipIfMade()) return;
-    music.voice = AudioListener::Start({.clip = cue.ClipIfMade(),
-                                        .layer = AudioLayer::Music,
-                                        .level = cue.level,
-                                        .priority = cue.priority,
-                                        .loop = true,
-                                        .fadeIn = MusicFade});
+    WithoutFault([&] {
+        SoundCue& cue = SoundCue::Of(type);
+        if (!cue.ClipIfMade()) return;
+        music.voice = AudioListener::Start({.clip = cue.ClipIfMade(),
+                                            .layer = AudioLayer::Music,
+                                            .level = cue.level,
+                                            .priority = cue.priority,
+                                            .loop = true,
+                                            .fadeIn = MusicFade});
+    });
 }
 
 AudioType CurrentMusic() {

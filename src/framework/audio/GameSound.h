@@ -5,6 +5,9 @@
 /// The game's way to make a sound heard. Each kind's clip, level, priority and whether it belongs to the
 /// world or to the interface are authored with its recipe in `assets/audio/`: a world sound holds while the
 /// game is stopped, an interface sound plays on. With the Sound switch off, nothing is heard.
+///
+/// Nothing here throws or holds a frame: a kind whose recipe cannot be read or made stays silent, and the
+/// log says why once. So a rule that changes the game and asks for a sound changes the game first.
 namespace GameSound {
 
 /// Starts the clip of `type` within this frame. `scaleStep` raises it by that many steps of a major scale
@@ -14,7 +17,7 @@ namespace GameSound {
 void Play(AudioType type, int scaleStep = 0);
 
 /// Reads how every kind is played and starts making the clips, so that no first play of a kind reads or
-/// waits. Any number of calls do it once.
+/// waits. Any number of calls do it once for each assets folder.
 void Prepare();
 
 /// Crossfades to the loop of `type`, unless it already plays; `Default` fades the music out.

@@ -4,31 +4,48 @@
 
 #include "foundation/enums/EnumExt.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/audio/synth/RecipeLimits.h"
 #include "platform/storage/Assets.h"
 
-namespace {
-
-SoundCue Read(AudioType type) {
-    const std::string name = Varnook::EnumExt::ToString(type);
-    if (!Assets::Has("audio/" + name)) return {};
+SoundCue SoundCue::Read(const std::string& name) {
+    using RecipeLimits::Within;
     const JsonNode recipe = Assets::Load("audio/" + name);
     SoundCue cue;
     cue.name = name;
     cue.layer = recipe["layer"].OneOf<AudioLayer>(
         {{"world", AudioLayer::World}, {"interface", AudioLayer::Interface}, {"music", AudioLayer::Music}});
-    cue.level = recipe["level"].Float();
-    cue.priority = recipe["priority"].Int();
-    cue.pitchSpread = recipe["pitchSpread"].Float(cue.pitchSpread);
-    cue.levelSpread = recipe["levelSpread"].Float(cue.levelSpread);
+    cue.level = Within(recipe["level"], 0, 1).Float();
+    cue.priority = Within(recipe["priority"], 0, 100).Int();
+    cue.pitchSpread = Within(recipe["pitchSpread"], 0, 12).Float(cue.pitchSpread);
+    cue.levelSpread = Within(recipe["levelSpread"], 0, 1).Float(cue.levelSpread);
     return cue;
+}
+
+namespace {
+
+/// A kind whose recipe cannot be read stays silent, as one without a recipe does.
+SoundCue ReadOrSilence(AudioType type) {
+    const std::string name = Varnook::EnumExt::ToString(type);
+    if (!Assets::Has("audio/" + name)) return {};
+    try {
+        return SoundCue::Read(name);
+    } catch (const std::exception& error) {
+        ClipLibrary::Refuse(name, error.what());
+        return {};
+    }
 }
 
 }  // namespace
 
 SoundCue& SoundCue::Of(AudioType type) {
     static std::array<std::unique_ptr<SoundCue>, static_cast<std::size_t>(AudioType::TitleMusic) + 1> cues;
+    static std::uint64_t folder = Assets::FolderChanges();
+    if (folder != Assets::FolderChanges()) {
+        folder = Assets::FolderChanges();
+        cues = {};
+    }
     auto& cue = cues.at(static_cast<std::size_t>(type));
-    if (!cue) cue = std::make_unique<SoundCue>(Read(type));
+    if (!cue) cue = std::make_unique<SoundCue>(ReadOrSilence(type));
     return *cue;
 }
 

@@ -8,8 +8,11 @@
 
 /// How one kind of sound is played: its clip and the numbers its recipe gives beside the parts.
 struct SoundCue {
-    /// The cue of `type`, read once for the process; one without a recipe has no clip.
+    /// The cue of `type`, read once for the assets folder; one without a recipe, or with one that cannot be
+    /// read, has no clip.
     static SoundCue& Of(AudioType type);
+    /// From the recipe "assets/audio/<name>.json". Throws `AssetError`.
+    static SoundCue Read(const std::string& name);
 
     /// Waits for it to be made, the first time.
     const std::shared_ptr<const AudioClip>& Clip();

@@ -15,7 +15,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
     SDL_AudioSpec format;
     Uint8* bytes = nullptr;
     Uint32 size = 0;
-    check(SDL_LoadWAV(Assets::PathOf(file).c_str(), &format, &bytes, &size));
+    check(SDL_LoadWAV(Assets::PathToRead(file).c_str(), &format, &bytes, &size));
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(bytes, SDL_FreeWAV);
 
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(

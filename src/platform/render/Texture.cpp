@@ -12,7 +12,7 @@ TexturePtr Texture::FromPixels(Bitmap pixels, TextureOptions options) {
 
 TexturePtr Texture::FromSvg(std::string assetPath, TextureOptions options) {
     return std::make_shared<Texture>(
-        [path = std::move(assetPath)] { return Bitmap::LoadSvg(Assets::PathOf(path)); }, options);
+        [path = std::move(assetPath)] { return Bitmap::LoadSvg(Assets::PathToRead(path)); }, options);
 }
 
 TexturePtr Texture::FromFunction(int width, int height, std::function<Color(Vec2 uv)> colorAt,

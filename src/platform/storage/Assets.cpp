@@ -21,6 +21,7 @@ fs::path FolderBesideExecutable() {
 struct Library {
     fs::path folder = FolderBesideExecutable();
     std::map<std::string, JsonNode, std::less<>> loaded;
+    std::uint64_t changes = 0;
 };
 
 Library& TheLibrary() {
@@ -30,7 +31,16 @@ Library& TheLibrary() {
 
 fs::path SwitchFolder(fs::path folder) {
     TheLibrary().loaded.clear();
+    ++TheLibrary().changes;
     return std::exchange(TheLibrary().folder, std::move(folder));
+}
+
+/// Bytes. The largest asset is some kilobytes: a file far past that is no asset, and is never read whole.
+constexpr std::uintmax_t LargestAsset = 1 << 20;
+
+AssetError TooLarge(std::string_view file) {
+    return AssetError(
+        fmt::format("assets/{} is larger than any asset may be ({} bytes)", file, LargestAsset));
 }
 
 std::string JsonFile(std::string_view name) {
@@ -68,11 +78,19 @@ fs::path PathOf(std::string_view file) {
     return TheLibrary().folder / relative;
 }
 
+fs::path PathToRead(std::string_view file) {
+    const fs::path path = PathOf(file);
+    std::error_code missing;
+    if (fs::file_size(path, missing) > LargestAsset && !missing) throw TooLarge(file);
+    return path;
+}
+
 std::optional<std::string> TryRead(std::string_view file) {
     const fs::path path = PathOf(file);
     std::error_code missing;
     const auto size = fs::file_size(path, missing);
     if (missing) return std::nullopt;
+    if (size > LargestAsset) throw TooLarge(file);
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
@@ -82,6 +100,10 @@ std::string Read(std::string_view file) {
     auto bytes = TryRead(file);
     if (!bytes) throw AssetError(fmt::format("assets/{} is missing", file));
     return std::move(*bytes);
+}
+
+std::uint64_t FolderChanges() {
+    return TheLibrary().changes;
 }
 
 std::string Setting(std::string_view key) {

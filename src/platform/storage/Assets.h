@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,13 +21,18 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 
 /// Any file, such as "sprites/coin.svg". Throws `AssetError` for a path that leaves the folder.
 std::filesystem::path PathOf(std::string_view file);
-/// The file's bytes; none when it is missing.
+/// The same, for a file about to be read by another library: throws `AssetError` for one too large.
+std::filesystem::path PathToRead(std::string_view file);
+/// The file's bytes; none when it is missing. Throws `AssetError` for one past a megabyte, before reading it.
 std::optional<std::string> TryRead(std::string_view file);
-/// Throws `AssetError` when it is missing.
+/// Throws `AssetError` when it is missing or too large.
 std::string Read(std::string_view file);
 
 /// A key, token or password from settings.json. Never log one.
 std::string Setting(std::string_view key);
+
+/// How often the folder has changed: what is made from the assets and kept is made anew when this changes.
+std::uint64_t FolderChanges();
 
 /// While it lives, assets come from another folder.
 class FolderOverride {

@@ -22,8 +22,8 @@ void ArrowRainSkillController::ActivateSkill(Callback callback) {
     SkillCompletedCallback = std::move(callback);
     spearCount = skillData->count;
     CreateSpears();
-    GameSound::Play(AudioType::ArrowRain);
     OnComplete();
+    GameSound::Play(AudioType::ArrowRain);
 }
 
 void ArrowRainSkillController::CreateSpears() const {

@@ -40,6 +40,6 @@ void MinionSpawner::Init() {
     minion.GetTransform().SetPosition(particle->GetTransform().Position());
     minion.SetActive(true);
     minion.GetComponent<Minion>()->Init(nullptr, skillData);
-    GameSound::Play(AudioType::Infantry);
     OnComplete();
+    GameSound::Play(AudioType::Infantry);
 }

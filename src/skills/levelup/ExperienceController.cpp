@@ -74,8 +74,8 @@ Sequence ExperienceController::WaitForTimeScaleIE() {
     while (Time::Scale() != 1) co_await NextFrame();
     if (GameManager::Instance().IsChapterOver()) co_return;
     fillAmount -= 1;
-    GameSound::Play(AudioType::LevelUp);
     ActionManager::OnExperienceFull.Raise();
+    GameSound::Play(AudioType::LevelUp);
 }
 
 void ExperienceController::OnSkillUpgradedOrPurchased() {

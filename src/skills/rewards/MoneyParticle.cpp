@@ -74,8 +74,8 @@ void MoneyParticle::LaunchCoin(int index) {
         .Unscaled()
         .OnComplete([this, coin] {
             Haptics::Play(HapticImpact::Soft);
-            GameSound::Play(AudioType::Coin);
             if (!std::exchange(paid, true)) PrefManager::ChangeMoney(static_cast<float>(addMoney));
+            GameSound::Play(AudioType::Coin);
             coin->SetActive(false);
         });
 }

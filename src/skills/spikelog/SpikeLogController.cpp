@@ -7,8 +7,8 @@ void SpikeLogController::ActivateSkill(Callback onCompleteCallback) {
     SkillCompletedCallback = std::move(onCompleteCallback);
     Object().SetActive(true);
     FreeLog().ActivateSkill(skillData->value, modelBounceAmount, modelDoTime, skillData->count);
-    GameSound::Play(AudioType::SpikeLog);
     OnComplete();
+    GameSound::Play(AudioType::SpikeLog);
 }
 
 SpikeLog& SpikeLogController::FreeLog() {

@@ -16,6 +16,6 @@ void CoolDownSkillController::OnUpgradeOrPurchasedSkill(const SkillData& data) {
     const float share = std::max(100 - skillData->value, 0.f) / 100;
     for (const SkillDataPtr& skill : ActionManager::ChapterData()->chapterSkills)
         skill->coolDown = std::max(skill->coolDown, 0.f) * share;
-    GameSound::Play(AudioType::CoolDown);
     ActionManager::OnSaveSkill.Raise();
+    GameSound::Play(AudioType::CoolDown);
 }

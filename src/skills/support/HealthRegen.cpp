@@ -8,6 +8,6 @@ void HealthRegen::ActivateSkill(Callback callback) {
     SkillCompletedCallback = std::move(callback);
     baseController->HealBase(skillData->value);
     effect->Play();
-    GameSound::Play(AudioType::HealthRegen);
     OnComplete();
+    GameSound::Play(AudioType::HealthRegen);
 }

@@ -137,8 +137,8 @@ void UpgradeButton::Upgrade(bool rewarded) {
     AnalyticsManager::Instance().ButtonEvent(VarnEnum::GetUpgradePanelEventType(buttonType, rewarded),
                                              EventMessageType::upgrade_button);
     *buttonData = UpgradeRules::Upgraded(*buttonData);
-    GameSound::Play(AudioType::Purchase);
     ActionManager::OnUpgrade.Raise(*buttonData);
+    GameSound::Play(AudioType::Purchase);
 }
 
 void UpgradeButton::OnOfferAccepted(const OfferDataScriptable& offer) {

@@ -1,14 +1,28 @@
 #include "platform/audio/synth/Score.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/synth/RecipeLimits.h"
 #include "platform/storage/JsonNode.h"
 
 namespace {
+
+using namespace RecipeLimits;
+
+/// In beats: a note from a sixty-fourth of a beat to a long held chord.
+constexpr float ShortestNote = 1.f / 64;
+constexpr float LongestNote = 64;
+/// Of one track, before it repeats.
+constexpr std::size_t MostNotes = 4096;
+constexpr float MostBeats = 4096;
+constexpr std::size_t MostInChord = 8;
 
 /// Semitones above C in the octave.
 int Degree(char letter) {
@@ -49,14 +63,17 @@ float PitchOf(std::string_view name) {
     return 440 * std::exp2(static_cast<float>(midi - 69) / 12);
 }
 
-float NumberAfter(std::string_view token, char mark, float fallback) {
+/// The number after `mark`, such as a length after '/', within least..most; `fallback` without the mark.
+float NumberAfter(std::string_view token, char mark, float fallback, float least, float most) {
     const std::size_t place = token.find(mark);
     if (place == token.npos) return fallback;
-    const std::string text(token.substr(place + 1, token.find_first_of("/:", place + 1) - place - 1));
-    std::size_t used = 0;
-    const float number = std::stof(text, &used);
-    if (used != text.size() || number <= 0)
-        throw std::invalid_argument("a bad number in " + std::string(token));
+    const std::string_view text = token.substr(place + 1, token.find_first_of("/:", place + 1) - place - 1);
+    float number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !(number >= least && number <= most)) {
+        throw std::invalid_argument(
+            fmt::format("{} needs a number from {} to {} after '{}'", token, least, most, mark));
+    }
     return number;
 }
 
@@ -69,10 +86,14 @@ Score::Track Score::ReadTrack(std::string_view notes) {
         if (token == "|") continue;
         const std::string_view word = token;
         const std::string_view name = word.substr(0, word.find_first_of("/:"));
-        const float beats = NumberAfter(word, '/', 1);
+        const float beats = NumberAfter(word, '/', 1, ShortestNote, LongestNote);
         if (name != "r") {
-            Note note{.beat = track.beats, .level = NumberAfter(word, ':', 1)};
+            if (track.notes.size() == MostNotes)
+                throw std::invalid_argument(fmt::format("a track holds at most {} notes", MostNotes));
+            Note note{.beat = track.beats, .level = NumberAfter(word, ':', 1, 0, RecipeLimits::LoudestLevel)};
             for (std::size_t from = 0; from <= name.size();) {
+                if (note.pitches.size() == MostInChord)
+                    throw std::invalid_argument(fmt::format("a chord joins at most {} notes", MostInChord));
                 const std::size_t to = std::min(name.find('+', from), name.size());
                 note.pitches.push_back(PitchOf(name.substr(from, to - from)));
                 from = to + 1;
@@ -80,18 +101,22 @@ Score::Track Score::ReadTrack(std::string_view notes) {
             track.notes.push_back(std::move(note));
         }
         track.beats += beats;
+        if (track.beats > MostBeats)
+            throw std::invalid_argument(fmt::format("a track lasts at most {} beats", MostBeats));
     }
     return track;
 }
 
 Score Score::FromJson(const JsonNode& node) {
     Score score;
-    score.tempo = node["tempo"].Float();
-    score.beatsPerBar = node["beatsPerBar"].Int(4);
-    score.bars = node["bars"].Int();
-    for (const auto& [name, parts] : node["instruments"].Members())
-        score.instruments[name] = parts.List<SynthPart>();
-    for (const JsonNode& line : node["tracks"].Items()) {
+    score.tempo = Within(node["tempo"], 20, 400).Float();
+    score.beatsPerBar = Within(node["beatsPerBar"], 1, 32).Int(4);
+    score.bars = Within(node["bars"], 1, 1000).Int();
+    if (score.Seconds() > LoopSeconds)
+        node["bars"].Fail(fmt::format("make a loop longer than {} seconds", LoopSeconds));
+    for (const auto& [name, parts] : Within(node["instruments"], 1, 32).Members())
+        score.instruments[name] = Within(parts, 1, 16).List<SynthPart>();
+    for (const JsonNode& line : Within(node["tracks"], 1, 32).Items()) {
         Track track;
         try {
             track = ReadTrack(line["notes"].String());
@@ -99,22 +124,35 @@ Score Score::FromJson(const JsonNode& node) {
             line["notes"].Fail(error.what());
         }
         track.instrument = line["instrument"].String();
-        track.level = line["level"].Float(1);
+        track.level = Within(line["level"], 0, LoudestLevel).Float(1);
         if (!score.instruments.contains(track.instrument)) line["instrument"].Fail("names no instrument");
         if (track.beats <= 0 || track.beats > score.Beats()) line["notes"].Fail("must fit in the score");
         score.tracks.push_back(std::move(track));
     }
+    if (score.Work() > MostWork) node["tracks"].Fail("ask for more sound than a loop can be made of in time");
     return score;
+}
+
+double Score::Work() const {
+    double work = 0;
+    for (const Track& track : tracks) {
+        double perRound = 0;
+        for (const Note& note : track.notes) perRound += static_cast<double>(note.pitches.size());
+        double instrument = 0;
+        for (const SynthPart& part : instruments.find(track.instrument)->second) instrument += part.Work();
+        work += std::ceil(Beats() / track.beats) * perRound * instrument;
+    }
+    return work;
 }
 
 std::vector<float> Score::RenderLoop(const std::stop_token& stop) const {
     const float secondsPerBeat = 60 / tempo;
-    const auto loopLength = static_cast<std::size_t>(std::lround(Seconds() * AudioClip::SampleRate));
+    const std::size_t loopLength = RecipeLimits::Samples(std::round(Seconds() * AudioClip::SampleRate));
     float longest = 0;
     for (const auto& [name, parts] : instruments)
         for (const SynthPart& part : parts) longest = std::max(longest, part.End());
     std::vector<float> samples(loopLength +
-                               static_cast<std::size_t>(std::ceil(longest * AudioClip::SampleRate)));
+                               RecipeLimits::Samples(std::ceil(longest * AudioClip::SampleRate)));
 
     std::uint64_t seed = 1;
     for (const Track& track : tracks) {

@@ -36,6 +36,8 @@ struct Score {
 
     float Beats() const { return static_cast<float>(bars * beatsPerBar); }
     float Seconds() const { return Beats() * 60 / tempo; }
+    /// The samples its making works out, at most: the measure of its cost that limits a score.
+    double Work() const;
     /// A loop of exactly `Seconds()`: what sounds past the end is laid over the start.
     std::vector<float> RenderLoop(const std::stop_token& stop = {}) const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/synth/RecipeLimits.h"
 #include "platform/storage/JsonNode.h"
 
 SoundRecipe SoundRecipe::FromJson(const JsonNode& node) {
@@ -12,8 +13,11 @@ SoundRecipe SoundRecipe::FromJson(const JsonNode& node) {
         recipe.score = Score::FromJson(node["score"]);
         return recipe;
     }
-    recipe.parts = node["parts"].List<SynthPart>();
-    if (recipe.parts.empty()) node["parts"].Fail("must hold at least one part");
+    recipe.parts = RecipeLimits::Within(node["parts"], 1, 64).List<SynthPart>();
+    double work = 0;
+    for (const SynthPart& part : recipe.parts) work += part.Work();
+    if (work > RecipeLimits::MostWork)
+        node["parts"].Fail("ask for more sound than a clip can be made of in time");
     return recipe;
 }
 
@@ -24,7 +28,7 @@ std::vector<float> SoundRecipe::Render(const std::stop_token& stop) const {
     } else {
         float end = 0;
         for (const SynthPart& part : parts) end = std::max(end, part.End());
-        samples.resize(static_cast<std::size_t>(std::ceil(end * AudioClip::SampleRate)));
+        samples.resize(RecipeLimits::Samples(std::ceil(end * AudioClip::SampleRate)));
         for (std::size_t index = 0; index < parts.size() && !stop.stop_requested(); ++index)
             parts[index].RenderInto(samples, 1, 1, index + 1);
     }

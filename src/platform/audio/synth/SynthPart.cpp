@@ -4,11 +4,16 @@
 #include <cmath>
 #include <numbers>
 
+#include <fmt/core.h>
+
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/synth/RecipeLimits.h"
 #include "platform/core/Random.h"
 #include "platform/storage/JsonNode.h"
 
 namespace {
+
+using namespace RecipeLimits;
 
 constexpr float SampleRate = AudioClip::SampleRate;
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
@@ -19,12 +24,15 @@ constexpr float Inaudible = 1e-4f;
 /// Filters and pitch sweeps are worked out anew this often, in samples.
 constexpr int ControlPeriod = 16;
 
-/// A number, or `[from, to]` for a sweep.
-std::pair<float, float> ReadSweep(const JsonNode& node, float fallback) {
+/// A number, or `[from, to]` for a sweep, each within least..most.
+std::pair<float, float> ReadSweep(const JsonNode& node, float fallback, double least, double most) {
     if (!node.Exists()) return {fallback, fallback};
-    if (node.IsNumber()) return {node.Float(), node.Float()};
+    if (node.IsNumber()) {
+        const float value = Within(node, least, most).Float();
+        return {value, value};
+    }
     if (node.Size() != 2) node.Fail("must be a number or [from, to]");
-    return {node[0].Float(), node[1].Float()};
+    return {Within(node[0], least, most).Float(), Within(node[1], least, most).Float()};
 }
 
 float Semitones(float steps) {
@@ -119,8 +127,9 @@ FilterSettings FilterSettings::FromJson(const JsonNode& node) {
     FilterSettings settings;
     settings.kind = node["type"].OneOf<Kind>(
         {{"lowpass", Kind::LowPass}, {"highpass", Kind::HighPass}, {"bandpass", Kind::BandPass}});
-    std::tie(settings.cutoffFrom, settings.cutoffTo) = ReadSweep(node["cutoff"], 1000);
-    settings.resonance = std::max(0.1f, node["q"].Float(0.7f));
+    std::tie(settings.cutoffFrom, settings.cutoffTo) =
+        ReadSweep(node["cutoff"], 1000, LowestPitch, HighestPitch);
+    settings.resonance = Within(node["q"], 0.1, 30).Float(0.7f);
     return settings;
 }
 
@@ -136,33 +145,49 @@ SynthPart SynthPart::FromJson(const JsonNode& node) {
     }
     if (node.Has("partials")) {
         part.partials.clear();
-        for (const JsonNode& partial : node["partials"].Items())
-            part.partials.push_back({partial[0].Float(), partial[1].Float(), partial[2].Float(1)});
+        for (const JsonNode& partial : Within(node["partials"], 1, 16).Items()) {
+            part.partials.push_back({Within(partial[0], 0.01, 64).Float(),
+                                     Within(partial[1], 0, LoudestLevel).Float(),
+                                     Within(partial[2], 0.01, 100).Float(1)});
+        }
     }
-    std::tie(part.pitchFrom, part.pitchTo) = ReadSweep(node["pitch"], 440);
-    part.glide = node["glide"].Float(0);
-    part.start = node["start"].Float(0);
-    part.length = node["length"].Float(0.2f);
-    part.attack = node["attack"].Float(0.002f);
-    part.hold = node["hold"].Float(0);
-    part.decay = node["decay"].Float(part.length / 4);
-    part.level = node["level"].Float(1);
-    part.brightness = node["brightness"].Float(0.5f);
+    std::tie(part.pitchFrom, part.pitchTo) = ReadSweep(node["pitch"], 440, LowestPitch, HighestPitch);
+    part.glide = Within(node["glide"], 0, ClipSeconds).Float(0);
+    part.start = Within(node["start"], 0, ClipSeconds).Float(0);
+    part.length = Within(node["length"], 0, ClipSeconds).Float(0.2f);
+    part.attack = Within(node["attack"], 0, ClipSeconds).Float(0.002f);
+    part.hold = Within(node["hold"], 0, ClipSeconds).Float(0);
+    part.decay = Within(node["decay"], 0.0001, ClipSeconds).Float(part.length / 4);
+    part.level = Within(node["level"], 0, LoudestLevel).Float(1);
+    part.brightness = Within(node["brightness"], 0, 1).Float(0.5f);
     if (node.Has("vibrato")) {
-        part.vibratoRate = node["vibrato"][0].Float();
-        part.vibratoDepth = node["vibrato"][1].Float();
+        Within(node["vibrato"], 2, 2);
+        part.vibratoRate = Within(node["vibrato"][0], 0, 100).Float();
+        part.vibratoDepth = Within(node["vibrato"][1], 0, 24).Float();
     }
     if (node.Has("filter")) part.filter = FilterSettings::FromJson(node["filter"]);
     if (const JsonNode repeat = node["repeat"]; repeat.Exists()) {
-        part.repeat = {repeat["count"].Int(1),       repeat["every"].Float(0.1f),  repeat["jitter"].Float(0),
-                       repeat["pitchStep"].Float(0), repeat["levelStep"].Float(1), repeat["spread"].Float(0)};
+        part.repeat = {Within(repeat["count"], 1, 100).Int(1),
+                       Within(repeat["every"], 0.001, ClipSeconds).Float(0.1f),
+                       Within(repeat["jitter"], 0, 1).Float(0),
+                       Within(repeat["pitchStep"], -12, 12).Float(0),
+                       Within(repeat["levelStep"], 0, 2).Float(1),
+                       Within(repeat["spread"], 0, 24).Float(0)};
     }
     if (part.length <= EndFade) node["length"].Fail("must be longer than the closing fade");
+    if (part.End() > ClipSeconds)
+        node["length"].Fail(
+            fmt::format("with the start and the repeats, lasts past {} seconds", ClipSeconds));
     return part;
 }
 
 float SynthPart::End() const {
     return start + static_cast<float>(repeat.count - 1) * repeat.every * (1 + repeat.jitter) + length;
+}
+
+double SynthPart::Work() const {
+    // A part stops early once its envelope is inaudible, but a recipe may hold it to its whole length.
+    return static_cast<double>(partials.size()) * repeat.count * length * AudioClip::SampleRate;
 }
 
 void SynthPart::RenderInto(std::span<float> into, float pitchScale, float levelScale,
@@ -183,7 +208,7 @@ void SynthPart::RenderInto(std::span<float> into, float pitchScale, float levelS
 
 void SynthPart::RenderOnce(std::span<float> into, float pitchScale, float levelScale,
                            std::uint64_t seed) const {
-    const std::size_t count = std::min(into.size(), static_cast<std::size_t>(length * SampleRate));
+    const std::size_t count = std::min(into.size(), Samples(std::floor(length * SampleRate)));
     const float sweepSamples = (glide > 0 ? glide : length) * SampleRate;
     RandomGenerator noise(seed);
 
@@ -192,7 +217,10 @@ void SynthPart::RenderOnce(std::span<float> into, float pitchScale, float levelS
     std::vector<float> string;
     std::size_t stringPlace = 0;
     if (wave == Wave::Pluck) {
-        string.resize(std::max<std::size_t>(2, std::lround(SampleRate / (pitchFrom * pitchScale))));
+        // Its length is one period, of a pitch held within hearing however far a repeat's steps take it.
+        const double pitch = static_cast<double>(pitchFrom) * pitchScale;
+        const double period = SampleRate / (pitch >= 20 ? std::min<double>(pitch, SampleRate / 2) : 20);
+        string.resize(std::max<std::size_t>(2, static_cast<std::size_t>(std::lround(period))));
         for (float& sample : string) sample = noise.Range(-1.f, 1.f);
         const float smoothing = 0.08f + 0.6f * brightness;
         for (int pass = 0; pass < 3; ++pass) {

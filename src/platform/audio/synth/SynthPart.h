@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct SynthPart {
 
     /// The seconds from the part's start to the end of its last repeat.
     float End() const;
+    /// The samples its making works out, at most: the measure of its cost that limits a recipe.
+    double Work() const;
     /// Adds the part into `into`, which starts at the recipe's start. `pitchScale` multiplies every pitch.
     void RenderInto(std::span<float> into, float pitchScale, float levelScale, std::uint64_t seed) const;
 

@@ -71,7 +71,7 @@ const AtlasRegion& InterfaceAtlas::RegionOf(const Sprite& sprite, float pixelsPe
         const float longestSide = std::max(entry.shape.size.x, entry.shape.size.y);
         const float scale = std::min(SizeAt(step), AtlasPages::LargestPicture / longestSide);
         const int width = static_cast<int>(std::ceil(entry.shape.size.x * scale));
-        region->second = pages.Add(Bitmap::LoadSvg(Assets::PathOf(FileOf(sprite)), width));
+        region->second = pages.Add(Bitmap::LoadSvg(Assets::PathToRead(FileOf(sprite)), width));
     }
     return region->second;
 }
