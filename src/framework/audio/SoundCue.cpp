@@ -20,6 +20,11 @@ SoundCue Read(AudioType type) {
     cue.priority = recipe["priority"].Int();
     cue.pitchSpread = recipe["pitchSpread"].Float(cue.pitchSpread);
     cue.levelSpread = recipe["levelSpread"].Float(cue.levelSpread);
+    if (const JsonNode sustain = recipe["sustain"]; sustain.Exists()) {
+        if (sustain.Size() != 2) sustain.Fail("must be [from, to], in seconds");
+        cue.sustainFrom = sustain[0].Float();
+        cue.sustainTo = sustain[1].Float();
+    }
     return cue;
 }
 
