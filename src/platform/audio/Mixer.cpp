@@ -302,13 +302,20 @@ void Mixer::End(Voice& voice) {
 }
 
 void Mixer::Advance(std::size_t samples) {
-    RampLayers(0);
-    for (Layer& layer : layers) {
+    std::array<std::size_t, LayerCount> moving{};
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        Layer& layer = layers[index];
         const float target = layer.held ? 0 : layer.level;
+        // A held layer's voices move on only while it fades out, which mixing notices a block at a time.
+        const auto fading = static_cast<std::size_t>(std::ceil(layer.gain / LayerStep / Block)) * Block;
+        moving[index] = layer.held ? std::min(samples, fading) : samples;
         layer.gain = Towards(layer.gain, target, LayerStep * static_cast<float>(samples));
+        layer.frozen = layer.held && layer.gain == 0;
+        layer.steady = true;
+        layer.output = layer.gain;
     }
     for (Voice& voice : voices)
-        if (voice.clip && !layers[static_cast<int>(voice.layer)].frozen) AdvanceVoice(voice, samples);
+        if (voice.clip) AdvanceVoice(voice, moving[static_cast<std::size_t>(voice.layer)]);
     volume.gain = Towards(volume.gain, volume.target, LayerStep * static_cast<float>(samples));
     // What the limiter and the duck remember is of sound nobody heard.
     limiter = Limiter{};
@@ -317,6 +324,7 @@ void Mixer::Advance(std::size_t samples) {
 }
 
 void Mixer::AdvanceVoice(Voice& voice, std::size_t samples) {
+    if (samples == 0) return;
     const auto count = static_cast<float>(samples);
     voice.gain = Towards(voice.gain, voice.target, voice.step * count);
     if (voice.stopping && voice.gain == 0) return End(voice);
