@@ -58,6 +58,7 @@ void SoundTrace::Finish() {
                                      {"median_over_rest_on_a_phone_db", Median(onPhone[kind])}});
     }
     const Json trace(Json::Object{{"mean_limiting_db", AudioListener::MeanLimiting()},
+                                  {"deepest_limiting_db", AudioListener::DeepestLimiting()},
                                   {"mean_music_duck_db", AudioListener::MeanMusicDuck()},
                                   {"kinds", kinds}});
     std::ofstream(file) << trace.Dump() << '\n';

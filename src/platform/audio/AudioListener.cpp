@@ -127,6 +127,11 @@ double AudioListener::MeanLimiting() {
                                      : 0;
 }
 
+double AudioListener::DeepestLimiting() {
+    const Guard guard(Current());
+    return Current().mixer.DeepestTracedReduction();
+}
+
 double AudioListener::MeanMusicDuck() {
     const Guard guard(Current());
     const Mixer& mixer = Current().mixer;

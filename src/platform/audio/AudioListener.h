@@ -42,6 +42,8 @@ public:
     static std::vector<VoiceReport> TakeReports();
     /// The limiter's mean lowering of the mix while tracing, in decibels.
     static double MeanLimiting();
+    /// The deepest it went while tracing, in decibels.
+    static double DeepestLimiting();
     /// How far the music was lowered under the other layers, on the mean, while tracing, in decibels.
     static double MeanMusicDuck();
 

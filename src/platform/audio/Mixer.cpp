@@ -196,7 +196,9 @@ void Mixer::RenderBlock(std::span<float> out) {
     if (tracing) TraceBlock();
     if (sounding || !limiter.IsIdle()) limiter.Process(out);
     if (tracing) {
-        tracedReduction -= 20 * std::log10(limiter.Gain()) * static_cast<double>(out.size());
+        const double reduction = -20 * std::log10(limiter.Gain());
+        tracedReduction += reduction * static_cast<double>(out.size());
+        deepestReduction = std::max(deepestReduction, reduction);
         tracedDuck -= 20 * std::log10(duck.Gain()) * static_cast<double>(out.size());
         tracedSamples += static_cast<std::int64_t>(out.size());
     }

@@ -91,6 +91,8 @@ public:
     std::vector<VoiceReport> TakeReports();
     /// The limiter's gain, in decibels below 1, summed over every sample rendered while tracing.
     double TracedReduction() const { return tracedReduction; }
+    /// The deepest the limiter went while tracing, in decibels below 1.
+    double DeepestTracedReduction() const { return deepestReduction; }
     /// The music's lowering under the others, in decibels, summed the same way.
     double TracedDuck() const { return tracedDuck; }
     /// The samples rendered while tracing.
@@ -167,5 +169,6 @@ private:
     std::vector<VoiceReport> reports;
     double tracedReduction = 0;
     double tracedDuck = 0;
+    double deepestReduction = 0;
     std::int64_t tracedSamples = 0;
 };
