@@ -8,6 +8,7 @@
 #include "Photographer.h"
 #include "PlaytestOptions.h"
 #include "Referee.h"
+#include "SoundTrace.h"
 #include "content/Content.h"
 #include "content/TemplateWarmUp.h"
 #include "framework/game/VarnUtil.h"
@@ -55,21 +56,25 @@ bool Play(const PlaytestOptions& options) {
     const auto robot = MakeRobot(options);
     HeadStart headStart(options.skillLevel, options.seed);
     std::optional<WaveWriter> recording;
-    if (!options.soundFile.empty()) {
-        // A recording has every sound from the first frame on, however long the clips take to make.
-        ClipLibrary::SetPatience(std::chrono::minutes(1));
-        recording.emplace(options.soundFile);
-    }
+    if (!options.soundFile.empty()) recording.emplace(options.soundFile);
+    std::optional<SoundTrace> trace;
+    if (!options.soundTraceFile.empty()) trace.emplace(options.soundTraceFile);
+    // Unheard, the voices only move on. Heard, they are all there from the first frame on, however long the
+    // clips take to make.
+    AudioListener::SetListened(recording || trace);
+    if (recording || trace) ClipLibrary::SetPatience(std::chrono::minutes(1));
     while (!referee.IsOver(options)) {
         const auto frameStarted = WallClock::now();
         engine.RunFrame(1.f / static_cast<float>(options.framesPerSecond));
         if (recording) recording->Append(AudioListener::Current().LastMix());
+        if (trace) trace->AfterFrame();
         photographer.AfterFrame(frameStarted);
         referee.AfterFrame();
         headStart.AfterFrame();
         robot->Act();
     }
 
+    if (trace) trace->Finish();
     Json::Object report = referee.Report();
     report.emplace_back("wall_seconds", std::chrono::duration<float>(WallClock::now() - started).count());
     report.emplace_back("peak_rss_mb", PeakMegabytes());

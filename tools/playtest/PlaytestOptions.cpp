@@ -47,6 +47,8 @@ std::optional<PlaytestOptions> PlaytestOptions::Parse(int argumentCount, char** 
     app.add_flag("--draw", options.draw, "Draws every frame, and reports the cost");
     app.add_option("--shots", options.shotsFolder, "Saves pictures of the run in this folder");
     app.add_option("--sound", options.soundFile, "Records what the run sounds like as a WAV file");
+    app.add_option("--sound-trace", options.soundTraceFile,
+                   "Writes, as JSON, how far each kind of sound stood over the rest of the mix");
     if (!ParseCommandLine(app, argumentCount, arguments)) return std::nullopt;
     options.ads = adModes.at(ads);
     options.seconds =

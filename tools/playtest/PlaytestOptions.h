@@ -25,6 +25,7 @@ struct PlaytestOptions {
     AdNetwork::Mode ads = AdNetwork::Mode::Interactive;
     int framesPerSecond = 60;
     bool draw = false;
-    std::filesystem::path shotsFolder;  ///< Empty for no pictures.
-    std::filesystem::path soundFile;    ///< Empty for no recording.
+    std::filesystem::path shotsFolder;     ///< Empty for no pictures.
+    std::filesystem::path soundFile;       ///< Empty for no recording.
+    std::filesystem::path soundTraceFile;  ///< Empty for no trace.
 };

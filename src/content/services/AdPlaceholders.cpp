@@ -27,12 +27,14 @@ public:
     Ref<Image> progress;
 };
 
-/// Makes an area take taps without looking pressed.
+/// Makes an area take taps without looking pressed, or sounding: the game's sound holds while another app's
+/// screen is up, and a click of ours would be heard over it.
 Button& MakeQuietButton(Image& face, std::string name) {
     face.Object().name = std::move(name);
     Button& button = MakeButton(face);
     button.pressedScale = 1;
     button.pressedTint = Color::White();
+    Silence(button);
     return button;
 }
 
@@ -60,9 +62,10 @@ void BuildCard(SceneObject& root, AdPlaceholderView& view) {
     SceneObject& rewarded = AddGroup(card, "Rewarded");
     view.progress = AddBar(rewarded, At({0, -340}, {660, 72}), Palette::Gold);
     // Far from the buttons that open the card, so that a double tap does not throw the reward away.
-    AddTextButton(rewarded, "AdSkipButton", "SKIP", Palette::Grey,
-                  At(Anchor::TopRight, {-190, -130}, {300, 168}))
-        .onClick.Attach(Dismiss);
+    Button& skip = AddTextButton(rewarded, "AdSkipButton", "SKIP", Palette::Grey,
+                                 At(Anchor::TopRight, {-190, -130}, {300, 168}));
+    Silence(skip);  // As the others here.
+    skip.onClick.Attach(Dismiss);
 
     Image& anywhere = AddImage(card, "", Stretch(), Color::Clear());
     MakeQuietButton(anywhere, "AdCloseButton").onClick.Attach(Dismiss);

@@ -58,10 +58,11 @@ void ShootManager::Pull() {
                     .Id(arrow)
                     .OnKill([this] { SetArrowZ(FullPullZ); });
     BendBow(FullBend);
-    GameSound::Play(AudioType::Pull);
+    if (!pullSound) pullSound = GameSound::Hold(AudioType::Pull);
 }
 
 void ShootManager::Fire() {
+    GameSound::Release(pullSound);
     if (!AcceptsInput()) return;
     ActionManager::HitAnyEnemy = [] { return false; };
     ActionManager::OnFireArrow.Raise();
@@ -83,7 +84,12 @@ float ShootManager::ThrowImpulse() const {
     return range ? std::clamp(range->value, defaultForce, maxForce) : defaultForce;
 }
 
+void ShootManager::OnDisable() {
+    GameSound::Release(pullSound);
+}
+
 void ShootManager::Reset() {
+    GameSound::Release(pullSound);
     pullTween.Kill();
     armReturnCheck.Abort();
     arrowRb->SetKinematic(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/Mixer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/DeferredCall.h"
 #include "platform/tween/Tween.h"
@@ -22,6 +23,7 @@ public:
     void OnFirstFrame() override;
     void OnUpdate() override;
     void OnFixedUpdate() override;
+    void OnDisable() override;
 
     Ref<Transform> arrow;  ///< Carries the spear's body.
     Ref<RopeFollow> ropeFollow;
@@ -49,6 +51,7 @@ private:
     Ref<Rigidbody> arrowRb;
     Tween pullTween;
     DeferredCall armReturnCheck;
+    VoiceId pullSound = 0;      ///< Lasts as long as the press.
     float blendShapeValue = 0;  ///< The bow's bend, 0..100.
     bool isFired = false;       ///< The return check is armed.
     bool canFire = false;

@@ -21,6 +21,8 @@ namespace {
 
 /// Seconds over which one loop gives way to the next.
 constexpr float MusicFade = 1.2f;
+/// Seconds over which a held sound fades once its event is over, while its own ending plays.
+constexpr float ReleaseFade = 0.15f;
 
 /// Semitones of each step of a major scale above its root.
 constexpr std::array<int, 7> MajorScale{0, 2, 4, 5, 7, 9, 11};
@@ -62,6 +64,29 @@ float ScaleSemitones(int unlimitedStep) {
     return static_cast<float>(12 * octave + MajorScale[static_cast<std::size_t>(degree)]);
 }
 
+VoiceId Start(AudioType type, int scaleStep, bool held) {
+    const AudioWork work;
+    if (PrefManager::GetSound() == 0) return 0;
+    VoiceId voice = 0;
+    WithoutFault([&] {
+        SoundCue& cue = SoundCue::Of(type);
+        if (!cue.Clip()) return;
+        const float semitones =
+            ScaleSemitones(scaleStep) + variation.Range(-cue.pitchSpread, cue.pitchSpread);
+        voice = AudioListener::Start(
+            {.clip = cue.Clip(),
+             .layer = cue.layer,
+             .level = cue.level * (1 + variation.Range(-cue.levelSpread, cue.levelSpread)),
+             .rate = std::exp2(semitones / 12),
+             .priority = cue.priority,
+             .kind = static_cast<int>(type),
+             .step = scaleStep,
+             .sustainFrom = held ? cue.sustainFrom : 0,
+             .sustainTo = held ? cue.sustainTo : 0});
+    });
+    return voice;
+}
+
 }  // namespace
 
 namespace GameSound {
@@ -76,20 +101,16 @@ void Prepare() {
 }
 
 void Play(AudioType type, int scaleStep) {
+    Start(type, scaleStep, false);
+}
+
+VoiceId Hold(AudioType type) {
+    return Start(type, 0, true);
+}
+
+void Release(VoiceId& voice) {
     const AudioWork work;
-    if (PrefManager::GetSound() == 0) return;
-    WithoutFault([&] {
-        SoundCue& cue = SoundCue::Of(type);
-        if (!cue.Clip()) return;
-        const float semitones =
-            ScaleSemitones(scaleStep) + variation.Range(-cue.pitchSpread, cue.pitchSpread);
-        AudioListener::Start({.clip = cue.Clip(),
-                              .layer = cue.layer,
-                              .level = cue.level * (1 + variation.Range(-cue.levelSpread, cue.levelSpread)),
-                              .rate = std::exp2(semitones / 12),
-                              .priority = cue.priority,
-                              .kind = static_cast<int>(type)});
-    });
+    AudioListener::Stop(std::exchange(voice, 0), ReleaseFade);
 }
 
 // A loop still being made starts when it is ready, at a later call.
@@ -105,6 +126,7 @@ void PlayMusic(AudioType type) {
                                             .layer = AudioLayer::Music,
                                             .level = cue.level,
                                             .priority = cue.priority,
+                                            .kind = static_cast<int>(type),
                                             .loop = true,
                                             .fadeIn = MusicFade});
     });

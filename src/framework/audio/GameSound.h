@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/managers/AudioManager.h"
+#include "platform/audio/Mixer.h"
 
 /// The game's way to make a sound heard. Each kind's clip, level, priority and whether it belongs to the
 /// world or to the interface are authored with its recipe in `assets/audio/`: a world sound holds while the
@@ -15,6 +16,12 @@ namespace GameSound {
 /// than a small one.
 /// A burst of one kind is thinned, and past the voice limit the least important voice gives way.
 void Play(AudioType type, int scaleStep = 0);
+
+/// Starts the clip of `type` for an event that lasts: the stretch its recipe's `sustain` names repeats until
+/// `Release`. Returns 0 when nothing was started.
+VoiceId Hold(AudioType type);
+/// Lets go of what `Hold` started: it plays on through its own ending as it fades. Sets `voice` to 0.
+void Release(VoiceId& voice);
 
 /// Reads how every kind is played and starts making the clips, so that no first play of a kind reads or
 /// waits. Any number of calls do it once for each assets folder.

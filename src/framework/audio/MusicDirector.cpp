@@ -20,14 +20,25 @@ AudioType MusicDirector::LoopFor(GameState state, bool sceneHasPlayed) {
     }
 }
 
+namespace {
+
+// Nothing else reads the Music switch: without this it would read OFF while the music played on.
+void FollowMusicSwitch() {
+    AudioListener::SetLayerLevel(AudioLayer::Music, PrefManager::GetMusic() != 0 ? 1.f : 0.f);
+}
+
+}  // namespace
+
+// Before anything sounds, so that switches saved off are silent from the first sample.
 void MusicDirector::OnCreate() {
     GameSound::Prepare();
+    AudioListener::SetVolume(PrefManager::GetSound() != 0 ? 1.f : 0.f);
+    FollowMusicSwitch();
 }
 
 void MusicDirector::OnUpdate() {
     const AudioWork work;
-    // Nothing else reads the Music switch: without this it would read OFF while the music played on.
-    AudioListener::SetLayerLevel(AudioLayer::Music, PrefManager::GetMusic() != 0 ? 1.f : 0.f);
+    FollowMusicSwitch();
     const AudioType loop = LoopFor(GameManager::GameState(), played);
     if (loop == AudioType::Default) return;
     GameSound::PlayMusic(loop);

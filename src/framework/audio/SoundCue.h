@@ -25,6 +25,9 @@ struct SoundCue {
     int priority = 0;
     float pitchSpread = 0.3f;  ///< Semitones either way, drawn anew on every play.
     float levelSpread = 0.1f;  ///< A share either way.
+    /// Seconds of the clip that repeat while its event lasts, when it is held; none when equal.
+    float sustainFrom = 0;
+    float sustainTo = 0;
 
 private:
     std::shared_ptr<const AudioClip> clip;

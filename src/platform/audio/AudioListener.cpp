@@ -110,6 +110,34 @@ bool AudioListener::IsPlaying(VoiceId id) {
     return Current().mixer.IsPlaying(id);
 }
 
+void AudioListener::SetTracing(bool on) {
+    const Guard guard(Current());
+    Current().mixer.SetTracing(on);
+}
+
+std::vector<VoiceReport> AudioListener::TakeReports() {
+    const Guard guard(Current());
+    return Current().mixer.TakeReports();
+}
+
+double AudioListener::MeanLimiting() {
+    const Guard guard(Current());
+    const Mixer& mixer = Current().mixer;
+    return mixer.TracedSamples() > 0 ? mixer.TracedReduction() / static_cast<double>(mixer.TracedSamples())
+                                     : 0;
+}
+
+double AudioListener::DeepestLimiting() {
+    const Guard guard(Current());
+    return Current().mixer.DeepestTracedReduction();
+}
+
+double AudioListener::MeanMusicDuck() {
+    const Guard guard(Current());
+    const Mixer& mixer = Current().mixer;
+    return mixer.TracedSamples() > 0 ? mixer.TracedDuck() / static_cast<double>(mixer.TracedSamples()) : 0;
+}
+
 void AudioListener::ApplyHolds() {
     const AudioWork work;
     const Guard guard(*this);
@@ -127,6 +155,9 @@ void AudioListener::RunFrame(float realSeconds) {
     }
     mix.clear();
     if (speaker && speaker->HasDevice()) return;
-    mix.resize(static_cast<std::size_t>(std::lround(realSeconds * AudioClip::SampleRate)));
+    const auto samples = static_cast<std::size_t>(std::lround(realSeconds * AudioClip::SampleRate));
+    // A game that asked for a speaker and found none has nobody to hear it.
+    if (audible || !listened) return mixer.Advance(samples);
+    mix.resize(samples);
     mixer.Render(mix);
 }

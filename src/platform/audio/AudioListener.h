@@ -31,8 +31,21 @@ public:
     static void Stop(VoiceId id, float fadeSeconds = 0.005f);
     static bool IsPlaying(VoiceId id);
 
-    /// The samples of the last frame, when no speaker mixes.
+    /// The samples of the last frame, when no speaker mixes and someone listens.
     std::span<const float> LastMix() const { return mix; }
+    /// Without a speaker, whether anyone hears `LastMix` (at first, yes). While nobody does, each frame
+    /// only moves every voice on, as mixing it would, and `LastMix` is empty.
+    static void SetListened(bool on) { Current().listened = on; }
+
+    /// While on, every voice that ends reports how far it stood over the rest of the mix.
+    static void SetTracing(bool on);
+    static std::vector<VoiceReport> TakeReports();
+    /// The limiter's mean lowering of the mix while tracing, in decibels.
+    static double MeanLimiting();
+    /// The deepest it went while tracing, in decibels.
+    static double DeepestLimiting();
+    /// How far the music was lowered under the other layers, on the mean, while tracing, in decibels.
+    static double MeanMusicDuck();
 
     /// Holds the world while time stands still, and mixes the frame when there is no speaker.
     void RunFrame(float realSeconds);
@@ -50,5 +63,6 @@ private:
     bool paused = false;
     bool inBackground = false;
     bool timeStands = false;
+    bool listened = true;
     bool audible;
 };

@@ -16,6 +16,8 @@ public:
     void Process(std::span<float> samples);
     /// When only silence has come in for a while: processing more silence would give silence.
     bool IsIdle() const { return quietSamples >= Lookahead && gain == 1; }
+    /// The factor it applies now, 1 when it lets everything through.
+    float Gain() const { return gain; }
 
 private:
     static constexpr int Lookahead = 64;  ///< Samples, about a millisecond and a half.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -25,13 +26,17 @@ Mixer::Mixer() = default;
 
 VoiceId Mixer::Start(VoiceStart start) {
     if (!start.clip || start.clip->samples.empty()) return 0;
-    const int earlier = Thinning(start.kind);
+    const int earlier = Thinning(start.kind, start.step);
     if (earlier >= BurstLimit) return 0;
     Voice* slot = FreeSlot(start);
     if (!slot) return 0;
 
     const float level = start.level * std::pow(BurstFall, static_cast<float>(earlier));
     const bool fades = start.fadeIn > 0;
+    const double length = static_cast<double>(start.clip->samples.size());
+    const double crossfade = SustainCrossfade * AudioClip::SampleRate;
+    const double sustainFrom = std::max<double>(start.sustainFrom * AudioClip::SampleRate, crossfade);
+    const double sustainTo = std::min<double>(start.sustainTo * AudioClip::SampleRate, length - 1);
     *slot = Voice{.clip = std::move(start.clip),
                   .rate = std::max(start.rate, 0.01f),
                   .gain = fades ? 0 : level,
@@ -40,9 +45,13 @@ VoiceId Mixer::Start(VoiceStart start) {
                   .layer = start.layer,
                   .priority = start.priority,
                   .kind = start.kind,
+                  .scaleStep = start.step,
                   .started = rendered,
                   .id = ++lastId,
-                  .loop = start.loop};
+                  .loop = start.loop,
+                  .sustained = sustainTo - sustainFrom > 2 * crossfade,
+                  .sustainFrom = sustainFrom,
+                  .sustainTo = sustainTo};
     return slot->id;
 }
 
@@ -67,12 +76,24 @@ void Mixer::SetHeld(AudioLayer layer, bool held) {
     layers[static_cast<int>(layer)].held = held;
 }
 
+// A fade is only wanted for what is heard, so the levels saved before launch hold from the first sample.
 void Mixer::SetLevel(AudioLayer layer, float level) {
-    layers[static_cast<int>(layer)].level = std::clamp(level, 0.f, 1.f);
+    Layer& changed = layers[static_cast<int>(layer)];
+    changed.level = std::clamp(level, 0.f, 1.f);
+    if (!LayerSounds(layer)) changed.gain = changed.held ? 0 : changed.level;
 }
 
 void Mixer::SetVolume(float level) {
     volume.target = std::clamp(level, 0.f, 1.f);
+    if (PlayingCount() == 0 && limiter.IsIdle()) volume.gain = volume.target;
+}
+
+void Mixer::SetTracing(bool on) {
+    tracing = on;
+}
+
+std::vector<VoiceReport> Mixer::TakeReports() {
+    return std::exchange(reports, {});
 }
 
 Mixer::Voice* Mixer::Find(VoiceId id) {
@@ -86,12 +107,18 @@ const Mixer::Voice* Mixer::Find(VoiceId id) const {
     return const_cast<Mixer*>(this)->Find(id);
 }
 
-int Mixer::Thinning(int kind) const {
+int Mixer::Thinning(int kind, int scaleStep) const {
     if (kind < 0) return 0;
     const auto burst = static_cast<std::int64_t>(BurstSeconds * AudioClip::SampleRate);
     return static_cast<int>(std::ranges::count_if(voices, [&](const Voice& voice) {
-        return voice.clip && voice.kind == kind && rendered - voice.started < burst;
+        return voice.clip && voice.kind == kind && voice.scaleStep == scaleStep &&
+               rendered - voice.started < burst;
     }));
+}
+
+bool Mixer::LayerSounds(AudioLayer layer) const {
+    return std::ranges::any_of(voices,
+                               [&](const Voice& voice) { return voice.clip && voice.layer == layer; });
 }
 
 // Past the limit, the least important voice that is not already leaving fades out quickly and makes room; the
@@ -121,52 +148,197 @@ void Mixer::Render(std::span<float> out) {
     }
 }
 
-void Mixer::RenderBlock(std::span<float> out) {
-    std::ranges::fill(out, 0.f);
+void Mixer::RampLayers(std::size_t count) {
     for (Layer& layer : layers) {
         const float target = layer.held ? 0 : layer.level;
         layer.frozen = layer.held && layer.gain == 0;
         layer.steady = layer.gain == target;
         if (!layer.steady)
-            for (std::size_t index = 0; index < out.size(); ++index)
+            for (std::size_t index = 0; index < count; ++index)
                 layer.gains[index] = layer.gain = Towards(layer.gain, target, LayerStep);
+        layer.output = layer.gain;
     }
+}
+
+// The music's gain moves from where the last block left it to where the others now ask, sample by sample.
+void Mixer::DuckMusic(std::span<const float> effects) {
+    double energy = 0;
+    for (const float sample : effects) energy += static_cast<double>(sample) * sample;
+    const float from = duck.Gain();
+    const float to = duck.Follow(energy, effects.size());
+    Layer& music = layers[static_cast<int>(AudioLayer::Music)];
+    if (music.steady && from == to) {
+        music.output = music.gain * to;
+        return;
+    }
+    const float slope = (to - from) / static_cast<float>(effects.size());
+    for (std::size_t index = 0; index < effects.size(); ++index) {
+        const float ducked = from + slope * static_cast<float>(index + 1);
+        music.gains[index] = (music.steady ? music.gain : music.gains[index]) * ducked;
+    }
+    music.steady = false;
+}
+
+void Mixer::RenderBlock(std::span<float> out) {
+    std::ranges::fill(out, 0.f);
+    RampLayers(out.size());
+    for (Voice& voice : voices) voice.block = voice.phoneBlock = 0;
     bool sounding = false;
-    for (Voice& voice : voices) {
-        const Layer& layer = layers[static_cast<int>(voice.layer)];
-        if (!voice.clip || layer.frozen) continue;
-        sounding = true;
-        MixVoice(voice, out, layer);
+    for (const bool music : {false, true}) {
+        if (music) DuckMusic(out);
+        for (Voice& voice : voices) {
+            const Layer& layer = layers[static_cast<int>(voice.layer)];
+            if (!voice.clip || layer.frozen || (voice.layer == AudioLayer::Music) != music) continue;
+            sounding = true;
+            MixVoice(voice, out, layer);
+        }
     }
+    if (tracing) TraceBlock();
     if (sounding || !limiter.IsIdle()) limiter.Process(out);
+    if (tracing) {
+        const double reduction = -20 * std::log10(limiter.Gain());
+        tracedReduction += reduction * static_cast<double>(out.size());
+        deepestReduction = std::max(deepestReduction, reduction);
+        tracedDuck -= 20 * std::log10(duck.Gain()) * static_cast<double>(out.size());
+        tracedSamples += static_cast<std::int64_t>(out.size());
+    }
     if (volume.gain != volume.target) {
         for (float& sample : out) sample *= volume.gain = Towards(volume.gain, volume.target, LayerStep);
     } else if (volume.gain != 1) {
         for (float& sample : out) sample *= volume.gain;
     }
     rendered += static_cast<std::int64_t>(out.size());
+    for (Voice& voice : voices)
+        if (voice.clip && voice.ended) End(voice);
 }
 
 void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
     const std::vector<float>& samples = voice.clip->samples;
     const double length = static_cast<double>(samples.size());
-    const float* rampingGains = layer.steady ? nullptr : layer.gains.data();
-    for (std::size_t index = 0; index < out.size(); ++index) {
-        const auto whole = static_cast<std::size_t>(voice.position);
-        const auto share = static_cast<float>(voice.position - static_cast<double>(whole));
+    const double crossfade = SustainCrossfade * AudioClip::SampleRate;
+    const double repeat = voice.sustainTo - voice.sustainFrom;
+    const auto read = [&](double position) {
+        const auto whole = static_cast<std::size_t>(position);
+        const auto share = static_cast<float>(position - static_cast<double>(whole));
         const std::size_t next = whole + 1;
         const float after = next < samples.size() ? samples[next] : voice.loop ? samples[0] : 0.f;
-        const float sample = samples[whole] + (after - samples[whole]) * share;
+        return samples[whole] + (after - samples[whole]) * share;
+    };
+    const float* rampingGains = layer.steady ? nullptr : layer.gains.data();
+    double energy = 0;
+    double phoneEnergy = 0;
+    bool ended = false;
+    for (std::size_t index = 0; index < out.size(); ++index) {
+        float sample = read(voice.position);
+        // Over the last stretch of the repeat, its start comes in as its end goes out.
+        if (voice.sustained && voice.position >= voice.sustainTo - crossfade) {
+            const auto share =
+                static_cast<float>((voice.position - (voice.sustainTo - crossfade)) / crossfade);
+            sample += (read(voice.position - repeat) - sample) * share;
+        }
 
         if (voice.gain != voice.target) voice.gain = Towards(voice.gain, voice.target, voice.step);
-        out[index] += sample * voice.gain * (rampingGains ? rampingGains[index] : layer.gain);
+        const float heard = sample * voice.gain * (rampingGains ? rampingGains[index] : layer.output);
+        out[index] += heard;
+        if (tracing) {
+            const double onPhone = voice.phone.Process(heard);
+            energy += static_cast<double>(heard) * heard;
+            phoneEnergy += onPhone * onPhone;
+        }
 
         voice.position += voice.rate;
+        if (voice.sustained) {
+            if (voice.position >= voice.sustainTo) voice.position -= repeat;
+            // A released voice leaves the repeat where no crossfade is under way, and plays on to its end.
+            if (voice.stopping && voice.position < voice.sustainTo - crossfade) voice.sustained = false;
+        }
         if (voice.position >= length) {
-            if (!voice.loop) break;
+            if (!voice.loop) {
+                ended = true;
+                break;
+            }
             voice.position -= length;
         }
-        if (voice.stopping && voice.gain == 0) break;
+        if (voice.stopping && voice.gain == 0) {
+            ended = true;
+            break;
+        }
     }
-    if ((!voice.loop && voice.position >= length) || (voice.stopping && voice.gain == 0)) voice.clip.reset();
+    voice.block = energy;
+    voice.phoneBlock = phoneEnergy;
+    // Its end waits for the trace of the block.
+    voice.ended = ended;
+}
+
+void Mixer::TraceBlock() {
+    double all = 0;
+    double music = 0;
+    double phoneAll = 0;
+    for (const Voice& voice : voices) {
+        if (!voice.clip) continue;
+        all += voice.block;
+        phoneAll += voice.phoneBlock;
+        if (voice.layer == AudioLayer::Music) music += voice.block;
+    }
+    for (Voice& voice : voices) {
+        if (!voice.clip) continue;
+        // Weighed by its own energy, so that what counts is the rest of the mix where this voice is loud.
+        voice.own += voice.block * voice.block;
+        voice.rest += voice.block * (all - voice.block);
+        if (voice.layer != AudioLayer::Music) voice.music += voice.block * music;
+        voice.phoneOwn += voice.phoneBlock * voice.phoneBlock;
+        voice.phoneRest += voice.phoneBlock * (phoneAll - voice.phoneBlock);
+    }
+}
+
+void Mixer::End(Voice& voice) {
+    if (tracing)
+        reports.push_back({.kind = voice.kind,
+                           .started = static_cast<double>(voice.started) / AudioClip::SampleRate,
+                           .own = voice.own,
+                           .rest = voice.rest,
+                           .music = voice.music,
+                           .phoneOwn = voice.phoneOwn,
+                           .phoneRest = voice.phoneRest});
+    voice.clip.reset();
+}
+
+void Mixer::Advance(std::size_t samples) {
+    std::array<std::size_t, LayerCount> moving{};
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        Layer& layer = layers[index];
+        const float target = layer.held ? 0 : layer.level;
+        // A held layer's voices move on only while it fades out, which mixing notices a block at a time.
+        const auto fading = static_cast<std::size_t>(std::ceil(layer.gain / LayerStep / Block)) * Block;
+        moving[index] = layer.held ? std::min(samples, fading) : samples;
+        layer.gain = Towards(layer.gain, target, LayerStep * static_cast<float>(samples));
+        layer.frozen = layer.held && layer.gain == 0;
+        layer.steady = true;
+        layer.output = layer.gain;
+    }
+    for (Voice& voice : voices)
+        if (voice.clip) AdvanceVoice(voice, moving[static_cast<std::size_t>(voice.layer)]);
+    volume.gain = Towards(volume.gain, volume.target, LayerStep * static_cast<float>(samples));
+    // What the limiter and the duck remember is of sound nobody heard.
+    limiter = Limiter{};
+    duck.Reset();
+    rendered += static_cast<std::int64_t>(samples);
+}
+
+void Mixer::AdvanceVoice(Voice& voice, std::size_t samples) {
+    if (samples == 0) return;
+    const auto count = static_cast<float>(samples);
+    voice.gain = Towards(voice.gain, voice.target, voice.step * count);
+    if (voice.stopping && voice.gain == 0) return End(voice);
+    const double length = static_cast<double>(voice.clip->samples.size());
+    voice.position += static_cast<double>(voice.rate) * static_cast<double>(samples);
+    if (voice.sustained) {
+        const double repeat = voice.sustainTo - voice.sustainFrom;
+        if (voice.position >= voice.sustainTo)
+            voice.position = voice.sustainFrom + std::fmod(voice.position - voice.sustainFrom, repeat);
+        if (voice.stopping) voice.sustained = false;
+    }
+    if (voice.position < length) return;
+    if (!voice.loop) return End(voice);
+    voice.position = std::fmod(voice.position, length);
 }

@@ -4,15 +4,18 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Limiter.h"
+#include "platform/audio/MusicDuck.h"
+#include "platform/audio/PhoneSpeaker.h"
 
 /// Each layer is held, muted and faded as one.
 enum class AudioLayer : std::uint8_t {
     World,      ///< Holds while time stands still.
     Interface,  ///< Plays on whatever the game does.
-    Music,
+    Music,      ///< Gives way a little to the others while they are busy.
 };
 
 /// What to play, and how.
@@ -22,13 +25,32 @@ struct VoiceStart {
     float level = 1;
     float rate = 1;    ///< Playback speed, which raises the pitch with it.
     int priority = 0;  ///< Past the voice limit the lowest gives way.
-    int kind = -1;     ///< Starts of one kind close together are thinned; -1 is never thinned.
+    int kind = -1;     ///< Starts of one kind and step close together are thinned; -1 is never thinned.
+    int step = 0;      ///< Of the scale it was raised by: the rising hits of one throw are never thinned.
     bool loop = false;
     float fadeIn = 0;  ///< Seconds.
+    /// Seconds of the clip that repeat, crossfaded, until the voice is stopped; then it plays on through the
+    /// rest of the clip. None while `sustainTo` is not past `sustainFrom`.
+    float sustainFrom = 0;
+    float sustainTo = 0;
 };
 
 /// 0 is no voice. A number is never used again while the mixer lives.
 using VoiceId = std::uint32_t;
+
+/// How far one voice stood over everything else that sounded while it lasted.
+struct VoiceReport {
+    int kind = -1;
+    double started = 0;  ///< Seconds of sound rendered when it started.
+    /// Over each block of its life, its energy as heard before the limiter, times the same of itself and of
+    /// every other voice, summed. Their ratio is how far it stood over the rest where it was loud.
+    double own = 0;
+    double rest = 0;
+    double music = 0;  ///< The music's share of `rest`.
+    /// `own` and `rest` as a phone's speaker gives them.
+    double phoneOwn = 0;
+    double phoneRest = 0;
+};
 
 /// Plays up to `VoiceLimit` clips at once into one mono stream, through a limiter. It is not thread-safe:
 /// the listener guards it.
@@ -39,6 +61,8 @@ public:
     static constexpr float BurstSeconds = 0.06f;
     /// A burst sounds as this many starts at most, each further one quieter.
     static constexpr int BurstLimit = 4;
+    /// Of the seam of a sustained voice's repeat.
+    static constexpr float SustainCrossfade = 0.03f;
 
     Mixer();
 
@@ -51,12 +75,28 @@ public:
 
     /// A held layer fades out and then stands still where it was; a muted one plays on unheard.
     void SetHeld(AudioLayer layer, bool held);
+    /// Takes effect at once while the layer is silent, and otherwise fades.
     void SetLevel(AudioLayer layer, float level);
-    /// Of everything, after the limiter.
+    /// Of everything, after the limiter. Takes effect at once while all is silent, and otherwise fades.
     void SetVolume(float level);
 
     /// Replaces `out` with the next samples.
     void Render(std::span<float> out);
+    /// Moves every voice on by that many samples, as `Render` would, without mixing them.
+    void Advance(std::size_t samples);
+
+    /// While on, each voice that ends leaves a report.
+    void SetTracing(bool on);
+    /// The reports since the last call.
+    std::vector<VoiceReport> TakeReports();
+    /// The limiter's gain, in decibels below 1, summed over every sample rendered while tracing.
+    double TracedReduction() const { return tracedReduction; }
+    /// The deepest the limiter went while tracing, in decibels below 1.
+    double DeepestTracedReduction() const { return deepestReduction; }
+    /// The music's lowering under the others, in decibels, summed the same way.
+    double TracedDuck() const { return tracedDuck; }
+    /// The samples rendered while tracing.
+    std::int64_t TracedSamples() const { return tracedSamples; }
 
 private:
     static constexpr int Slots = VoiceLimit + 8;  ///< Room for those fading out after giving way.
@@ -73,10 +113,23 @@ private:
         AudioLayer layer = AudioLayer::World;
         int priority = 0;
         int kind = -1;
+        int scaleStep = 0;
         std::int64_t started = 0;  ///< In samples rendered.
         VoiceId id = 0;
         bool loop = false;
         bool stopping = false;  ///< Ends when the gain reaches 0.
+        bool sustained = false;
+        double sustainFrom = 0;  ///< In samples of the clip.
+        double sustainTo = 0;
+        double own = 0;    ///< Of the trace.
+        double rest = 0;   ///< Of the trace.
+        double music = 0;  ///< Of the trace.
+        double phoneOwn = 0;
+        double phoneRest = 0;
+        double block = 0;       ///< Of the trace: its energy in the block being mixed.
+        double phoneBlock = 0;  ///< The same through `phone`.
+        PhoneSpeaker phone;
+        bool ended = false;  ///< In the block being mixed; it is let go once the block is traced.
     };
     struct Layer {
         float gain = 1;
@@ -84,6 +137,7 @@ private:
         bool held = false;
         bool frozen = false;  ///< Held and silent: its voices stand still.
         bool steady = true;   ///< Its gain stays as it is for the whole block; otherwise `gains` holds it.
+        float output = 1;     ///< The steady gain, the duck's included.
         std::array<float, Block> gains{};
     };
     struct Ramp {
@@ -94,14 +148,27 @@ private:
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     Voice* FreeSlot(const VoiceStart& start);
-    int Thinning(int kind) const;
+    int Thinning(int kind, int scaleStep) const;
+    bool LayerSounds(AudioLayer layer) const;
+    void RampLayers(std::size_t count);
+    void DuckMusic(std::span<const float> effects);
     void RenderBlock(std::span<float> out);
     void MixVoice(Voice& voice, std::span<float> out, const Layer& layer);
+    void AdvanceVoice(Voice& voice, std::size_t samples);
+    void TraceBlock();
+    void End(Voice& voice);
 
     std::array<Voice, Slots> voices;
     std::array<Layer, LayerCount> layers;
     Ramp volume;
     Limiter limiter;
+    MusicDuck duck;
     std::int64_t rendered = 0;
     std::uint32_t lastId = 0;
+    bool tracing = false;
+    std::vector<VoiceReport> reports;
+    double tracedReduction = 0;
+    double tracedDuck = 0;
+    double deepestReduction = 0;
+    std::int64_t tracedSamples = 0;
 };

@@ -2,12 +2,13 @@
 #include "flow/launcher/SpearTipController.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/saves/PrefManager.h"
+#include "platform/audio/AudioListener.h"
 #include "support/GameTest.h"
 #include "support/MixProbe.h"
 
 namespace {
 
-/// The spear's hits, heard in the real scene without music.
+/// The spear's sounds, heard in the real scene without music.
 class SpearSoundsTest : public GameTest {
 protected:
     SpearSoundsTest() {
@@ -56,6 +57,59 @@ TEST_F(SpearSoundsTest, TheScaleClimbsOverEveryTipOfTheSpear) {
         LastHit({{tips[0]->GetTransform().Position().x, 5}, {tips[1]->GetTransform().Position().x, 13}});
     EXPECT_GT(second.likeness, 0.9f);
     EXPECT_NEAR(second.semitones, 2, Leeway);
+}
+
+// Hits a frame apart, as a throw through a tight crowd makes them: none is thinned or turned down.
+TEST_F(SpearSoundsTest, EveryHitOfAMultiKillIsHeard) {
+    constexpr int Kills = 10;
+    for (int kill = 0; kill < Kills; ++kill) Spawn(EnemyType::ChibiEnemy, 0, 5 + 0.3f * kill).speed = 0;
+    RunSeconds(1);
+    AudioListener::SetTracing(true);
+    Throw();
+    ASSERT_TRUE(RunUntil([&] { return SkeweredCount() == Kills; }));
+    RunSeconds(1);
+
+    std::vector<VoiceReport> hits = AudioListener::TakeReports();
+    std::erase_if(
+        hits, [](const VoiceReport& report) { return report.kind != static_cast<int>(AudioType::EnemyHit); });
+    ASSERT_EQ(hits.size(), static_cast<std::size_t>(Kills));
+    std::ranges::sort(hits, {}, &VoiceReport::started);
+    for (std::size_t hit = 1; hit < hits.size(); ++hit)
+        EXPECT_LT(hits[hit].started - hits[hit - 1].started, Mixer::BurstSeconds)
+            << "close enough to be a burst";
+    // The same clip, raised by the scale and played faster, holds a little less energy at the top: a hit
+    // turned down to a third, as a burst once was, would hold a ninth of it.
+    const auto [weakest, strongest] = std::ranges::minmax(hits, {}, &VoiceReport::own);
+    EXPECT_GT(std::sqrt(weakest.own / strongest.own), 0.25) << "none turned down";
+}
+
+TEST_F(SpearSoundsTest, ThePullLastsAsLongAsThePressAndThenLetsGo) {
+    RunSeconds(1);
+    AudioListener::SetTracing(true);
+    Press({300, 500});
+    RunFrames();
+    const std::vector<float> held = MixProbe::Record(2.5f, [this] { RunFrames(); });
+    constexpr std::size_t Window = AudioClip::SampleRate / 20;
+    const auto loudest = [&](std::size_t start) {
+        float peak = 0;
+        for (const float sample : std::span(held).subspan(start, Window))
+            peak = std::max(peak, std::abs(sample));
+        return peak;
+    };
+    const float settled = loudest(AudioClip::SampleRate);
+    EXPECT_GT(settled, 0.02f);
+    for (std::size_t start = AudioClip::SampleRate / 2; start + Window <= held.size(); start += Window)
+        EXPECT_GT(loudest(start), settled / 2) << "held at " << start;
+    const auto pullEnded = [] {
+        return std::ranges::any_of(AudioListener::TakeReports(), [](const VoiceReport& report) {
+            return report.kind == static_cast<int>(AudioType::Pull);
+        });
+    };
+    EXPECT_FALSE(pullEnded());
+
+    Release();
+    RunSeconds(0.4f);
+    EXPECT_TRUE(pullEnded()) << "let go";
 }
 
 }  // namespace

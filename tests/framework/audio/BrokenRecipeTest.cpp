@@ -42,6 +42,8 @@ std::vector<Spoiling> Spoilings() {
          "\"parts[0].repeat.count\" must lie between 1 and 100"},
         {"PitchPastHearing", head + R"("parts": [{"pitch": [440, 1e300], "length": 0.2}]})",
          "\"parts[0].pitch[1]\" must lie between"},
+        {"SustainedPastAnyClip", head + R"("sustain": [0.1, 1e9], "parts": [{"length": 0.2}]})",
+         "\"sustain[1]\" must lie between 0 and 10"},
         {"LouderThanFull", R"({"layer": "world", "level": 1e6, "priority": 5, "parts": [{"length": 0.2}]})",
          "\"level\" must lie between 0 and 1"},
         {"LargerThanAnyAsset", head + R"("parts": [{"length": 0.2}])" + std::string(2 << 20, ' ') + "}",

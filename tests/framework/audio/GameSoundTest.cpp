@@ -146,6 +146,40 @@ INSTANTIATE_TEST_SUITE_P(EachStop, GameStopTest,
                                               [](GameSoundTest& test) { test.Tap("SettingsButton"); }}),
                          [](const auto& info) { return info.param.name; });
 
+struct SavedSwitch {
+    const char* name;
+    void (*save)();
+};
+
+class SavedSwitchTest : public GameSoundTest, public testing::WithParamInterface<SavedSwitch> {};
+
+TEST_P(SavedSwitchTest, SilencesTheVeryFirstFrames) {
+    GetParam().save();
+    Launch();
+    EXPECT_THAT(AudioListener::Current().LastMix(), testing::Each(0.f)) << "the first frame's";
+    EXPECT_EQ(LoudestOver(1), 0);
+    EXPECT_EQ(GameSound::CurrentMusic(), AudioType::TitleMusic) << "playing, unheard";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SavedSwitchTest,
+                         testing::Values(SavedSwitch{"SoundOff", [] { PrefManager::SetSound(0); }},
+                                         SavedSwitch{"MusicOff", [] { PrefManager::SetMusic(0); }}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(GameSoundTest, TheTapThatClosesAnAdvertisementIsNotHeardOverIt) {
+    PrefManager::SetMusic(0);
+    PrefManager::SetLevel(3);
+    RemoteConfig::Set("interstitial_timeout", 1);
+    StartQuietWave();
+    GameManager::Instance().ShowInter(
+        EventMessageType::chapter_end_next_button, EventMessageType::chapter_end_panel, [](bool) {}, [] {});
+    RunSeconds(0.5f);
+    ASSERT_TRUE(AudioListener::IsPaused());
+    Tap("AdCloseButton");
+    EXPECT_EQ(LoudestOver(1), 0);
+    EXPECT_FALSE(AudioListener::IsPaused()) << "the game is back";
+}
+
 TEST_F(GameSoundTest, AFrameOfThirtyKillsStaysBelowFullScale) {
     StartQuietWave();
     for (int kill = 0; kill < 30; ++kill) {

@@ -19,8 +19,6 @@ constexpr float LeastEndFall = 20;
 /// From the likeness of the pairs that players mistook (0.89 to 0.95) and of those they told apart (0.83 at
 /// most).
 constexpr float MostLikeness = 0.85f;
-/// It sounds for as long as the press lasts, rather than dying away of itself.
-const std::set<std::string, std::less<>> HeldSounds{"Pull"};
 
 std::vector<std::string> Effects() {
     std::vector<std::string> names = Catalogue();
@@ -65,7 +63,6 @@ TEST(SoundAssetsTest, EveryClipStartsAndEndsQuietlyAndEveryLoopJoinsWithoutASeam
 
 TEST(SoundAssetsTest, EveryEffectReadsOnAPhoneAndEndsByItsOwnDecay) {
     for (const std::string& name : Effects()) {
-        if (HeldSounds.contains(name)) continue;
         const std::vector<float>& samples = ClipLibrary::Get(name)->samples;
         EXPECT_LE(ClipMeasures::PhoneLoss(samples), MostPhoneLoss) << name;
         EXPECT_LE(ClipMeasures::EndLevel(samples), -LeastEndFall) << name;

@@ -60,6 +60,22 @@ TEST_F(AudioTest, InTheBackgroundEvenTheInterfaceHoldsItsPlace) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioTest, UnheardTheVoicesMoveOnWithoutAMix) {
+    auto& source = SceneObject::Create("Sound").AddComponent<AudioSource>();
+    source.clip = std::make_shared<AudioClip>(AudioClip{"tone", std::vector(AudioClip::SampleRate, 0.5f)});
+    source.Play();
+    AudioListener::SetListened(false);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(AudioListener::Current().LastMix().empty());
+    EXPECT_TRUE(source.IsPlaying());
+
+    AudioListener::SetListened(true);
+    RunSeconds(0.4f);
+    EXPECT_EQ(AudioListener::Current().LastMix().back(), 0.5f);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(source.IsPlaying()) << "it went on while unheard";
+}
+
 TEST_F(AudioTest, ClipsLoadFromWaveFiles) {
     // 8-bit mono at 44100 Hz: silence, then the lowest level.
     const std::string wave =

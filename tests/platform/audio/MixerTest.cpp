@@ -66,7 +66,7 @@ TEST(MixerTest, PastTheVoiceLimitTheLeastImportantGivesWayWithoutAClick) {
     EXPECT_EQ(mixer.PlayingCount(), Mixer::VoiceLimit);
 }
 
-TEST(MixerTest, ABurstOfOneKindIsThinnedAndEachFurtherStartIsQuieter) {
+TEST(MixerTest, ABurstOfOneKindAtOneStepIsThinnedAndEachFurtherStartIsQuieter) {
     Mixer mixer;
     const auto tone = Tone(1, 0.1f);
     int started = 0;
@@ -81,6 +81,16 @@ TEST(MixerTest, ABurstOfOneKindIsThinnedAndEachFurtherStartIsQuieter) {
 
     Render(mixer, static_cast<std::size_t>(Mixer::BurstSeconds * Second));
     EXPECT_NE(mixer.Start({.clip = tone, .kind = 7}), 0u) << "the burst is over";
+}
+
+TEST(MixerTest, EveryHitOfAClimbingBurstSoundsAtItsFullLevel) {
+    Mixer mixer;
+    const auto tone = Tone(1, 0.02f);
+    constexpr int Hits = 16;
+    for (int step = 0; step < Hits; ++step)
+        EXPECT_NE(mixer.Start({.clip = tone, .kind = 7, .step = step}), 0u);
+    // In phase, all sixteen add up, below the limiter's threshold.
+    EXPECT_NEAR(Loudest(Render(mixer, Second / 5)), 0.02f * Hits, 0.005f);
 }
 
 TEST(MixerTest, AHeldLayerFadesOutStandsStillAndResumesWhereItWas) {
@@ -147,6 +157,139 @@ TEST(MixerTest, ThirtyLoudVoicesStayBelowFullScale) {
     EXPECT_LE(Loudest(samples), Limiter::Ceiling);
     EXPECT_GT(Loudest(samples), Limiter::Threshold * 0.9f);
     EXPECT_LT(LargestStep(samples), SmoothStep(Limiter::Ceiling)) << "limited, not clipped";
+}
+
+TEST(MixerTest, ASustainedVoiceRepeatsSmoothlyUntilStoppedThenPlaysOnThroughItsEnding) {
+    Mixer mixer;
+    // The repeat holds no whole number of the tone's periods, so its seam is crossfaded.
+    const VoiceId held = mixer.Start({.clip = Tone(1), .sustainFrom = 0.2f, .sustainTo = 0.6013f});
+    const std::vector<float> holding = Render(mixer, 3 * Second);
+    EXPECT_TRUE(mixer.IsPlaying(held));
+    EXPECT_LT(LargestStep(holding), SmoothStep(0.5f));
+    for (std::size_t window = Second / 10; window + Second / 20 <= holding.size(); window += Second / 20)
+        EXPECT_GT(Loudest(std::vector(holding.begin() + window, holding.begin() + window + Second / 20)),
+                  0.4f)
+            << "no hole at " << window;
+
+    mixer.Stop(held, 0.15f);
+    const std::vector<float> letGo = Render(mixer, Second / 2);
+    EXPECT_LT(LargestStep(letGo), SmoothStep(0.5f));
+    EXPECT_GT(Loudest(std::vector(letGo.begin() + Second / 20, letGo.begin() + Second / 10)), 0.1f)
+        << "a fade, not a stop";
+    EXPECT_FALSE(mixer.IsPlaying(held));
+}
+
+TEST(MixerTest, AdvancingWithoutMixingLeavesEveryVoiceWhereMixingWould) {
+    Mixer mixed;
+    Mixer advanced;
+    for (Mixer* mixer : {&mixed, &advanced}) {
+        // Below the limiter's threshold together, so that it lets them through alike.
+        mixer->Start({.clip = Tone(0.6f, 0.1f), .rate = 1.5f});
+        mixer->Start({.clip = Tone(0.25f, 0.1f), .layer = AudioLayer::Music, .loop = true, .fadeIn = 0.4f});
+        mixer->Start({.clip = Tone(2, 0.1f), .sustainFrom = 0.1f, .sustainTo = 0.3f});
+        mixer->SetHeld(AudioLayer::Interface, true);
+        mixer->Start({.clip = Tone(0.3f, 0.1f), .layer = AudioLayer::Interface});
+    }
+    Render(mixed, Second / 4 + 17);
+    advanced.Advance(Second / 4 + 17);
+    EXPECT_EQ(advanced.PlayingCount(), 4);
+
+    for (Mixer* mixer : {&mixed, &advanced}) mixer->SetHeld(AudioLayer::Interface, false);
+    // The limiter's look-ahead has forgotten what nobody heard.
+    Render(mixed, Second / 100);
+    Render(advanced, Second / 100);
+    const std::vector<float> expected = Render(mixed, Second / 2);
+    const std::vector<float> heard = Render(advanced, Second / 2);
+    for (std::size_t index = 0; index < expected.size(); index += 97)
+        ASSERT_NEAR(heard[index], expected[index], 1e-3f) << "at " << index;
+    EXPECT_EQ(advanced.PlayingCount(), mixed.PlayingCount());
+}
+
+TEST(MixerTest, LevelsSetWhileNothingSoundsHoldFromTheFirstSample) {
+    Mixer mixer;
+    mixer.SetVolume(0);
+    mixer.Start({.clip = Tone(0.5f), .layer = AudioLayer::Interface});
+    EXPECT_THAT(Render(mixer, Second / 10), testing::Each(0.f));
+
+    Mixer unmusical;
+    unmusical.SetLevel(AudioLayer::Music, 0);
+    unmusical.Start({.clip = Tone(0.5f), .layer = AudioLayer::Music, .loop = true});
+    EXPECT_THAT(Render(unmusical, Second / 10), testing::Each(0.f));
+}
+
+/// The music's level, by its correlation with a tone of its own pitch in any phase, among effects at another.
+float MusicLevel(const std::vector<float>& mix, float hertz) {
+    double sine = 0;
+    double cosine = 0;
+    for (std::size_t index = 0; index < mix.size(); ++index) {
+        const double angle = 2 * std::numbers::pi * hertz * static_cast<double>(index) / Second;
+        sine += mix[index] * std::sin(angle);
+        cosine += mix[index] * std::cos(angle);
+    }
+    return static_cast<float>(2 * std::hypot(sine, cosine) / static_cast<double>(mix.size()));
+}
+
+std::shared_ptr<const AudioClip> Sine(float hertz, float seconds, float level) {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * Second));
+    for (std::size_t index = 0; index < samples.size(); ++index)
+        samples[index] =
+            level * std::sin(2 * std::numbers::pi_v<float> * hertz * static_cast<float>(index) / Second);
+    return std::make_shared<AudioClip>(AudioClip{"sine", std::move(samples)});
+}
+
+TEST(MixerTest, TheMusicGivesWaySmoothlyUnderABusyMomentAndComesBack) {
+    Mixer mixer;
+    // A whole number of periods in a second, so that the loop is seamless.
+    mixer.Start({.clip = Sine(100, 1, 0.2f), .layer = AudioLayer::Music, .loop = true});
+    const auto measure = [&](float seconds) {
+        return MusicLevel(Render(mixer, static_cast<std::size_t>(seconds * Second)), 100);
+    };
+    EXPECT_NEAR(measure(0.5f), 0.2f, 0.005f) << "alone, as it is";
+
+    mixer.Start({.clip = Tone(0.02f, 0.3f)});
+    Render(mixer, Second / 50);
+    EXPECT_GT(measure(0.1f), 0.2f * 0.9f) << "a lone click barely moves it";
+    Render(mixer, Second);
+
+    // A sine's mean square is half its peak's square.
+    constexpr float BusyLevel = 0.5f;
+    const float busyLoudness = 10 * std::log10(BusyLevel * BusyLevel / 2);
+    const float fall =
+        std::clamp((busyLoudness - MusicDuck::FromDb) * MusicDuck::Ratio, 0.f, MusicDuck::MostDb);
+    ASSERT_GT(fall, 3) << "a busy moment";
+    const VoiceId busy = mixer.Start({.clip = Tone(2, BusyLevel), .layer = AudioLayer::World});
+    Render(mixer, Second / 2);
+    const std::vector<float> ducked = Render(mixer, Second / 2);
+    EXPECT_NEAR(MusicLevel(ducked, 100), 0.2f * std::pow(10.f, -fall / 20), 0.005f);
+    mixer.Stop(busy, 0.05f);
+    const std::vector<float> returning = Render(mixer, Second / 5);
+    EXPECT_LT(LargestStep(returning), SmoothStep(0.5f));
+    EXPECT_LT(MusicLevel(std::vector(returning.begin(), returning.begin() + Second / 10), 100), 0.2f * 0.9f)
+        << "it comes back slowly";
+    Render(mixer, 2 * Second);
+    EXPECT_NEAR(measure(0.5f), 0.2f, 0.005f);
+}
+
+TEST(MixerTest, ATraceTellsHowFarEachVoiceStoodOverTheRest) {
+    Mixer mixer;
+    mixer.SetTracing(true);
+    mixer.Start({.clip = Tone(0.2f, 0.1f), .kind = 1});
+    Render(mixer, Second / 2);
+    mixer.Start({.clip = Tone(0.2f, 0.1f), .kind = 2});
+    mixer.Start({.clip = Tone(0.4f, 0.3f), .kind = 3});
+    Render(mixer, Second);
+
+    const std::vector<VoiceReport> reports = mixer.TakeReports();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].kind, 1);
+    EXPECT_EQ(reports[0].rest, 0) << "alone";
+    const auto over = [](const VoiceReport& report) { return 10 * std::log10(report.own / report.rest); };
+    const auto& quiet = reports[1].kind == 2 ? reports[1] : reports[2];
+    // A third as loud: 9.5 dB under, where it sounded.
+    EXPECT_NEAR(over(quiet), -9.5, 0.5);
+    EXPECT_NEAR(reports[0].started, 0, 1e-9);
+    EXPECT_NEAR(quiet.started, 0.5, 0.01);
+    EXPECT_TRUE(mixer.TakeReports().empty());
 }
 
 }  // namespace

@@ -80,8 +80,13 @@ Image& AddAdBadge(SceneObject& parent, const Box& box) {
 Button& MakeButton(Image& face) {
     face.raycastTarget = true;
     auto& button = face.Object().AddComponent<Button>();
+    // Owned by the button itself, so that `Silence` finds it.
     button.onClick.Attach(&button, [] { GameSound::Play(AudioType::Button); });
     return button;
+}
+
+void Silence(Button& button) {
+    button.onClick.DetachAll(&button);
 }
 
 Button& AddButton(SceneObject& parent, std::string name, Color color, const Box& box) {

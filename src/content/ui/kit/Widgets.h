@@ -38,6 +38,8 @@ Image& AddAdBadge(SceneObject& parent, const Box& box);
 
 /// Makes an image a button, which is heard when it is clicked.
 Button& MakeButton(Image& face);
+/// Takes the kit's click from a button, for a screen that stands for another app's.
+void Silence(Button& button);
 /// A blank button, to be filled with children.
 Button& AddButton(SceneObject& parent, std::string name, Color color, const Box& box);
 /// A small button showing an icon, with a touch area of full size around it.
