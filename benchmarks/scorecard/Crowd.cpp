@@ -12,6 +12,7 @@
 #include "platform/input/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "skills/slots/SkillScriptable.h"
 
 namespace {
@@ -51,6 +52,8 @@ Crowd::Crowd(int walkers) : game(Level), walkerCount(walkers) {
 
 void Crowd::StartWave() {
     Scene::FindFirst<EnemySpawner>()->SetEnabled(false);
+    // The start card answers a tap once it has been on screen for a moment.
+    for (double shown = 0; shown < EventSystem::SeenSeconds; shown += Time::FixedDeltaTime) RunFrame();
     finger.Tap(Screen::Size() / 2.f);
     RunFrame();
     RunFrame();

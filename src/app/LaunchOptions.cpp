@@ -75,6 +75,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argumentCount, char** argu
                        .title = "Tetherspear",
                        .width = options.engine.screenWidth,
                        .height = options.engine.screenHeight,
-                       .shrinkToFitDesktop = !size};
+                       .shrinkToFitDesktop = !size,
+                       .dpiFollowsHeight = !dpi};
     return options;
 }

@@ -54,6 +54,7 @@ protected:
         journal.clear();
         Templates::RegisterScene("Next", [this] { journal.push_back("load"); });
         Button& button = AddButton();
+        RunSeconds(EventSystem::SeenSeconds);
         InputQueue::Tap(ScreenCenterOf(*button.GetComponent<RectTransform>()));
         RunFrames();  // The press; the release comes in the busy frame.
 

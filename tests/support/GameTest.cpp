@@ -11,6 +11,7 @@
 #include "platform/input/InputQueue.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -72,6 +73,12 @@ LevelController& GameTest::Map() {
 }
 
 void GameTest::Press(Vec2 screenPoint) {
+    const EventSystem& interface = EventSystem::Current();
+    const bool seen = RunUntil([&] {
+        const auto hits = interface.RaycastAll(screenPoint);
+        return hits.empty() || interface.HasBeenSeen(*hits.front());
+    });
+    ASSERT_TRUE(seen) << "What lies at " << screenPoint.x << ", " << screenPoint.y << " keeps moving";
     pointer = screenPoint;
     InputQueue::Press(pointer);
     RunFrames();

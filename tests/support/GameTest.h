@@ -30,6 +30,7 @@ protected:
     static LevelController& Map();
 
     /// In pixels from the lower-left corner.
+    /// As a player does: once whatever lies there has been on screen long enough to be seen.
     void Press(Vec2 screenPoint);
     void Release();
     void Tap(Vec2 screenPoint);

@@ -6,6 +6,7 @@
 #include "flow/base/BaseController.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/DrawItems.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/shapes/Shapes.h"
 
@@ -59,18 +60,25 @@ Transform& AddHealthBar(SceneObject& base) {
                                        HeartModel().Scale({0.56f, 0.56f, 0.4f}).At({0, 0, -0.05f})}
                                      .Turn({90, 0, 0})
                                      .ToMesh();
+    // The launcher's winch and a drawn spear pass through the bar's plane; it is read over both. Without
+    // depth its parts are drawn in the order of their sort orders: frame, fill, heart.
     const MaterialPtr paint = Material::Create("Health bar");
     paint->unlit = true;
+    paint->zTest = false;
+    paint->zWrite = false;
+    const auto show = [&](SceneObject& part, const MeshPtr& mesh, int layer) {
+        auto& renderer = part.AddComponent<MeshRenderer>(mesh, paint);
+        renderer.castsShadows = false;
+        renderer.sortOrder = SortOrder::AboveAll + layer;
+    };
 
     SceneObject& bar = base.AddChild("Health bar", HealthBarPosition);
     bar.GetTransform().SetLocalEulerAngles({-24, 0, 0});
     bar.GetTransform().SetLocalScale(Vec3(0.95f));  // Nearer the camera than the deck, so as large as on it.
-    bar.AddComponent<MeshRenderer>(frame, paint).castsShadows = false;
-    bar.AddChild("Heart", {-BarSize.x / 2 - 0.25f, 0.06f, 0})
-        .AddComponent<MeshRenderer>(badge, paint)
-        .castsShadows = false;
+    show(bar, frame, 0);
     SceneObject& level = bar.AddChild("Fill", {-BarSize.x / 2, 0.012f, 0});
-    level.AddComponent<MeshRenderer>(fill, paint).castsShadows = false;
+    show(level, fill, 1);
+    show(bar.AddChild("Heart", {-BarSize.x / 2 - 0.25f, 0.06f, 0}), badge, 2);
     return level.GetTransform();
 }
 

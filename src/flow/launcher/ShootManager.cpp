@@ -8,6 +8,7 @@
 #include "framework/hub/SavedUpgrade.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/time/Time.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ constexpr float FullBend = 100;
 /// A throw starts behind `CatchZ`, so the spear gets this long to leave before it can be caught.
 constexpr float LeavingSeconds = 0.3f;
 constexpr float CatchZ = 1;
+
+/// Real seconds, since a panel may hold the game when the finger lifts.
+constexpr float LetGoSeconds = 0.25f;
 
 constexpr float DipSlope = 0.3f;
 constexpr Vec3 BounceVelocity{0, 0, -5};
@@ -52,6 +56,8 @@ bool ShootManager::AcceptsInput() const {
 
 void ShootManager::Pull() {
     if (!AcceptsInput() || pullTween.IsActive()) return;
+    Tween::Kill(arrow);  // A spear still easing back from the last press.
+    isDrawn = true;
     arrowRb->SetKinematic(true);
     pullTween = Tween::LocalMoveZ(arrow, FullPullZ, PullSeconds)
                     .Eased(Ease::OutElastic, PullOvershoot)
@@ -61,9 +67,13 @@ void ShootManager::Pull() {
     if (!pullSound) pullSound = GameSound::Hold(AudioType::Pull);
 }
 
+// A press that drew the spear began on the field, and wherever its finger lifts, over a button too, it
+// throws; or, when a panel opened under it and holds the game or stops its time, lets the spear back.
 void ShootManager::Fire() {
     GameSound::Release(pullSound);
-    if (!AcceptsInput()) return;
+    const bool drawn = std::exchange(isDrawn, false);
+    if (!canFire || (!drawn && !AcceptsInput())) return;
+    if (!GameManager::Instance().ExecuteGame() || Time::Scale() == 0) return LetGo();
     ActionManager::HitAnyEnemy = [] { return false; };
     ActionManager::OnFireArrow.Raise();
 
@@ -88,8 +98,17 @@ void ShootManager::OnDisable() {
     GameSound::Release(pullSound);
 }
 
+void ShootManager::LetGo() {
+    const float pulledZ = arrow->LocalPosition().z;
+    pullTween.Kill();
+    SetArrowZ(pulledZ);
+    Tween::LocalMoveZ(arrow, RestZ, LetGoSeconds).Unscaled().Id(arrow);
+    BendBow(0, true);
+}
+
 void ShootManager::Reset() {
     GameSound::Release(pullSound);
+    isDrawn = false;
     pullTween.Kill();
     armReturnCheck.Abort();
     arrowRb->SetKinematic(true);
@@ -105,17 +124,18 @@ void ShootManager::Bounce() {
 }
 
 // The tween belongs to this component and not to the bow, which an upgrade may swap at any moment.
-void ShootManager::BendBow(float weight) {
+void ShootManager::BendBow(float weight, bool unscaled) {
     const TweenId bend("Bend", *this);
     Tween::Kill(bend);
     const auto show = [this](float value) {
         blendShapeValue = value;
         if (const auto bow = ActionManager::BowRenderer()) bow->SetBlendShapeWeight(0, value);
     };
-    Tween::Between(blendShapeValue, weight, PullSeconds, show)
-        .Eased(Ease::OutElastic, PullOvershoot)
-        .Id(bend)
-        .Target(*this);
+    Tween tween = Tween::Between(blendShapeValue, weight, PullSeconds, show)
+                      .Eased(Ease::OutElastic, PullOvershoot)
+                      .Id(bend)
+                      .Target(*this);
+    if (unscaled) tween.Unscaled();
 }
 
 void ShootManager::SetArrowZ(float localZ) {

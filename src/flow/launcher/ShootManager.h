@@ -42,10 +42,12 @@ private:
     void Fire();
     void Reset();
     void Bounce();
+    /// Eases a drawn spear back to rest without a throw.
+    void LetGo();
 
     bool AcceptsInput() const;
     float ThrowImpulse() const;
-    void BendBow(float weight);
+    void BendBow(float weight, bool unscaled = false);
     void SetArrowZ(float localZ);
 
     Ref<Rigidbody> arrowRb;
@@ -55,4 +57,5 @@ private:
     float blendShapeValue = 0;  ///< The bow's bend, 0..100.
     bool isFired = false;       ///< The return check is armed.
     bool canFire = false;
+    bool isDrawn = false;  ///< Pulled by the press that is still down.
 };

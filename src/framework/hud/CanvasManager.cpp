@@ -5,6 +5,7 @@
 #include "framework/managers/SystemControlManager.h"
 #include "framework/remote/RemoteManager.h"
 #include "framework/saves/PrefManager.h"
+#include "platform/input/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTween.h"
 
@@ -58,7 +59,12 @@ Sequence CanvasManager::CloseToast() {
     toastMessageGO->SetActive(false);
 }
 
+void CanvasManager::OnUpdate() {
+    if (bannerSizedFor && *bannerSizedFor != Screen::SizeChanges()) BannerArea();
+}
+
 void CanvasManager::BannerArea() {
+    bannerSizedFor = Screen::SizeChanges();
     const bool shown = RemoteManager::Instance().BannerToggle();
     bannerArea->Object().SetActive(shown);
     if (!shown) return;

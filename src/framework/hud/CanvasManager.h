@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/scene/Singleton.h"
@@ -11,6 +12,8 @@ class Text;
 class CanvasManager : public Singleton<CanvasManager> {
 public:
     void OnFirstFrame() override { InitializeLevelTexts(); }
+    /// Sizes the banner area again when the screen has changed size since.
+    void OnUpdate() override;
 
     void InitializeLevelTexts();
     void Confetti();
@@ -34,4 +37,5 @@ private:
     Sequence CloseToast();
 
     SequenceHandle closingToast;
+    std::optional<int> bannerSizedFor;  ///< `Screen::SizeChanges` when the banner area was sized.
 };

@@ -5,9 +5,12 @@
 #include "platform/scene/Component.h"
 
 /// Places and scales its interface element by the class of device: tablet, 16:9 ("low") phone or other phone.
+/// Once placed, it places itself again whenever the screen changes size, as a launch at that size would.
 class UISizeSetter : public GameComponent {
 public:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
 
     /// `adPosY` replaces the vertical anchored position.
     void SetSize(std::optional<float> adPosY = {});
@@ -20,4 +23,10 @@ public:
     Vec3 iPadScale{1};
     bool setScale = false;
     bool setOnAwake = true;
+
+private:
+    void FollowScreen();
+
+    std::optional<int> placedFor;  ///< `Screen::SizeChanges` when last placed.
+    std::optional<float> placedAtY;
 };

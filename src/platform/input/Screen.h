@@ -15,6 +15,8 @@ public:
     static int Height() { return Current().height; }
     static Vec2 Size() { return {Width(), Height()}; }
     static float Dpi() { return Current().dpi; }
+    /// Counts the changes of size, so that what is laid out for one size can tell when to lay out again.
+    static int SizeChanges() { return Current().sizeChanges; }
 
     /// Never less than one pixel each way, so ratios stay finite.
     static void SetSize(int pixelsWide, int pixelsHigh) { Current().Resize(pixelsWide, pixelsHigh); }
@@ -22,11 +24,15 @@ public:
 
 private:
     void Resize(int pixelsWide, int pixelsHigh) {
-        width = std::max(pixelsWide, 1);
-        height = std::max(pixelsHigh, 1);
+        const int newWidth = std::max(pixelsWide, 1);
+        const int newHeight = std::max(pixelsHigh, 1);
+        if (newWidth != width || newHeight != height) ++sizeChanges;
+        width = newWidth;
+        height = newHeight;
     }
 
-    int width;
-    int height;
+    int width = 0;
+    int height = 0;
+    int sizeChanges = 0;
     float dpi;
 };

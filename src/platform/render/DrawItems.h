@@ -71,6 +71,7 @@ struct MeshState {
     bool mirrored;
     bool blended;
     bool writesDepth;
+    bool testsDepth;
     bool cutout;
     bool unlit;
     bool doubleSided;

@@ -156,6 +156,7 @@ void DrawList::AddSubMesh(const MeshPtr& mesh, int subMesh, const Material& mate
                     .mirrored = placement.mirrored,
                     .blended = blended,
                     .writesDepth = material.zWrite || awaitsFade,
+                    .testsDepth = material.zTest,
                     .cutout = material.alphaTest,
                     .unlit = material.unlit,
                     .doubleSided = material.doubleSided,

@@ -58,8 +58,10 @@ struct Material {
     BlendFactor srcBlend = BlendFactor::One;   ///< "_SrcBlend"
     BlendFactor dstBlend = BlendFactor::Zero;  ///< "_DstBlend"
     bool zWrite = true;                        ///< "_ZWrite"
-    bool alphaTest = false;                    ///< "_ALPHATEST_ON": cuts out where alpha is under a half.
-    bool alphaBlend = false;                   ///< "_ALPHABLEND_ON"
+    /// "_ZTest": off, nothing drawn before hides it. With `zWrite` off too, for what must always be read.
+    bool zTest = true;
+    bool alphaTest = false;         ///< "_ALPHATEST_ON": cuts out where alpha is under a half.
+    bool alphaBlend = false;        ///< "_ALPHABLEND_ON"
     bool alphaPremultiply = false;  ///< "_ALPHAPREMULTIPLY_ON": highlights and emission do not fade.
     bool emission = false;          ///< "_EMISSION"
     int renderQueue = RenderQueue::FromShader;

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Callbacks.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
@@ -60,6 +61,21 @@ void Send(const Ref<SceneObject>& object, void (Handler::*callback)(const Pointe
     }
 }
 
+/// Where a target of a screen canvas stands on it, and how large it is drawn there: unchanged by a resize.
+std::optional<Vec3> PoseOnCanvas(const Graphic& graphic) {
+    const auto canvas = graphic.GetComponentInParent<Canvas>();
+    if (!canvas || !canvas->IsScreenCanvas()) return std::nullopt;
+    const Transform& plane = canvas->GetTransform();
+    const Vec3 place = plane.InverseTransformPoint(graphic.GetTransform().Position());
+    const float scale = graphic.GetTransform().LossyScale().y / plane.LossyScale().y;
+    // One scale step weighs as much as a hundred canvas units of travel, so that one test sees both.
+    return Vec3(place.x, place.y, scale * 100);
+}
+
+/// Canvas units in a frame, with a scale change weighed as in `PoseOnCanvas`: fine enough to see the slow
+/// end of an eased entrance.
+constexpr float StillWithin = 0.1f;
+
 }  // namespace
 
 std::vector<Ref<Graphic>> EventSystem::RaycastAll(Vec2 screenPoint) const {
@@ -80,8 +96,44 @@ bool EventSystem::HasTargetAt(Vec2 screenPoint) const {
     });
 }
 
+bool EventSystem::HasBeenSeen(const Graphic& target) const {
+    const auto sighting = std::ranges::find(sightings, &target, [](const Sighting& seen) {
+        return static_cast<const Graphic*>(seen.graphic.Get());
+    });
+    if (sighting == sightings.end()) return false;
+    return Time::RealNow() - std::max(sighting->shownAt, sighting->movedAt) >= SeenSeconds;
+}
+
+void EventSystem::Show(Graphic& graphic) {
+    const double now = Time::RealNow();
+    sightings.push_back({graphic, now, now, std::nullopt});
+}
+
+void EventSystem::Hide(const Graphic& graphic) {
+    const auto sighting = std::ranges::find(sightings, &graphic, [](const Sighting& seen) {
+        return static_cast<const Graphic*>(seen.graphic.Get());
+    });
+    if (sighting == sightings.end()) return;
+    *sighting = std::move(sightings.back());
+    sightings.pop_back();
+}
+
+// A panel springs up, slides in or its cards pop one by one: until its targets stand still where they will
+// stay, the player cannot have aimed at them.
+void EventSystem::WatchEntrances() {
+    const double now = Time::RealNow();
+    for (Sighting& sighting : sightings) {
+        if (!sighting.graphic->raycastTarget || now - sighting.shownAt > EntranceLimitSeconds) continue;
+        const auto pose = PoseOnCanvas(*sighting.graphic);
+        if (pose && sighting.pose && glm::distance(*pose, *sighting.pose) > StillWithin)
+            sighting.movedAt = now;
+        sighting.pose = pose;
+    }
+}
+
 void EventSystem::RunFrame() {
     for (const auto& canvas : canvases) canvas->FitToScreen();
+    WatchEntrances();
     ClaimPointer();
 
     for (const Touch& touch : Input::Touches()) {
@@ -111,15 +163,20 @@ void EventSystem::ClaimPointer() {
 
 Ref<SceneObject> EventSystem::HandlerAt(Vec2 screenPoint) const {
     const auto hits = RaycastAll(screenPoint);
-    if (hits.empty()) return {};
-    for (Transform* node = &hits.front()->GetTransform(); node; node = node->Parent()) {
+    return hits.empty() ? Ref<SceneObject>() : HandlerOf(*hits.front());
+}
+
+Ref<SceneObject> EventSystem::HandlerOf(const Graphic& hit) {
+    for (Transform* node = &hit.GetTransform(); node; node = node->Parent()) {
         if (HasHandler(node->Object())) return node->Object();
     }
     return {};
 }
 
 void EventSystem::Press(Vec2 screenPoint) {
-    pressed = HandlerAt(screenPoint);
+    const auto hits = RaycastAll(screenPoint);
+    // The finger is the interface's all the same, so the press neither answers nor throws.
+    pressed = hits.empty() || !HasBeenSeen(*hits.front()) ? Ref<SceneObject>() : HandlerOf(*hits.front());
     Send(pressed, &IPointerDownHandler::OnPointerDown, screenPoint);
 }
 

@@ -14,6 +14,10 @@ public:
 
     virtual void Paint(Painter& painter, const Rect& rect) const = 0;
 
+    /// The event system times from here how long the player has seen it.
+    void OnEnable() override;
+    void OnDisable() override;
+
     Color color = Color::White();
     /// Whether the rectangle takes touches, even when fully transparent. Off unless asked for, because a
     /// touch on the interface does not reach the game.

@@ -130,10 +130,12 @@ SDL_Window* OpenWindow(const DisplayOptions& options, bool visible) {
 /// In order of construction: each needs those above it.
 struct Display::Parts {
     explicit Parts(const DisplayOptions& options)
-        : video(options.mode),
+        : dpiFollowsHeight(options.dpiFollowsHeight),
+          video(options.mode),
           window(OpenWindow(options, video.HasDisplay()), SDL_DestroyWindow),
           context(RequireDriver(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext) {}
 
+    bool dpiFollowsHeight;
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
@@ -189,7 +191,10 @@ bool Display::HasWindow() const {
 
 void Display::FitScreenToWindow() const {
     const Vec2 size = ScreenArea().size;
-    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    const int height = static_cast<int>(size.y);
+    if (parts->dpiFollowsHeight && height != Screen::Height())
+        Screen::SetDpi(Screen::Dpi() * static_cast<float>(height) / static_cast<float>(Screen::Height()));
+    Screen::SetSize(static_cast<int>(size.x), height);
 }
 
 void Display::Present() {

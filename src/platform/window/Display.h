@@ -21,6 +21,9 @@ struct DisplayOptions {
     int width = 1;
     int height = 1;
     bool shrinkToFitDesktop = false;
+    /// A taller window is the same screen with finer pixels: fitting the screen to it scales the dots per
+    /// inch with its height, as a launch at that size does.
+    bool dpiFollowsHeight = false;
 };
 
 /// Draws the running engine's scene, in a window or offscreen. It may outlive any number of engines. One

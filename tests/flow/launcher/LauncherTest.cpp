@@ -15,6 +15,7 @@
 #include "platform/services/AdNetwork.h"
 #include "platform/storage/Assets.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -273,6 +274,45 @@ TEST_F(LauncherTest, NoTapThatClosesOrAnswersAPanelOrPressesACardThrows) {
         EXPECT_EQ(Time::Scale(), 1) << panel.name;
         EXPECT_EQ(throws, 0) << panel.name;
         EXPECT_TRUE(Spear().Object().GetComponent<ShootManager>()->CanFire()) << panel.name;
+    }
+}
+
+// The field keeps the finger that landed on it: lifted over a button, it throws and presses nothing; lifted
+// while a panel holds the game, it lets the spear back to rest.
+TEST_F(LauncherTest, APressThatBeganOnTheFieldEndsAlikeWhereverItLifts) {
+    const auto centreOf = [](std::string_view name) {
+        return ScreenCenterOf(*Scene::FindObject(name)->GetComponent<RectTransform>());
+    };
+    const auto destroyBase = [] { ActionManager::OnEnemyHitBase.Raise(EventMessageType::chibi_enemy, 1000); };
+    struct Case {
+        std::string_view liftedOver;
+        std::function<void()> whileHeld;
+        int throws;
+    };
+    for (const auto& [liftedOver, whileHeld, expectedThrows] :
+         {Case{"SettingsButton", [] {}, 1}, Case{"RangeCard", [] {}, 1},
+          Case{"ReviveButton", destroyBase, 0}}) {
+        Relaunch();
+        StartEmptyWave();
+        throws = 0;
+        ActionManager::OnFireArrow.Attach([this] { ++throws; });
+        Press(OpenGround());
+        RunSeconds(0.5f);
+        whileHeld();
+        RunSeconds(0.5f);
+        const Vec2 lift = centreOf(liftedOver);
+        InputQueue::Move(lift);
+        RunFrames(2);
+        InputQueue::Release(lift);
+        RunSeconds(1.2f);  // The bow's spring settles.
+
+        EXPECT_EQ(throws, expectedThrows) << liftedOver;
+        if (expectedThrows == 0) {
+            EXPECT_FLOAT_EQ(Spear().LocalPosition().z, ShootManager::RestZ) << liftedOver;
+            EXPECT_FLOAT_EQ(ActionManager::BowRenderer()->BlendShapeWeight(0), 0) << liftedOver;
+        } else {
+            EXPECT_EQ(Time::Scale(), 1) << liftedOver << " was pressed";
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/Haptics.h"
 #include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -84,8 +85,9 @@ TEST_F(SettingPanelTest, RestartAndExitReloadWithAnEmptyHub) {
 
 TEST_F(SettingPanelTest, AWonWaveIsStoredBeforeRestartOrExit) {
     const Ref<GameManager> scenesManager = GameManager::Instance();
-    scenesManager->GameWin.Raise();
     Tap("SettingsButton");
+    RunSeconds(EventSystem::EntranceLimitSeconds);  // Until its buttons can be pressed.
+    scenesManager->GameWin.Raise();
     for (const char* name : {"RestartButton", "ExitButton"}) Tap(name);
     EXPECT_TRUE(scenesManager) << "the scene was reloaded";
 

@@ -77,6 +77,27 @@ TEST_F(WaveFlowPanelsTest, EveryGiantWaveShowsTheGiantBannerAlikeAndNoWaveBanner
     EXPECT_THAT(GiantBanner().GetTransform().LocalScale(), IsNear(firstScale));
 }
 
+TEST_F(WaveFlowPanelsTest, NoBannerShowsThroughAPanelThatStopsTime) {
+    using Banner = std::function<Graphic*()>;
+    const std::pair<const char*, Banner> cases[] = {{nullptr, [] { return &WaveBanner(); }},
+                                                    {"G1-G1-FG1", [] { return &GiantBanner(); }}};
+    for (const auto& [funnel, banner] : cases) {
+        RestartEngine();
+        if (funnel) RemoteConfig::Set("level_funnel", funnel);
+        Launch();
+        StartEmptyWave();
+        WinWave();
+        const std::string name = banner()->Object().name;
+        ASSERT_TRUE(banner()->IsRunning()) << name;
+        GameManager::Instance().Pause();
+        RunFrames(2);
+        EXPECT_FALSE(banner()->IsRunning()) << name;
+        GameManager::Instance().Resume();
+        RunFrames(2);
+        EXPECT_TRUE(banner()->IsRunning()) << name;
+    }
+}
+
 TEST_F(WaveFlowPanelsTest, AWonChapterCountsUpAndNextGoesOn) {
     RemoteConfig::Set("level_funnel", "FG1-S1-FG1");
     StartEmptyWave();

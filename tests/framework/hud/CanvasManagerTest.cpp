@@ -1,3 +1,5 @@
+#include <map>
+
 #include "framework/hud/CanvasManager.h"
 #include "framework/hud/UISizeSetter.h"
 #include "platform/input/Screen.h"
@@ -51,6 +53,49 @@ TEST_F(CanvasManagerTest, BannerAreaAndPlacementFollowTheClassOfDevice) {
         setter->SetSize();
         EXPECT_EQ(CanvasManager::Instance()->bannerArea->SizeDelta().y, device.bannerHeight);
         EXPECT_NEAR(setter->GetComponent<RectTransform>()->AnchoredPosition().y, device.position.y, 0.01f);
+    }
+}
+
+/// Where every element of the interface is placed, by its path.
+std::map<std::string, Vec4> Layout() {
+    std::map<std::string, Vec4> layout;
+    for (const auto& rect : Scene::FindAll<RectTransform>()) {
+        std::string path;
+        for (const Transform* node = &rect->GetTransform(); node; node = node->Parent())
+            path = node->Object().name + "/" + path;
+        layout[path + std::to_string(layout.count(path))] = {rect->AnchoredPosition(), rect->SizeDelta()};
+    }
+    return layout;
+}
+
+/// The paths placed differently.
+std::vector<std::string> Differences(const std::map<std::string, Vec4>& one,
+                                     const std::map<std::string, Vec4>& other) {
+    std::vector<std::string> paths;
+    for (const auto& [path, place] : one) {
+        const auto found = other.find(path);
+        if (found == other.end() || glm::distance(found->second, place) > 0.01f) paths.push_back(path);
+    }
+    return paths;
+}
+
+TEST_F(CanvasManagerTest, AResizeLaysTheInterfaceOutAsALaunchAtThatSizeWould) {
+    RemoteConfig::Set("banner_toggle", true);
+    const auto launchAt = [this](Vec2 size) {
+        RestartEngine();
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Launch();
+        CanvasManager::Instance()->BannerArea();
+        RunFrames(2);
+    };
+    for (const Vec2& size : {Vec2(750, 1000), Vec2(1000, 700), Vec2(1536, 2048), Vec2(750, 1334)}) {
+        launchAt(size);
+        const auto fresh = Layout();
+
+        launchAt({540, 1170});
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        RunFrames(2);
+        EXPECT_THAT(Differences(fresh, Layout()), testing::IsEmpty()) << size.x << "x" << size.y;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -49,7 +50,9 @@ protected:
         return button;
     }
 
+    /// Once what lies there has been seen.
     void Drag(Vec2 from, Vec2 to) {
+        RunSeconds(EventSystem::SeenSeconds);
         InputQueue::Press(from);
         InputQueue::Release(to);
         RunFrames(3);
@@ -139,6 +142,47 @@ TEST_F(InterfaceTest, AFingerThatLandsOnATargetIsTheInterfacesUntilItLifts) {
     EXPECT_THAT(claimedOverFrames({pressAt(open), to(Middle), to(open), releaseAt(open)}),
                 testing::ElementsAre(false, true, false, false));
     EXPECT_EQ(clicks, 0);
+}
+
+// A tap meant for the field that lands as a panel opens, or while its cards pop up, chooses nothing in it.
+TEST_F(InterfaceTest, APressAnswersOnlyWhatHasBeenSeenStandingStill) {
+    Button& button = AddButton();
+    const auto clickedAfter = [&](float seconds) {
+        RunSeconds(seconds);
+        const int before = clicks;
+        InputQueue::Tap(Middle);
+        RunFrames(3);
+        return clicks > before;
+    };
+    const auto showAnew = [&] {
+        button.Object().SetActive(false);
+        RunFrames();
+        button.Object().SetActive(true);
+    };
+
+    InputQueue::Press(Middle);
+    RunFrames();
+    EXPECT_TRUE(EventSystem::Current().ClaimsPointer())
+        << "an unanswered press is the interface's all the same";
+    InputQueue::Release(Middle);
+    RunFrames();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(clickedAfter(EventSystem::SeenSeconds));
+
+    showAnew();
+    EXPECT_FALSE(clickedAfter(0.2f));
+
+    showAnew();
+    Tween::Scale(button.GetTransform(), 1, 0.5f).From(0.5f).Unscaled();
+    EXPECT_FALSE(clickedAfter(0.45f)) << "still growing";
+    EXPECT_FALSE(clickedAfter(0.2f)) << "grown only just";
+    EXPECT_TRUE(clickedAfter(0.2f));
+
+    // A pulse that never ends is not an entrance.
+    showAnew();
+    Tween::Scale(button.GetTransform(), 1.1f, 0.3f).Loops(Tween::Forever, LoopType::Yoyo).Unscaled();
+    EXPECT_FALSE(clickedAfter(static_cast<float>(EventSystem::EntranceLimitSeconds)));
+    EXPECT_TRUE(clickedAfter(static_cast<float>(EventSystem::SeenSeconds)));
 }
 
 TEST_F(InterfaceTest, APressRisesToAnAncestorButNotThroughACover) {

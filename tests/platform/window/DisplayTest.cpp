@@ -1,5 +1,6 @@
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawItems.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Lighting.h"
@@ -132,6 +133,26 @@ TEST_F(DisplayTest, AnInterfaceOfLooseTrianglesShowsOverTheWorldWhateverTheWorld
     EXPECT_THAT(ColorAt(-3, 0), Shows(Green));
     EXPECT_THAT(ColorAt(3, 0), Shows(Green));
     EXPECT_THAT(ColorAt(0, 0), Shows(Red));
+}
+
+// As the base's health bar is, through which the launcher passes.
+TEST_F(DisplayTest, AMeshThatTestsNoDepthShowsOverNearerOnesInTheOrderOfItsSortOrder) {
+    const auto addOnTop = [](Vec3 center, Color color, int layer) {
+        SkinnedMeshRenderer& renderer = Add(Tile(center), color);
+        renderer.SharedMaterial()->zTest = false;
+        renderer.SharedMaterial()->zWrite = false;
+        renderer.sortOrder = SortOrder::AboveAll + layer;
+    };
+    Add(Tile({0, 1, 0}), Red);
+    Add(Tile({3, 1, 0}), Red);
+    addOnTop({0, 0, 0}, Green, 1);
+    addOnTop({0, -1, 0}, Color::White(), 0);
+    addOnTop({3, -1, 0}, Color::White(), 0);
+    Draw();
+
+    EXPECT_THAT(ColorAt(0, 0), Shows(Green));
+    EXPECT_THAT(ColorAt(3, 0), Shows(Color::White()));
+    EXPECT_THAT(ColorAt(-3, 3), Shows(Blue));
 }
 
 TEST_F(DisplayTest, AFadingFigureShowsOnlyItsNearSideAndTheNextPictureClearsAsUsual) {

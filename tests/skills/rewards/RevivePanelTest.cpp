@@ -32,9 +32,10 @@ TEST_F(RevivePanelTest, WithoutAnAdvertisementTheCountdownRunsOutAndFailsOnce) {
     Start(AdNetwork::Mode::None);
     DestroyBase();
     EXPECT_EQ(Time::Scale(), 0);
+    const double openedAt = Time::RealNow();
     Tap("ReviveButton");
     EXPECT_TRUE(Scene::FindObject("Toast")->IsActive());
-    RunSeconds(4.9f);
+    RunSeconds(4.9f - static_cast<float>(Time::RealNow() - openedAt));
     EXPECT_TRUE(IsOpen());
     RunSeconds(0.4f);
     EXPECT_FALSE(IsOpen());
@@ -44,7 +45,7 @@ TEST_F(RevivePanelTest, WithoutAnAdvertisementTheCountdownRunsOutAndFailsOnce) {
     EXPECT_EQ(failures, 1);
 }
 
-TEST_F(RevivePanelTest, APressWhileThePanelGrowsCancelsTheCountdown) {
+TEST_F(RevivePanelTest, APressBeforeAShortCountdownEndsCancelsIt) {
     RemoteConfig::Set("revive_offer_time", 1);
     Start(AdNetwork::Mode::Interactive);
     DestroyBase();

@@ -172,8 +172,9 @@ TEST_P(ChapterRewardPressTest, FreezesTheArrowAndPaysWhatItShowsOnce) {
     EXPECT_EQ(PrefManager::GetLevel(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(BeforeDuringAndAfterTheFirstSweep, ChapterRewardPressTest,
-                         testing::Values(Moment{0, 5}, Moment{0.44f, 3}, Moment{1.7f, 2}));
+// The button answers once it has grown and been seen, by when the arrow has passed the middle once.
+INSTANTIATE_TEST_SUITE_P(OnTheWayBackAndLater, ChapterRewardPressTest,
+                         testing::Values(Moment{1.f, 3}, Moment{1.25f, 5}, Moment{1.7f, 2}));
 
 TEST_F(ChapterRewardTest, AMultiplierFarPastAnyTuningPaysWhatItShows) {
     RemoteConfig::Set("dynamic_reward_multipliers", "1000000-1000000-1000000-1000000-1000000");
@@ -196,8 +197,9 @@ TEST_F(ChapterRewardTest, ASkippedAdvertisementAdvancesWithoutPaying) {
 
 TEST_F(ChapterRewardTest, WithoutAnAdvertisementTheArrowSwingsOnUntilThePlainClaim) {
     WinChapter(Ads::None);
+    const double shownAt = Time::RealNow();
     Tap("MultiplyButton");
-    RunSeconds(2.7f);
+    RunSeconds(2.7f - static_cast<float>(Time::RealNow() - shownAt));
     EXPECT_NE(Angle(), 0);
     EXPECT_FALSE(Shows("NextButton"));
     RunSeconds(0.6f);

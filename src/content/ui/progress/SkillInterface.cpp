@@ -76,28 +76,40 @@ SkillBoxButton& BuildBox(SceneObject& panel, int index) {
     return box;
 }
 
-SceneObject& BuildTitle(SceneObject& root) {
-    SceneObject& title = AddGroup(root, "Title", At({0, 600}, {900, 400}));
+/// Between the experience bar, which it must leave readable, and the offers, whose heading is this far above
+/// the screen's middle. On a short screen the band is barely the title's height, and its rays shrink to fit.
+SceneObject& BuildTitle(SceneObject& root, const RectTransform& experienceBar) {
+    constexpr float OffersTop = 400;
+    constexpr float Gap = 14;
+    const float barBottom = -(experienceBar.AnchoredPosition().y - experienceBar.SizeDelta().y / 2) + Gap;
+    const Box band{
+        {0.5f, 0.5f}, {0.5f, 1}, {0, (OffersTop - barBottom) / 2}, {900, -(OffersTop + barBottom)}};
+    SceneObject& title = AddGroup(root, "Title", band);
     title.SetActive(false);
     title.AddComponent<PopIn>();
-    AddBurst(title, At({0, -50}, Vec2(820)), Palette::Cyan.WithAlpha(0.7f));
-    AddRibbon(title, {}, Palette::Blue, At({0, 116}, {820, 190}));
+    Image& burst = AddBurst(title, {{0.5f, 0}, {0.5f, 1}, {}, {820, 0}}, Palette::Cyan.WithAlpha(0.7f));
+    burst.preserveAspect = true;
+
+    // The ribbon's top and the number's foot are this far either side of the middle of the band.
+    SceneObject& content = AddGroup(title, "Content", At({0, -30}, {900, 400}));
+    AddRibbon(content, {}, Palette::Blue, At({0, 116}, {820, 190}));
     for (const float side : {-1.f, 1.f}) {
-        Transform& star = AddIcon(title, "icons/star", At({side * 190, -70}, Vec2(112))).GetTransform();
+        Transform& star = AddIcon(content, "icons/star", At({side * 190, -70}, Vec2(112))).GetTransform();
         star.SetLocalEulerAngles({0, 0, side * -14});
     }
-    Text& text = AddLabel(title, {}, 96, At({0, 10}, {700, 380}));
+    Text& text = AddLabel(content, {}, 96, At({0, 10}, {700, 380}));
     text.format.lineSpacing = 1.25f;
     text.Object().AddComponent<ExperienceLevelText>();
     return title;
 }
 
-void BuildLevelUpPanel(SceneObject& panels, SkillPanelController& controller) {
+void BuildLevelUpPanel(SceneObject& panels, SkillPanelController& controller,
+                       const RectTransform& experienceBar) {
     SceneObject& root = AddGroup(panels, "LevelUpPanel");
     auto& panel = root.AddComponent<SkillBoxPanel>();
     panel.skillPanelController = controller;
     panel.panelBG = AddBackdrop(root).Object();
-    panel.panelTextGO = BuildTitle(root);
+    panel.panelTextGO = BuildTitle(root, experienceBar);
     panel.panel = AddGroup(root, "Offers");
     AddLabel(*panel.panel, "Choose a skill", 58, At({0, 356}, {700, 80}));
     for (int i = 0; i < BoxCount; ++i) {
@@ -117,5 +129,5 @@ void BuildSkillInterface(SceneObject& experienceArea, SceneObject& slotColumn, S
     controller.defaultSkillDatas = SkillScriptable::LoadAll();
     controller.experienceController = BuildExperienceBar(experienceArea);
     for (int i = 0; i < SlotCount; ++i) controller.skillBars.emplace_back(BuildSlot(slotColumn, i));
-    BuildLevelUpPanel(panels, controller);
+    BuildLevelUpPanel(panels, controller, *experienceArea.GetComponent<RectTransform>());
 }

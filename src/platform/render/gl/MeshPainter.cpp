@@ -46,7 +46,7 @@ struct PackedMesh {
 };
 
 void SetDepthAndBlending(const MeshState& state, bool depthOnly) {
-    glEnable(GL_DEPTH_TEST);
+    Switch(GL_DEPTH_TEST, depthOnly || state.testsDepth);
     glDepthMask(depthOnly || state.writesDepth);
     Switch(GL_BLEND, state.blended && !depthOnly);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
