@@ -73,7 +73,7 @@ public:
     /// ...but none waits longer than this, so a sound still lands on its event.
     static constexpr float StaggerLimit = 0.08f;
     /// Over a new effect's first this many seconds, every effect that started before it...
-    static constexpr float ForwardSeconds = 0.06f;
+    static constexpr float ForwardSeconds = 0.1f;
     /// ...gives way to this gain, so that the newest event stands forward.
     static constexpr float ForwardDip = 0.35f;
 

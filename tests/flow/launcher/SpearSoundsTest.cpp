@@ -1,5 +1,8 @@
+#include <map>
+
 #include "enemies/core/EnemyBaseController.h"
 #include "flow/launcher/SpearTipController.h"
+#include "foundation/enums/EnumExt.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/audio/AudioListener.h"
@@ -81,6 +84,29 @@ TEST_F(SpearSoundsTest, EveryHitOfAMultiKillIsHeard) {
     // turned down to a third, as a burst once was, would hold a ninth of it.
     const auto [weakest, strongest] = std::ranges::minmax(hits, {}, &VoiceReport::own);
     EXPECT_GT(std::sqrt(weakest.own / strongest.own), 0.25) << "none turned down";
+}
+
+// A kill starts its hit, its ragdoll's blow, its coin and its orb at once, and a throw through a crowd makes
+// many kills a frame apart: each of these sounds must still stand over all the others where it is loud.
+TEST_F(SpearSoundsTest, EachSoundOfAMultiKillStandsOverTheRest) {
+    constexpr int Kills = 10;
+    for (int kill = 0; kill < Kills; ++kill) Spawn(EnemyType::ChibiEnemy, 0, 5 + 0.8f * kill).speed = 0;
+    RunSeconds(1);
+    AudioListener::SetTracing(true);
+    Throw();
+    ASSERT_TRUE(RunUntil([&] { return SkeweredCount() == Kills; }));
+    RunSeconds(4);
+
+    std::map<int, std::vector<double>> overs;
+    for (const VoiceReport& report : AudioListener::TakeReports())
+        overs[report.kind].push_back(report.rest > 0 ? 10 * std::log10(report.own / report.rest) : 99);
+    for (const AudioType kind :
+         {AudioType::EnemyHit, AudioType::Coin, AudioType::ExperienceOrb, AudioType::RopeReturn}) {
+        std::vector<double>& each = overs[static_cast<int>(kind)];
+        ASSERT_FALSE(each.empty()) << Varnook::EnumExt::ToString(kind);
+        std::ranges::nth_element(each, each.begin() + std::ssize(each) / 2);
+        EXPECT_GE(each[each.size() / 2], 3) << Varnook::EnumExt::ToString(kind) << ", in the median";
+    }
 }
 
 TEST_F(SpearSoundsTest, ThePullLastsAsLongAsThePressAndThenLetsGo) {
