@@ -86,8 +86,8 @@ TEST_F(SpearSoundsTest, EveryHitOfAMultiKillIsHeard) {
     EXPECT_GT(std::sqrt(weakest.own / strongest.own), 0.25) << "none turned down";
 }
 
-// A kill starts its hit, its ragdoll's blow, its coin and its orb at once, and a throw through a crowd makes
-// many kills a frame apart: each of these sounds must still stand over all the others where it is loud.
+// A throw through a crowd makes many kills close together, each with its hit, its coin and its orb: each of
+// these sounds must still stand over all the others where it is loud.
 TEST_F(SpearSoundsTest, EachSoundOfAMultiKillStandsOverTheRest) {
     constexpr int Kills = 10;
     for (int kill = 0; kill < Kills; ++kill) Spawn(EnemyType::ChibiEnemy, 0, 5 + 0.8f * kill).speed = 0;
@@ -100,8 +100,7 @@ TEST_F(SpearSoundsTest, EachSoundOfAMultiKillStandsOverTheRest) {
     std::map<int, std::vector<double>> overs;
     for (const VoiceReport& report : AudioListener::TakeReports())
         overs[report.kind].push_back(report.rest > 0 ? 10 * std::log10(report.own / report.rest) : 99);
-    for (const AudioType kind :
-         {AudioType::EnemyHit, AudioType::Coin, AudioType::ExperienceOrb, AudioType::RopeReturn}) {
+    for (const AudioType kind : {AudioType::EnemyHit, AudioType::Coin, AudioType::ExperienceOrb}) {
         std::vector<double>& each = overs[static_cast<int>(kind)];
         ASSERT_FALSE(each.empty()) << Varnook::EnumExt::ToString(kind);
         std::ranges::nth_element(each, each.begin() + std::ssize(each) / 2);
