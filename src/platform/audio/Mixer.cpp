@@ -25,7 +25,7 @@ Mixer::Mixer() = default;
 VoiceId Mixer::Start(VoiceStart start) {
     if (!start.clip || start.clip->samples.empty()) return 0;
     if (Voice* burst = Burst(start.kind, start.step)) {
-        if (burst->merged + 1 < BurstLimit && !burst->stopping) {
+        if (burst->merged + 1 < BurstLimit) {
             ++burst->merged;
             burst->target *= BurstGrowth;
             burst->step = burst->target * LayerStep;
@@ -35,7 +35,7 @@ VoiceId Mixer::Start(VoiceStart start) {
     Voice* slot = FreeSlot(start);
     if (!slot) return 0;
 
-    const float level = start.level;
+    const float level = start.level;  // Raised later by the rest of its burst.
     const std::int64_t wait = Stagger(start.layer);
     const bool fades = start.fadeIn > 0;
     const double length = static_cast<double>(start.clip->samples.size());
@@ -117,7 +117,7 @@ Mixer::Voice* Mixer::Burst(int kind, int scaleStep) {
     if (kind < 0) return nullptr;
     const auto burst = static_cast<std::int64_t>(BurstSeconds * AudioClip::SampleRate);
     const auto found = std::ranges::find_if(voices, [&](const Voice& voice) {
-        return voice.clip && voice.kind == kind && voice.scaleStep == scaleStep &&
+        return voice.clip && !voice.stopping && voice.kind == kind && voice.scaleStep == scaleStep &&
                rendered - voice.started < burst;
     });
     return found == voices.end() ? nullptr : &*found;

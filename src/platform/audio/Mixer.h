@@ -26,8 +26,8 @@ struct VoiceStart {
     float level = 1;
     float rate = 1;    ///< Playback speed, which raises the pitch with it.
     int priority = 0;  ///< Past the voice limit the lowest gives way.
-    int kind = -1;     ///< Starts of one kind and step close together are thinned; -1 is never thinned.
-    int step = 0;      ///< Of the scale it was raised by: the rising hits of one throw are never thinned.
+    int kind = -1;     ///< Starts of one kind and step close together are one burst; -1 is never merged.
+    int step = 0;      ///< Of the scale it was raised by: the rising hits of one throw are each their own.
     bool loop = false;
     float fadeIn = 0;  ///< Seconds.
     /// Seconds of the clip that repeat, crossfaded, until the voice is stopped; then it plays on through the
@@ -165,7 +165,7 @@ private:
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     Voice* FreeSlot(const VoiceStart& start);
-    /// The voice of this kind and step that started within `BurstSeconds`, if any.
+    /// The voice of this kind and step that started within `BurstSeconds` and is not leaving, if any.
     Voice* Burst(int kind, int scaleStep);
     std::int64_t Stagger(AudioLayer layer);
     void StandNewestForward(std::size_t count);

@@ -80,6 +80,10 @@ TEST(MixerTest, ABurstOfOneKindAtOneStepIsHeardAsOneVoiceThatGrows) {
     EXPECT_NE(mixer.Start({.clip = tone}), 0u) << "a sound of no kind";
     Render(mixer, static_cast<std::size_t>(Mixer::BurstSeconds * Second));
     EXPECT_NE(mixer.Start({.clip = tone, .kind = 7}), 0u) << "the burst is over";
+
+    // A press let go and pressed again at once holds a sound of its own.
+    mixer.Stop(mixer.Start({.clip = tone, .kind = 9}));
+    EXPECT_NE(mixer.Start({.clip = tone, .kind = 9}), 0u) << "a voice leaving is no burst";
 }
 
 TEST(MixerTest, EveryHitOfAClimbingBurstComesInAtItsFullLevel) {
