@@ -9,8 +9,6 @@ namespace {
 /// Seconds of the fade when a layer is held, muted or changes level, and when the volume changes.
 constexpr float LayerFade = 0.005f;
 constexpr float LayerStep = 1 / (LayerFade * AudioClip::SampleRate);
-/// A burst's further starts each sound this much quieter than the one before.
-constexpr float BurstFall = 0.7f;
 
 float StepFor(float seconds) {
     return seconds > 0 ? 1 / (seconds * AudioClip::SampleRate) : 1;
@@ -26,12 +24,19 @@ Mixer::Mixer() = default;
 
 VoiceId Mixer::Start(VoiceStart start) {
     if (!start.clip || start.clip->samples.empty()) return 0;
-    const int earlier = Thinning(start.kind, start.step);
-    if (earlier >= BurstLimit) return 0;
+    if (Voice* burst = Burst(start.kind, start.step)) {
+        if (burst->merged + 1 < BurstLimit) {
+            ++burst->merged;
+            burst->target *= BurstGrowth;
+            burst->step = burst->target * LayerStep;
+        }
+        return 0;
+    }
     Voice* slot = FreeSlot(start);
     if (!slot) return 0;
 
-    const float level = start.level * std::pow(BurstFall, static_cast<float>(earlier));
+    const float level = start.level;  // Raised later by the rest of its burst.
+    const std::int64_t wait = Stagger(start.layer);
     const bool fades = start.fadeIn > 0;
     const double length = static_cast<double>(start.clip->samples.size());
     const double crossfade = SustainCrossfade * AudioClip::SampleRate;
@@ -46,7 +51,8 @@ VoiceId Mixer::Start(VoiceStart start) {
                   .priority = start.priority,
                   .kind = start.kind,
                   .scaleStep = start.step,
-                  .started = rendered,
+                  .started = rendered + wait,
+                  .wait = wait,
                   .id = ++lastId,
                   .loop = start.loop,
                   .sustained = sustainTo - sustainFrom > 2 * crossfade,
@@ -107,13 +113,37 @@ const Mixer::Voice* Mixer::Find(VoiceId id) const {
     return const_cast<Mixer*>(this)->Find(id);
 }
 
-int Mixer::Thinning(int kind, int scaleStep) const {
-    if (kind < 0) return 0;
+Mixer::Voice* Mixer::Burst(int kind, int scaleStep) {
+    if (kind < 0) return nullptr;
     const auto burst = static_cast<std::int64_t>(BurstSeconds * AudioClip::SampleRate);
-    return static_cast<int>(std::ranges::count_if(voices, [&](const Voice& voice) {
-        return voice.clip && voice.kind == kind && voice.scaleStep == scaleStep &&
+    const auto found = std::ranges::find_if(voices, [&](const Voice& voice) {
+        return voice.clip && !voice.stopping && voice.kind == kind && voice.scaleStep == scaleStep &&
                rendered - voice.started < burst;
-    }));
+    });
+    return found == voices.end() ? nullptr : &*found;
+}
+
+std::int64_t Mixer::Stagger(AudioLayer layer) {
+    if (layer == AudioLayer::Music) return 0;
+    const auto stagger = static_cast<std::int64_t>(StaggerSeconds * AudioClip::SampleRate);
+    const auto limit = static_cast<std::int64_t>(StaggerLimit * AudioClip::SampleRate);
+    const std::int64_t wait = std::clamp<std::int64_t>(lastEffectStart + stagger - rendered, 0, limit);
+    lastEffectStart = rendered + wait;
+    return wait;
+}
+
+// An effect that started before the newest one to come in within `ForwardSeconds` gives way; the others come
+// back.
+void Mixer::StandNewestForward(std::size_t count) {
+    const auto front = static_cast<std::int64_t>(ForwardSeconds * AudioClip::SampleRate);
+    const std::int64_t blockEnd = rendered + static_cast<std::int64_t>(count);
+    std::int64_t newest = std::numeric_limits<std::int64_t>::min();
+    for (const Voice& voice : voices)
+        if (voice.clip && voice.layer != AudioLayer::Music && voice.started < blockEnd &&
+            voice.started + front > rendered)
+            newest = std::max(newest, voice.started);
+    for (Voice& voice : voices)
+        voice.forwardTarget = voice.layer != AudioLayer::Music && voice.started < newest ? ForwardDip : 1;
 }
 
 bool Mixer::LayerSounds(AudioLayer layer) const {
@@ -183,6 +213,7 @@ void Mixer::RenderBlock(std::span<float> out) {
     std::ranges::fill(out, 0.f);
     RampLayers(out.size());
     for (Voice& voice : voices) voice.block = voice.phoneBlock = 0;
+    StandNewestForward(out.size());
     bool sounding = false;
     for (const bool music : {false, true}) {
         if (music) DuckMusic(out);
@@ -228,7 +259,10 @@ void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
     double energy = 0;
     double phoneEnergy = 0;
     bool ended = false;
-    for (std::size_t index = 0; index < out.size(); ++index) {
+    // A voice waiting its turn comes in within the block, or not at all.
+    const auto waited = static_cast<std::size_t>(std::min<std::int64_t>(voice.wait, std::ssize(out)));
+    voice.wait -= static_cast<std::int64_t>(waited);
+    for (std::size_t index = waited; index < out.size(); ++index) {
         float sample = read(voice.position);
         // Over the last stretch of the repeat, its start comes in as its end goes out.
         if (voice.sustained && voice.position >= voice.sustainTo - crossfade) {
@@ -238,7 +272,10 @@ void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
         }
 
         if (voice.gain != voice.target) voice.gain = Towards(voice.gain, voice.target, voice.step);
-        const float heard = sample * voice.gain * (rampingGains ? rampingGains[index] : layer.output);
+        if (voice.forward != voice.forwardTarget)
+            voice.forward = Towards(voice.forward, voice.forwardTarget, LayerStep);
+        const float heard =
+            sample * voice.gain * voice.forward * (rampingGains ? rampingGains[index] : layer.output);
         out[index] += heard;
         if (tracing) {
             const double onPhone = voice.phone.Process(heard);
@@ -326,6 +363,11 @@ void Mixer::Advance(std::size_t samples) {
 }
 
 void Mixer::AdvanceVoice(Voice& voice, std::size_t samples) {
+    const auto waited =
+        static_cast<std::size_t>(std::min<std::int64_t>(voice.wait, static_cast<std::int64_t>(samples)));
+    voice.wait -= static_cast<std::int64_t>(waited);
+    samples -= waited;
+    voice.forward = voice.forwardTarget = 1;
     if (samples == 0) return;
     const auto count = static_cast<float>(samples);
     voice.gain = Towards(voice.gain, voice.target, voice.step * count);

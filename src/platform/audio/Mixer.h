@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -25,8 +26,8 @@ struct VoiceStart {
     float level = 1;
     float rate = 1;    ///< Playback speed, which raises the pitch with it.
     int priority = 0;  ///< Past the voice limit the lowest gives way.
-    int kind = -1;     ///< Starts of one kind and step close together are thinned; -1 is never thinned.
-    int step = 0;      ///< Of the scale it was raised by: the rising hits of one throw are never thinned.
+    int kind = -1;     ///< Starts of one kind and step close together are one burst; -1 is never merged.
+    int step = 0;      ///< Of the scale it was raised by: the rising hits of one throw are each their own.
     bool loop = false;
     float fadeIn = 0;  ///< Seconds.
     /// Seconds of the clip that repeat, crossfaded, until the voice is stopped; then it plays on through the
@@ -57,16 +58,28 @@ struct VoiceReport {
 class Mixer {
 public:
     static constexpr int VoiceLimit = 24;
-    /// Starts of one kind within this many seconds of each other count as a burst.
+    /// Starts of one kind at one step within this many seconds of its first are one burst, heard as one voice
+    /// that grows (a payout's coins as one chime, not twelve on top of each other).
     static constexpr float BurstSeconds = 0.06f;
-    /// A burst sounds as this many starts at most, each further one quieter.
+    /// Each further start raises the burst's level by this...
+    static constexpr float BurstGrowth = 1.12f;
+    /// ...up to this many starts.
     static constexpr int BurstLimit = 4;
     /// Of the seam of a sustained voice's repeat.
     static constexpr float SustainCrossfade = 0.03f;
+    /// Effects asked for closer together than this follow one another by it, so that the sounds of one moment
+    /// (a kill's hit, its blow, its coin and its orb) are each heard coming in...
+    static constexpr float StaggerSeconds = 0.03f;
+    /// ...but none waits longer than this, so a sound still lands on its event.
+    static constexpr float StaggerLimit = 0.08f;
+    /// Over a new effect's first this many seconds, every effect that started before it...
+    static constexpr float ForwardSeconds = 0.1f;
+    /// ...gives way to this gain, so that the newest event stands forward.
+    static constexpr float ForwardDip = 0.35f;
 
     Mixer();
 
-    /// Returns 0 when it was thinned out or gave way.
+    /// Returns 0 when it was heard in its burst's voice or gave way.
     VoiceId Start(VoiceStart start);
     /// Fades out over `fadeSeconds` first.
     void Stop(VoiceId id, float fadeSeconds = 0.005f);
@@ -114,7 +127,11 @@ private:
         int priority = 0;
         int kind = -1;
         int scaleStep = 0;
-        std::int64_t started = 0;  ///< In samples rendered.
+        std::int64_t started = 0;  ///< In samples rendered; later than now while it waits its turn.
+        std::int64_t wait = 0;     ///< Samples before it sounds.
+        int merged = 0;            ///< Starts of its burst heard in it.
+        float forward = 1;         ///< Lowered while a newer effect stands forward.
+        float forwardTarget = 1;
         VoiceId id = 0;
         bool loop = false;
         bool stopping = false;  ///< Ends when the gain reaches 0.
@@ -148,7 +165,10 @@ private:
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     Voice* FreeSlot(const VoiceStart& start);
-    int Thinning(int kind, int scaleStep) const;
+    /// The voice of this kind and step that started within `BurstSeconds` and is not leaving, if any.
+    Voice* Burst(int kind, int scaleStep);
+    std::int64_t Stagger(AudioLayer layer);
+    void StandNewestForward(std::size_t count);
     bool LayerSounds(AudioLayer layer) const;
     void RampLayers(std::size_t count);
     void DuckMusic(std::span<const float> effects);
@@ -165,6 +185,7 @@ private:
     MusicDuck duck;
     std::int64_t rendered = 0;
     std::uint32_t lastId = 0;
+    std::int64_t lastEffectStart = std::numeric_limits<std::int64_t>::min() / 2;  ///< In samples rendered.
     bool tracing = false;
     std::vector<VoiceReport> reports;
     double tracedReduction = 0;

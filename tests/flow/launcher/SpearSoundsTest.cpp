@@ -1,5 +1,8 @@
+#include <map>
+
 #include "enemies/core/EnemyBaseController.h"
 #include "flow/launcher/SpearTipController.h"
+#include "foundation/enums/EnumExt.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/audio/AudioListener.h"
@@ -26,6 +29,19 @@ protected:
         const auto mix = MixProbe::Record(0.1f, [this] { RunFrames(); });
         RunSeconds(2);  // The spear is back.
         return MixProbe::Find(mix, AudioType::EnemyHit);
+    }
+
+    /// Throws through `kills` enemies standing `spacing` apart in a line, and returns the report of every
+    /// sound from the throw until all is quiet.
+    std::vector<VoiceReport> TracedThrow(int kills, float spacing) {
+        for (int kill = 0; kill < kills; ++kill)
+            Spawn(EnemyType::ChibiEnemy, 0, 5 + spacing * static_cast<float>(kill)).speed = 0;
+        RunSeconds(1);
+        AudioListener::SetTracing(true);
+        Throw();
+        EXPECT_TRUE(RunUntil([&] { return SkeweredCount() == kills; }));
+        RunSeconds(4);
+        return AudioListener::TakeReports();
     }
 
     static int SkeweredCount() {
@@ -62,14 +78,7 @@ TEST_F(SpearSoundsTest, TheScaleClimbsOverEveryTipOfTheSpear) {
 // Hits a frame apart, as a throw through a tight crowd makes them: none is thinned or turned down.
 TEST_F(SpearSoundsTest, EveryHitOfAMultiKillIsHeard) {
     constexpr int Kills = 10;
-    for (int kill = 0; kill < Kills; ++kill) Spawn(EnemyType::ChibiEnemy, 0, 5 + 0.3f * kill).speed = 0;
-    RunSeconds(1);
-    AudioListener::SetTracing(true);
-    Throw();
-    ASSERT_TRUE(RunUntil([&] { return SkeweredCount() == Kills; }));
-    RunSeconds(1);
-
-    std::vector<VoiceReport> hits = AudioListener::TakeReports();
+    std::vector<VoiceReport> hits = TracedThrow(Kills, 0.3f);
     std::erase_if(
         hits, [](const VoiceReport& report) { return report.kind != static_cast<int>(AudioType::EnemyHit); });
     ASSERT_EQ(hits.size(), static_cast<std::size_t>(Kills));
@@ -81,6 +90,20 @@ TEST_F(SpearSoundsTest, EveryHitOfAMultiKillIsHeard) {
     // turned down to a third, as a burst once was, would hold a ninth of it.
     const auto [weakest, strongest] = std::ranges::minmax(hits, {}, &VoiceReport::own);
     EXPECT_GT(std::sqrt(weakest.own / strongest.own), 0.25) << "none turned down";
+}
+
+// A throw through a crowd makes many kills close together, each with its hit, its coin and its orb: each of
+// these sounds must still stand over all the others where it is loud.
+TEST_F(SpearSoundsTest, EachSoundOfAMultiKillStandsOverTheRest) {
+    std::map<int, std::vector<double>> overs;
+    for (const VoiceReport& report : TracedThrow(10, 0.8f))
+        overs[report.kind].push_back(report.rest > 0 ? 10 * std::log10(report.own / report.rest) : 99);
+    for (const AudioType kind : {AudioType::EnemyHit, AudioType::Coin, AudioType::ExperienceOrb}) {
+        std::vector<double>& each = overs[static_cast<int>(kind)];
+        ASSERT_FALSE(each.empty()) << Varnook::EnumExt::ToString(kind);
+        std::ranges::nth_element(each, each.begin() + std::ssize(each) / 2);
+        EXPECT_GE(each[each.size() / 2], 3) << Varnook::EnumExt::ToString(kind) << ", in the median";
+    }
 }
 
 TEST_F(SpearSoundsTest, ThePullLastsAsLongAsThePressAndThenLetsGo) {

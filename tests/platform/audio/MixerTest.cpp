@@ -66,31 +66,61 @@ TEST(MixerTest, PastTheVoiceLimitTheLeastImportantGivesWayWithoutAClick) {
     EXPECT_EQ(mixer.PlayingCount(), Mixer::VoiceLimit);
 }
 
-TEST(MixerTest, ABurstOfOneKindAtOneStepIsThinnedAndEachFurtherStartIsQuieter) {
+TEST(MixerTest, ABurstOfOneKindAtOneStepIsHeardAsOneVoiceThatGrows) {
     Mixer mixer;
     const auto tone = Tone(1, 0.1f);
     int started = 0;
     for (int hit = 0; hit < 30; ++hit) started += mixer.Start({.clip = tone, .kind = 7}) != 0;
-    EXPECT_EQ(started, Mixer::BurstLimit);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(mixer.PlayingCount(), 1);
+    const float grown = 0.1f * std::pow(Mixer::BurstGrowth, static_cast<float>(Mixer::BurstLimit - 1));
+    EXPECT_NEAR(Loudest(Render(mixer, Second / 20)), grown, 0.005f);
+
     EXPECT_NE(mixer.Start({.clip = tone, .kind = 8}), 0u) << "another kind";
     EXPECT_NE(mixer.Start({.clip = tone}), 0u) << "a sound of no kind";
-
-    // Four in phase, at levels 1, 0.7, 0.49 and 0.34, sound as 2.53 of one.
-    const float burst = Loudest(Render(mixer, Second / 5));
-    EXPECT_NEAR(burst, 0.1f * (2.53f + 2), 0.01f);
-
     Render(mixer, static_cast<std::size_t>(Mixer::BurstSeconds * Second));
     EXPECT_NE(mixer.Start({.clip = tone, .kind = 7}), 0u) << "the burst is over";
+
+    // A press let go and pressed again at once holds a sound of its own.
+    mixer.Stop(mixer.Start({.clip = tone, .kind = 9}));
+    EXPECT_NE(mixer.Start({.clip = tone, .kind = 9}), 0u) << "a voice leaving is no burst";
 }
 
-TEST(MixerTest, EveryHitOfAClimbingBurstSoundsAtItsFullLevel) {
+TEST(MixerTest, EveryHitOfAClimbingBurstComesInAtItsFullLevel) {
     Mixer mixer;
-    const auto tone = Tone(1, 0.02f);
+    const auto tone = Tone(1, 0.05f);
     constexpr int Hits = 16;
-    for (int step = 0; step < Hits; ++step)
-        EXPECT_NE(mixer.Start({.clip = tone, .kind = 7, .step = step}), 0u);
-    // In phase, all sixteen add up, below the limiter's threshold.
-    EXPECT_NEAR(Loudest(Render(mixer, Second / 5)), 0.02f * Hits, 0.005f);
+    for (int step = 0; step < Hits; ++step) {
+        ASSERT_NE(mixer.Start({.clip = tone, .kind = 7, .step = step}), 0u);
+        // The newest stands forward: its entrance lifts the mix by at least its own level over the older
+        // hits, which have given way.
+        const std::vector<float> entrance = Render(mixer, Second / 20);
+        EXPECT_GT(Loudest(entrance), 0.05f * 0.99f) << "hit " << step;
+    }
+    EXPECT_EQ(mixer.PlayingCount(), Hits);
+}
+
+TEST(MixerTest, SoundsOfOneMomentComeInOneAfterAnotherAndTheNewestStandsForward) {
+    Mixer mixer;
+    const auto hit = Tone(1, 0.2f);
+    const auto coin = Tone(1, 0.2f);
+    mixer.Start({.clip = hit, .kind = 1});
+    mixer.Start({.clip = coin, .kind = 2});
+    const auto stagger = static_cast<std::size_t>(Mixer::StaggerSeconds * Second);
+    const std::vector<float> first = Render(mixer, stagger);
+    EXPECT_NEAR(Loudest(first), 0.2f, 0.01f) << "the hit alone";
+
+    // Once the coin has come in and the hit has given way, the two sound as the coin and a dipped hit.
+    const std::vector<float> both = Render(mixer, stagger);
+    const std::vector<float> settled(both.begin() + static_cast<std::ptrdiff_t>(stagger / 2), both.end());
+    EXPECT_LT(Loudest(settled), 0.2f * (1 + Mixer::ForwardDip) + 0.01f);
+    EXPECT_GT(Loudest(settled), 0.2f);
+    EXPECT_LT(LargestStep(both), SmoothStep(0.4f)) << "without a click";
+
+    // Past the coin's front, the hit is back at its level.
+    Render(mixer, static_cast<std::size_t>(Mixer::ForwardSeconds * Second));
+    const std::vector<float> after = Render(mixer, Second / 20);
+    EXPECT_GT(Loudest(after), 0.2f * (1 + Mixer::ForwardDip) + 0.02f);
 }
 
 TEST(MixerTest, AHeldLayerFadesOutStandsStillAndResumesWhereItWas) {
