@@ -48,6 +48,7 @@ MixProbe::Match MixProbe::Find(std::span<const float> mix, AudioType sound) {
     mix = mix.subspan(std::min<std::size_t>(mix.size(), std::ranges::find_if(mix, [](float sample) {
                                                             return std::abs(sample) > Silence;
                                                         }) - mix.begin()));
+    const std::vector<float> played = clip->Floats();
     Match best;
     for (const Pass& pass : Passes) {
         const std::size_t length =
@@ -56,7 +57,7 @@ MixProbe::Match MixProbe::Find(std::span<const float> mix, AudioType sound) {
         const float center = best.semitones;
         best.likeness = 0;
         for (float offset = -pass.reach; offset <= pass.reach; offset += pass.step) {
-            const float likeness = Likeness(heard, clip->samples, std::exp2((center + offset) / 12));
+            const float likeness = Likeness(heard, played, std::exp2((center + offset) / 12));
             if (likeness > best.likeness) best = {center + offset, likeness};
         }
     }

@@ -34,7 +34,7 @@ bool WriteSound(const std::filesystem::path& folder, const std::string& name) {
     try {
         const auto clip = ClipLibrary::Get(name);
         if (!clip) return false;  // The log has said why.
-        std::vector<float> samples = clip->samples;
+        std::vector<float> samples = clip->Floats();
         if (IsLoop(name)) samples.insert(samples.end(), samples.begin(), samples.end());
         const std::filesystem::path wave = folder / (name + ".wav");
         WaveWriter(wave).Append(samples);

@@ -26,7 +26,7 @@ std::vector<std::string> EffectNames() {
 }
 
 Measured Measure(const std::string& name) {
-    const std::vector<float>& samples = ClipLibrary::Get(name)->samples;
+    const std::vector<float> samples = ClipLibrary::Get(name)->Floats();
     return {name, ClipMeasures::PhoneLoss(samples), ClipMeasures::EndLevel(samples),
             ClipMeasures::Analyse(samples)};
 }

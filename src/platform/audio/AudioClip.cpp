@@ -1,10 +1,31 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include <SDL.h>
 #include <fmt/core.h>
 
 #include "platform/core/Errors.h"
 #include "platform/storage/Assets.h"
+
+AudioClip::AudioClip(std::string name, std::span<const float> floats)
+    : name(std::move(name)), samples(floats.size()) {
+    std::ranges::transform(floats, samples.begin(), [](float sample) {
+        using Limits = std::numeric_limits<std::int16_t>;
+        const float bounded = std::isnan(sample) ? 0 : std::clamp(sample, -1.f, 1.f);
+        return static_cast<std::int16_t>(
+            std::clamp<long>(std::lround(bounded * FullScale), Limits::min(), Limits::max()));
+    });
+}
+
+std::vector<float> AudioClip::Floats() const {
+    std::vector<float> floats(samples.size());
+    for (std::size_t index = 0; index < samples.size(); ++index) floats[index] = At(index);
+    return floats;
+}
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
     const std::string file = fmt::format("audio/{}.wav", name);
@@ -27,5 +48,5 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
     const int convertedSize = SDL_AudioStreamAvailable(converter.get());
     std::vector<float> samples(convertedSize / sizeof(float));
     if (!samples.empty()) SDL_AudioStreamGet(converter.get(), samples.data(), convertedSize);
-    return std::make_shared<AudioClip>(AudioClip{name, std::move(samples)});
+    return std::make_shared<const AudioClip>(name, samples);
 }

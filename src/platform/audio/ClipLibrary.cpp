@@ -178,7 +178,8 @@ private:
             std::shared_ptr<const AudioClip> clip;
             std::string problem;
             try {
-                clip = std::make_shared<const AudioClip>(AudioClip{job.name, job.recipe.Render(stop)});
+                // The rendered floats last only while they are converted into the clip.
+                clip = std::make_shared<const AudioClip>(job.name, job.recipe.Render(stop));
             } catch (const std::exception& error) {
                 problem = fmt::format("assets/audio/{}.json could not be made: {}", job.name, error.what());
             }

@@ -244,16 +244,17 @@ void Mixer::RenderBlock(std::span<float> out) {
 }
 
 void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
-    const std::vector<float>& samples = voice.clip->samples;
-    const double length = static_cast<double>(samples.size());
+    const AudioClip& clip = *voice.clip;
+    const double length = static_cast<double>(clip.samples.size());
     const double crossfade = SustainCrossfade * AudioClip::SampleRate;
     const double repeat = voice.sustainTo - voice.sustainFrom;
     const auto read = [&](double position) {
         const auto whole = static_cast<std::size_t>(position);
         const auto share = static_cast<float>(position - static_cast<double>(whole));
         const std::size_t next = whole + 1;
-        const float after = next < samples.size() ? samples[next] : voice.loop ? samples[0] : 0.f;
-        return samples[whole] + (after - samples[whole]) * share;
+        const float before = clip.At(whole);
+        const float after = next < clip.samples.size() ? clip.At(next) : voice.loop ? clip.At(0) : 0.f;
+        return before + (after - before) * share;
     };
     const float* rampingGains = layer.steady ? nullptr : layer.gains.data();
     double energy = 0;

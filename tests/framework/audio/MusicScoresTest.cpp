@@ -27,7 +27,7 @@ struct BarNote {
 /// As the player hears it: the clip at its cue's level.
 float HeardLoudness(AudioType type) {
     SoundCue& cue = SoundCue::Of(type);
-    return Loudness::OfLoop(cue.Clip()->samples) + 20 * std::log10(cue.level);
+    return Loudness::OfLoop(cue.Clip()->Floats()) + 20 * std::log10(cue.level);
 }
 
 TEST(MusicScoresTest, ThePlayLoopRunsMoreThanFortyFiveSecondsAndNoBarComesBackTheSame) {
@@ -52,7 +52,7 @@ TEST(MusicScoresTest, ThePlayLoopRunsMoreThanFortyFiveSecondsAndNoBarComesBackTh
 }
 
 TEST(MusicScoresTest, ThePlayLoopLeavesTheEffectsBandFreeAndStillSoundsOnAPhone) {
-    const std::vector<float>& loop = SoundCue::Of(AudioType::PlayMusic).Clip()->samples;
+    const std::vector<float> loop = SoundCue::Of(AudioType::PlayMusic).Clip()->Floats();
     EXPECT_LT(Loudness::BandShare(loop, 250, 1000), 0.1f) << "where a hit, a coin and a button sound";
     EXPECT_GT(Loudness::BandShare(loop, 300, AudioClip::SampleRate / 2.f), 0.4f)
         << "what a phone's small speaker gives";

@@ -50,7 +50,7 @@ TEST(SoundAssetsTest, EveryClipStartsAndEndsQuietlyAndEveryLoopJoinsWithoutASeam
     const std::vector<std::string> catalogue = Catalogue();
     ClipLibrary::Prepare(catalogue);
     for (const std::string& name : catalogue) {
-        const std::vector<float>& samples = ClipLibrary::Get(name)->samples;
+        const std::vector<float> samples = ClipLibrary::Get(name)->Floats();
         ASSERT_GT(samples.size(), 100u) << name;
         if (Assets::Load("audio/" + name).Has("score")) {
             EXPECT_LT(std::fabs(samples.back() - samples.front()), SmallStep) << name;
@@ -63,7 +63,7 @@ TEST(SoundAssetsTest, EveryClipStartsAndEndsQuietlyAndEveryLoopJoinsWithoutASeam
 
 TEST(SoundAssetsTest, EveryEffectReadsOnAPhoneAndEndsByItsOwnDecay) {
     for (const std::string& name : Effects()) {
-        const std::vector<float>& samples = ClipLibrary::Get(name)->samples;
+        const std::vector<float> samples = ClipLibrary::Get(name)->Floats();
         EXPECT_LE(ClipMeasures::PhoneLoss(samples), MostPhoneLoss) << name;
         EXPECT_LE(ClipMeasures::EndLevel(samples), -LeastEndFall) << name;
     }
@@ -73,7 +73,7 @@ TEST(SoundAssetsTest, NoTwoEffectsSoundAlike) {
     const std::vector<std::string> names = Effects();
     std::vector<ClipMeasures::Spectrogram> spectrograms;
     for (const std::string& name : names)
-        spectrograms.push_back(ClipMeasures::Analyse(ClipLibrary::Get(name)->samples));
+        spectrograms.push_back(ClipMeasures::Analyse(ClipLibrary::Get(name)->Floats()));
     for (std::size_t first = 0; first < names.size(); ++first)
         for (std::size_t second = first + 1; second < names.size(); ++second)
             EXPECT_LT(ClipMeasures::Likeness(spectrograms[first], spectrograms[second]), MostLikeness)

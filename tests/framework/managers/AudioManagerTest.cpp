@@ -15,7 +15,7 @@ TEST_F(AudioManagerTest, PlaysTheClipOfAKindForItsLengthWhileSoundIsOn) {
     EXPECT_TRUE(Scene::Objects().empty());
 
     audio.clips.push_back(
-        std::make_shared<AudioClip>(AudioClip{"DEFAULT", std::vector(AudioClip::SampleRate, 0.f)}));
+        std::make_shared<const AudioClip>("DEFAULT", std::vector(AudioClip::SampleRate, 0.f)));
     audio.PlayAudio(AudioType::Default);
     const auto source = Scene::FindFirst<AudioSource>();
     RunSeconds(0.9f);

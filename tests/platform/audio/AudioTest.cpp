@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Errors.h"
@@ -12,7 +14,7 @@ using namespace std::string_literals;
 
 TEST_F(AudioTest, TheListenerScalesAndPausesWhatPlays) {
     auto& source = SceneObject::Create("Sound").AddComponent<AudioSource>();
-    source.clip = std::make_shared<AudioClip>(AudioClip{"tone", std::vector(AudioClip::SampleRate, 0.5f)});
+    source.clip = std::make_shared<const AudioClip>("tone", std::vector(AudioClip::SampleRate, 0.5f));
     source.Play();
     AudioListener::SetVolume(0.5f);
     RunSeconds(0.5f);
@@ -32,7 +34,7 @@ TEST_F(AudioTest, TheListenerScalesAndPausesWhatPlays) {
 TEST_F(AudioTest, ASoundStartsInTheMixOfItsOwnFrame) {
     RunSeconds(0.1f);
     auto& source = SceneObject::Create("Sound").AddComponent<AudioSource>();
-    source.clip = std::make_shared<AudioClip>(AudioClip{"tone", std::vector(AudioClip::SampleRate, 0.5f)});
+    source.clip = std::make_shared<const AudioClip>("tone", std::vector(AudioClip::SampleRate, 0.5f));
     source.layer = AudioLayer::Interface;
     source.Play();
     RunFrames();
@@ -42,8 +44,7 @@ TEST_F(AudioTest, ASoundStartsInTheMixOfItsOwnFrame) {
 
 TEST_F(AudioTest, InTheBackgroundEvenTheInterfaceHoldsItsPlace) {
     auto& source = SceneObject::Create("Sound").AddComponent<AudioSource>();
-    source.clip =
-        std::make_shared<AudioClip>(AudioClip{"tone", std::vector(AudioClip::SampleRate / 2, 0.5f)});
+    source.clip = std::make_shared<const AudioClip>("tone", std::vector(AudioClip::SampleRate / 2, 0.5f));
     source.layer = AudioLayer::Interface;
     source.Play();
     RunSeconds(0.25f);
@@ -62,7 +63,7 @@ TEST_F(AudioTest, InTheBackgroundEvenTheInterfaceHoldsItsPlace) {
 
 TEST_F(AudioTest, UnheardTheVoicesMoveOnWithoutAMix) {
     auto& source = SceneObject::Create("Sound").AddComponent<AudioSource>();
-    source.clip = std::make_shared<AudioClip>(AudioClip{"tone", std::vector(AudioClip::SampleRate, 0.5f)});
+    source.clip = std::make_shared<const AudioClip>("tone", std::vector(AudioClip::SampleRate, 0.5f));
     source.Play();
     AudioListener::SetListened(false);
     RunSeconds(0.5f);
@@ -76,6 +77,24 @@ TEST_F(AudioTest, UnheardTheVoicesMoveOnWithoutAMix) {
     EXPECT_FALSE(source.IsPlaying()) << "it went on while unheard";
 }
 
+TEST(AudioClipTest, StoresEachSampleAtTheNearestStepWithinFullScale) {
+    constexpr float Step = 1 / AudioClip::FullScale;
+    const std::vector<float> given{0,           1,           -1,           2,    -3,
+                                   0.4f * Step, 0.6f * Step, -0.6f * Step, 0.5f, std::nanf("")};
+    const AudioClip clip("levels", given);
+    EXPECT_THAT(clip.samples, testing::ElementsAre(0, 32767, -32768, 32767, -32768, 0, 1, -1, 16384, 0));
+    EXPECT_EQ(clip.At(2), -1.f);
+    EXPECT_EQ(clip.At(8), 0.5f);
+
+    std::vector<float> sweep(2001);
+    for (std::size_t index = 0; index < sweep.size(); ++index)
+        sweep[index] = std::sin(static_cast<float>(index) * 0.01f) * 0.999f;
+    const std::vector<float> read = AudioClip("sweep", sweep).Floats();
+    ASSERT_EQ(read.size(), sweep.size());
+    for (std::size_t index = 0; index < sweep.size(); ++index)
+        ASSERT_NEAR(read[index], sweep[index], Step / 2) << index;
+}
+
 TEST_F(AudioTest, ClipsLoadFromWaveFiles) {
     // 8-bit mono at 44100 Hz: silence, then the lowest level.
     const std::string wave =
@@ -84,7 +103,7 @@ TEST_F(AudioTest, ClipsLoadFromWaveFiles) {
     WriteFile(dataFolder.Path() / "audio/click.wav", wave);
     const Assets::FolderOverride assets(dataFolder.Path());
 
-    EXPECT_THAT(AudioClip::Load("click")->samples, testing::ElementsAre(0, -1));
+    EXPECT_THAT(AudioClip::Load("click")->Floats(), testing::ElementsAre(0, -1));
     EXPECT_THROW(AudioClip::Load("absent"), AssetError);
 }
 

@@ -16,7 +16,7 @@ std::shared_ptr<const AudioClip> Tone(float seconds, float level = 0.5f) {
         const float edge = std::min({1.f, place / fade, static_cast<float>(samples.size() - index) / fade});
         samples[index] = level * edge * std::sin(2 * std::numbers::pi_v<float> * 440 * place / Second);
     }
-    return std::make_shared<AudioClip>(AudioClip{"tone", std::move(samples)});
+    return std::make_shared<const AudioClip>("tone", samples);
 }
 
 std::vector<float> Render(Mixer& mixer, std::size_t count) {
@@ -264,7 +264,7 @@ std::shared_ptr<const AudioClip> Sine(float hertz, float seconds, float level) {
     for (std::size_t index = 0; index < samples.size(); ++index)
         samples[index] =
             level * std::sin(2 * std::numbers::pi_v<float> * hertz * static_cast<float>(index) / Second);
-    return std::make_shared<AudioClip>(AudioClip{"sine", std::move(samples)});
+    return std::make_shared<const AudioClip>("sine", samples);
 }
 
 TEST(MixerTest, TheMusicGivesWaySmoothlyUnderABusyMomentAndComesBack) {

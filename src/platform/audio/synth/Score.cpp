@@ -173,7 +173,7 @@ std::vector<float> Score::RenderLoop(const std::stop_token& stop) const {
     // The loop's end runs on into its start, so it plays on without a seam.
     for (std::size_t index = loopLength; index < samples.size(); ++index)
         samples[index - loopLength] += samples[index];
+    // Not shrunk: that would copy the whole loop, and the clip made from it keeps a copy of its own.
     samples.resize(loopLength);
-    samples.shrink_to_fit();  // A loop is kept for the whole run.
     return samples;
 }
