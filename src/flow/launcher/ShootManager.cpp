@@ -75,6 +75,9 @@ void ShootManager::Fire() {
     if (!canFire || (!drawn && !AcceptsInput())) return;
     if (!GameManager::Instance().ExecuteGame() || Time::Scale() == 0) return LetGo();
     ActionManager::HitAnyEnemy = [] { return false; };
+    // The throw's own sound leads, so that the sound of a skill riding it comes in after it and stands
+    // forward.
+    GameSound::Play(AudioType::Throw);
     ActionManager::OnFireArrow.Raise();
 
     arrowRb->SetKinematic(false);
@@ -86,7 +89,6 @@ void ShootManager::Fire() {
 
     ropeFollow->IsFired = true;
     ropeFollow->IsTimeSet = false;
-    GameSound::Play(AudioType::Throw);
 }
 
 float ShootManager::ThrowImpulse() const {

@@ -6,8 +6,10 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/audio/AudioListener.h"
+#include "skills/slots/ShotSkill.h"
 #include "support/GameTest.h"
 #include "support/MixProbe.h"
+#include "support/Skills.h"
 
 namespace {
 
@@ -104,6 +106,26 @@ TEST_F(SpearSoundsTest, EachSoundOfAMultiKillStandsOverTheRest) {
         std::ranges::nth_element(each, each.begin() + std::ssize(each) / 2);
         EXPECT_GE(each[each.size() / 2], 3) << Varnook::EnumExt::ToString(kind) << ", in the median";
     }
+}
+
+// The fire track rides the throw: were it asked for first, the throw's whoosh would come in over it and bury
+// it.
+TEST_F(SpearSoundsTest, TheSoundOfASkillRidingAThrowComesInAfterTheThrowAndStandsOverTheRest) {
+    GrantSkill(SkillType::Fire);
+    ASSERT_TRUE(RunUntil([] { return Scene::FindFirst<ShotSkill>(true)->IsArmed(); }, 20));
+    RunSeconds(1);
+    AudioListener::SetTracing(true);
+    Throw();
+    RunSeconds(4);
+    std::map<int, VoiceReport> heard;
+    for (const VoiceReport& report : AudioListener::TakeReports()) heard.try_emplace(report.kind, report);
+    const auto throwSound = heard.find(static_cast<int>(AudioType::Throw));
+    const auto fire = heard.find(static_cast<int>(AudioType::FireTrack));
+    ASSERT_NE(throwSound, heard.end());
+    ASSERT_NE(fire, heard.end());
+    EXPECT_GT(fire->second.started, throwSound->second.started);
+    ASSERT_GT(fire->second.rest, 0);
+    EXPECT_GE(10 * std::log10(fire->second.own / fire->second.rest), 3);
 }
 
 TEST_F(SpearSoundsTest, ThePullLastsAsLongAsThePressAndThenLetsGo) {
