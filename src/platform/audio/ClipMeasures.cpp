@@ -5,13 +5,12 @@
 #include <numeric>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/PhoneSpeaker.h"
 #include "platform/audio/synth/Filter.h"
 
 namespace {
 
 constexpr float SampleRate = AudioClip::SampleRate;
-constexpr float PhoneCutoff = 300;
-constexpr float Butterworth = 0.7071f;
 /// The windows that loudness is judged over.
 constexpr auto WindowSamples = static_cast<std::size_t>(SampleRate / 100);
 /// Every clip of the synthesiser closes with a fade this long.
@@ -48,13 +47,10 @@ namespace ClipMeasures {
 float PhoneLoss(std::span<const float> samples) {
     const double before = Energy(samples);
     if (before == 0) return 0;
-    Filter first(FilterSettings::Kind::HighPass, Butterworth);
-    Filter second(FilterSettings::Kind::HighPass, Butterworth);
-    first.Tune(PhoneCutoff, SampleRate);
-    second.Tune(PhoneCutoff, SampleRate);
+    PhoneSpeaker phone;
     double after = 0;
     for (const float sample : samples) {
-        const double filtered = second.Process(first.Process(sample));
+        const double filtered = phone.Process(sample);
         after += filtered * filtered;
     }
     return -Decibels(after / before);
