@@ -96,10 +96,14 @@ bool EventSystem::HasTargetAt(Vec2 screenPoint) const {
     });
 }
 
-bool EventSystem::HasBeenSeen(const Graphic& target) const {
-    const auto sighting = std::ranges::find(sightings, &target, [](const Sighting& seen) {
+std::vector<EventSystem::Sighting>::iterator EventSystem::SightingOf(const Graphic& graphic) {
+    return std::ranges::find(sightings, &graphic, [](const Sighting& seen) {
         return static_cast<const Graphic*>(seen.graphic.Get());
     });
+}
+
+bool EventSystem::HasBeenSeen(const Graphic& target) const {
+    const auto sighting = const_cast<EventSystem*>(this)->SightingOf(target);
     if (sighting == sightings.end()) return false;
     return Time::RealNow() - std::max(sighting->shownAt, sighting->movedAt) >= SeenSeconds;
 }
@@ -110,9 +114,7 @@ void EventSystem::Show(Graphic& graphic) {
 }
 
 void EventSystem::Hide(const Graphic& graphic) {
-    const auto sighting = std::ranges::find(sightings, &graphic, [](const Sighting& seen) {
-        return static_cast<const Graphic*>(seen.graphic.Get());
-    });
+    const auto sighting = SightingOf(graphic);
     if (sighting == sightings.end()) return;
     *sighting = std::move(sightings.back());
     sightings.pop_back();

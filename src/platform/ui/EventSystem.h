@@ -50,6 +50,7 @@ private:
 
     void Show(Graphic& graphic);
     void Hide(const Graphic& graphic);
+    std::vector<Sighting>::iterator SightingOf(const Graphic& graphic);
     void WatchEntrances();
 
     /// The object whose handlers would hear a press there.
