@@ -11,6 +11,7 @@
 #include "SoundTrace.h"
 #include "content/Content.h"
 #include "content/TemplateWarmUp.h"
+#include "framework/audio/GameSound.h"
 #include "framework/game/VarnUtil.h"
 #include "framework/saves/PrefManager.h"
 #include "platform/Engine.h"
@@ -62,7 +63,10 @@ bool Play(const PlaytestOptions& options) {
     // Unheard, the voices only move on. Heard, they are all there from the first frame on, however long the
     // clips take to make.
     AudioListener::SetListened(recording || trace);
-    if (recording || trace) ClipLibrary::SetPatience(std::chrono::minutes(1));
+    if (recording || trace) {
+        ClipLibrary::SetPatience(std::chrono::minutes(1));
+        GameSound::PrepareAll();
+    }
     while (!referee.IsOver(options)) {
         const auto frameStarted = WallClock::now();
         engine.RunFrame(1.f / static_cast<float>(options.framesPerSecond));

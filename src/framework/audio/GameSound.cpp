@@ -100,6 +100,11 @@ void Prepare() {
     ClipLibrary::Prepare(names);
 }
 
+void PrepareAll() {
+    Prepare();
+    for (const AudioType type : Varnook::EnumExt::Values<AudioType>()) SoundCue::Of(type).Clip();
+}
+
 void Play(AudioType type, int scaleStep) {
     Start(type, scaleStep, false);
 }

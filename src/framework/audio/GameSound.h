@@ -26,6 +26,9 @@ void Release(VoiceId& voice);
 /// Reads how every kind is played and starts making the clips, so that no first play of a kind reads or
 /// waits. Any number of calls do it once for each assets folder.
 void Prepare();
+/// `Prepare`, and waits until every clip is made, as long as `ClipLibrary`'s patience allows: a run that is
+/// heard from its first frame then sounds the same every time, its music included.
+void PrepareAll();
 
 /// Crossfades to the loop of `type`, unless it already plays; `Default` fades the music out.
 void PlayMusic(AudioType type);
