@@ -80,7 +80,7 @@ VoiceId Start(AudioType type, int scaleStep, bool held) {
              .rate = std::exp2(semitones / 12),
              .priority = cue.priority,
              .kind = static_cast<int>(type),
-             .step = scaleStep,
+             .step = cue.climbs ? scaleStep : 0,
              .sustainFrom = held ? cue.sustainFrom : 0,
              .sustainTo = held ? cue.sustainTo : 0});
     });

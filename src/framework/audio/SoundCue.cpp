@@ -18,6 +18,7 @@ SoundCue SoundCue::Read(const std::string& name) {
     cue.priority = Within(recipe["priority"], 0, 100).Int();
     cue.pitchSpread = Within(recipe["pitchSpread"], 0, 12).Float(cue.pitchSpread);
     cue.levelSpread = Within(recipe["levelSpread"], 0, 1).Float(cue.levelSpread);
+    cue.climbs = recipe["climbs"].Bool(false);
     // Seconds into the clip; the mixer keeps the stretch inside the clip and longer than its crossfades.
     if (const JsonNode sustain = Within(recipe["sustain"], 2, 2); sustain.Exists()) {
         cue.sustainFrom = Within(sustain[0], 0, RecipeLimits::ClipSeconds).Float();

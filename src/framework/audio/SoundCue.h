@@ -25,6 +25,10 @@ struct SoundCue {
     int priority = 0;
     float pitchSpread = 0.3f;  ///< Semitones either way, drawn anew on every play.
     float levelSpread = 0.1f;  ///< A share either way.
+    /// Its scale steps are the notes of a climb (a throw's hits), each heard on its own. Those of any other
+    /// kind are a voice (a big boss sounds lower), and its starts close together are one burst whatever their
+    /// step: four bosses blown away at once are one great fall, not four that bury one another.
+    bool climbs = false;
     /// Seconds of the clip that repeat while its event lasts, when it is held; none when equal.
     float sustainFrom = 0;
     float sustainTo = 0;

@@ -27,7 +27,9 @@ struct VoiceStart {
     float rate = 1;    ///< Playback speed, which raises the pitch with it.
     int priority = 0;  ///< Past the voice limit the lowest gives way.
     int kind = -1;     ///< Starts of one kind and step close together are one burst; -1 is never merged.
-    int step = 0;      ///< Of the scale it was raised by: the rising hits of one throw are each their own.
+    /// Starts of one kind at different steps are never one burst: the rising hits of one throw are each
+    /// their own. 0 for every start that should merge with its kind whatever its pitch.
+    int step = 0;
     bool loop = false;
     float fadeIn = 0;  ///< Seconds.
     /// Seconds of the clip that repeat, crossfaded, until the voice is stopped; then it plays on through the
@@ -70,12 +72,18 @@ public:
     /// Effects asked for closer together than this follow one another by it, so that the sounds of one moment
     /// (a kill's hit, its blow, its coin and its orb) are each heard coming in...
     static constexpr float StaggerSeconds = 0.03f;
-    /// ...but none waits longer than this, so a sound still lands on its event.
-    static constexpr float StaggerLimit = 0.08f;
+    /// ...but none waits longer than this, so a sound still lands on its event. It lets the five sounds of a
+    /// busy kill each come in on their own.
+    static constexpr float StaggerLimit = 0.12f;
     /// Over a new effect's first this many seconds, every effect that started before it...
     static constexpr float ForwardSeconds = 0.1f;
     /// ...gives way to this gain, so that the newest event stands forward.
     static constexpr float ForwardDip = 0.35f;
+    /// A held voice (the pull, a wind-up) is the bed of its moment: while an effect that came in within this
+    /// many seconds sounds...
+    static constexpr float HeldGiveWaySeconds = 0.3f;
+    /// ...it gives way to this gain, so that a coin or a spawn is heard over a long draw.
+    static constexpr float HeldDip = 0.6f;
 
     Mixer();
 

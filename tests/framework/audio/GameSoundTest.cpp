@@ -195,4 +195,19 @@ TEST_F(GameSoundTest, AFrameOfThirtyKillsStaysBelowFullScale) {
     EXPECT_GT(loudest, 0.3f);
 }
 
+TEST_F(GameSoundTest, BossesOfDifferentVoicesFallingAtOnceAreOneSoundButAThrowsHitsAreEachTheirOwn) {
+    StartQuietWave();
+    AudioListener::SetTracing(true);
+    for (const int voice : {0, 3, -2}) GameSound::Play(AudioType::BossDeath, voice);
+    for (const int hit : {0, 1}) GameSound::Play(AudioType::EnemyHit, hit);
+    RunSeconds(3);
+    const std::vector<VoiceReport> reports = AudioListener::TakeReports();
+    AudioListener::SetTracing(false);
+    const auto heard = [&](AudioType kind) {
+        return std::ranges::count(reports, static_cast<int>(kind), &VoiceReport::kind);
+    };
+    EXPECT_EQ(heard(AudioType::BossDeath), 1);
+    EXPECT_EQ(heard(AudioType::EnemyHit), 2);
+}
+
 }  // namespace

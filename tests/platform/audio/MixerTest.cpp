@@ -123,6 +123,19 @@ TEST(MixerTest, SoundsOfOneMomentComeInOneAfterAnotherAndTheNewestStandsForward)
     EXPECT_GT(Loudest(after), 0.2f * (1 + Mixer::ForwardDip) + 0.02f);
 }
 
+TEST(MixerTest, AHeldVoiceGivesWayWhileANewerEffectSoundsAndComesBack) {
+    Mixer mixer;
+    mixer.Start({.clip = Tone(2, 0.2f), .kind = 1, .sustainFrom = 0.5f, .sustainTo = 1.5f});
+    Render(mixer, Second / 2);
+    mixer.Start(
+        {.clip = std::make_shared<const AudioClip>("silence", std::vector<float>(Second)), .kind = 2});
+    const auto at = [&](float seconds) { return static_cast<std::size_t>(seconds * Second); };
+    Render(mixer, at(Mixer::ForwardSeconds + 0.02f));
+    EXPECT_NEAR(Loudest(Render(mixer, at(0.05f))), 0.2f * Mixer::HeldDip, 0.01f) << "past the newest's front";
+    Render(mixer, at(Mixer::HeldGiveWaySeconds - Mixer::ForwardSeconds));
+    EXPECT_NEAR(Loudest(Render(mixer, at(0.05f))), 0.2f, 0.01f) << "once the effect is no longer new";
+}
+
 TEST(MixerTest, AHeldLayerFadesOutStandsStillAndResumesWhereItWas) {
     Mixer mixer;
     const VoiceId world = mixer.Start({.clip = Tone(0.5f), .layer = AudioLayer::World});
