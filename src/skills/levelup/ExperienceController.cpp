@@ -74,8 +74,11 @@ Sequence ExperienceController::WaitForTimeScaleIE() {
     while (Time::Scale() != 1) co_await NextFrame();
     if (GameManager::Instance().IsChapterOver()) co_return;
     fillAmount -= 1;
-    ActionManager::OnExperienceFull.Raise();
+    // The fanfare is asked for before the skill panel opens, so that the panel's short whoosh comes in after
+    // it and is heard, rather than being buried under it. Asking for a sound never throws, so the level-up
+    // cannot be lost to it.
     GameSound::Play(AudioType::LevelUp);
+    ActionManager::OnExperienceFull.Raise();
 }
 
 void ExperienceController::OnSkillUpgradedOrPurchased() {
