@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "flow/panels/Banners.h"
 #include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
@@ -11,8 +12,15 @@
 
 void ChapterUIController::OnFirstFrame() {
     ActionManager::OnWaveLoaded.Attach(this, &ChapterUIController::Refresh);
-    GameManager::Instance().GameStart.Attach(this, [] { GameSound::Play(AudioType::ChapterBanner); });
+    GameManager::Instance().GameStart.Attach(this, &ChapterUIController::AnnounceStart);
     Refresh();
+}
+
+// A giant wave's banner announces its start with a horn of its own, which the chapter's jingle would only
+// blur.
+void ChapterUIController::AnnounceStart() {
+    if (!Banners::IsGiantWave(GameManager::Instance().LevelManager().activeLevelData.levelType))
+        GameSound::Play(AudioType::ChapterBanner);
 }
 
 void ChapterUIController::Refresh() {

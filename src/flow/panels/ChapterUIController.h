@@ -6,7 +6,8 @@ class Image;
 class Text;
 
 /// The header that shows the chapter, the wave, and how far into the chapter it lies. It is heard announcing
-/// the chapter when the first wave of a scene starts, which has no wave banner.
+/// the chapter when the first wave of a scene starts, which has no wave banner, unless the giant banner
+/// announces that wave.
 class ChapterUIController : public GameComponent {
 public:
     void OnFirstFrame() override;
@@ -16,5 +17,6 @@ public:
     Ref<Text> chapterLevelText;
 
 private:
+    void AnnounceStart();
     void Refresh();
 };

@@ -4,7 +4,9 @@
 #include "flow/panels/WaveInfoPanelController.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/managers/AudioManager.h"
 #include "framework/saves/PrefManager.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/input/Screen.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/RemoteConfig.h"
@@ -76,6 +78,34 @@ TEST_F(WaveFlowPanelsTest, EveryGiantWaveShowsTheGiantBannerAlikeAndNoWaveBanner
     RunSeconds(2);
     EXPECT_THAT(GiantBanner().GetTransform().LocalScale(), IsNear(firstScale));
 }
+
+struct FirstBanner {
+    const char* funnel;
+    AudioType heard;
+    AudioType unheard;
+};
+
+class FirstBannerTest : public WaveFlowPanelsTest, public testing::WithParamInterface<FirstBanner> {};
+
+TEST_P(FirstBannerTest, AnnouncesTheFirstWaveWithOneSound) {
+    RemoteConfig::Set("level_funnel", GetParam().funnel);
+    Launch();
+    AudioListener::SetTracing(true);
+    StartEmptyWave();
+    RunSeconds(3);
+    const std::vector<VoiceReport> reports = AudioListener::TakeReports();
+    AudioListener::SetTracing(false);
+    const auto count = [&](AudioType kind) {
+        return std::ranges::count(reports, static_cast<int>(kind), &VoiceReport::kind);
+    };
+    EXPECT_EQ(count(GetParam().heard), 1);
+    EXPECT_EQ(count(GetParam().unheard), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, FirstBannerTest,
+    testing::Values(FirstBanner{"S1-S1-S1", AudioType::ChapterBanner, AudioType::GiantBanner},
+                    FirstBanner{"G1-G1-FG1", AudioType::GiantBanner, AudioType::ChapterBanner}));
 
 TEST_F(WaveFlowPanelsTest, NoBannerShowsThroughAPanelThatStopsTime) {
     using Banner = std::function<Graphic*()>;
