@@ -9,6 +9,7 @@ namespace {
 /// Seconds of the fade when a layer is held, muted or changes level, and when the volume changes.
 constexpr float LayerFade = 0.005f;
 constexpr float LayerStep = 1 / (LayerFade * AudioClip::SampleRate);
+constexpr float ForwardReturnStep = 1 / (Mixer::ForwardReturnSeconds * AudioClip::SampleRate);
 
 float StepFor(float seconds) {
     return seconds > 0 ? 1 / (seconds * AudioClip::SampleRate) : 1;
@@ -281,7 +282,8 @@ void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
 
         if (voice.gain != voice.target) voice.gain = Towards(voice.gain, voice.target, voice.step);
         if (voice.forward != voice.forwardTarget)
-            voice.forward = Towards(voice.forward, voice.forwardTarget, LayerStep);
+            voice.forward = Towards(voice.forward, voice.forwardTarget,
+                                    voice.forward < voice.forwardTarget ? ForwardReturnStep : LayerStep);
         const float heard =
             sample * voice.gain * voice.forward * (rampingGains ? rampingGains[index] : layer.output);
         out[index] += heard;

@@ -77,8 +77,10 @@ public:
     static constexpr float StaggerLimit = 0.12f;
     /// Over a new effect's first this many seconds, every effect that started before it...
     static constexpr float ForwardSeconds = 0.1f;
-    /// ...gives way to this gain, so that the newest event stands forward.
-    static constexpr float ForwardDip = 0.35f;
+    /// ...gives way to this gain, so that the newest event stands forward...
+    static constexpr float ForwardDip = 0.1f;
+    /// ...and comes back over this many seconds, a swell rather than a jump.
+    static constexpr float ForwardReturnSeconds = 0.03f;
     /// A held voice (the pull, a wind-up) is the bed of its moment: while an effect that came in within this
     /// many seconds sounds...
     static constexpr float HeldGiveWaySeconds = 0.3f;

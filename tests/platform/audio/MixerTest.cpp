@@ -313,13 +313,15 @@ TEST(MixerTest, TheMusicGivesWaySmoothlyUnderABusyMomentAndComesBack) {
     EXPECT_NEAR(measure(0.5f), 0.2f, 0.005f);
 }
 
-TEST(MixerTest, ATraceTellsHowFarEachVoiceStoodOverTheRest) {
+TEST(MixerTest, ATraceTellsHowFarEachVoiceStoodOverTheRestAsHeard) {
     Mixer mixer;
     mixer.SetTracing(true);
     mixer.Start({.clip = Tone(0.2f, 0.1f), .kind = 1});
     Render(mixer, Second / 2);
-    mixer.Start({.clip = Tone(0.2f, 0.1f), .kind = 2});
-    mixer.Start({.clip = Tone(0.4f, 0.3f), .kind = 3});
+    mixer.Start({.clip = Tone(1, 0.3f), .kind = 3});
+    Render(mixer, Second / 5);
+    // Short enough to stand forward all its life, over the loud one dipped to a tenth of its level.
+    mixer.Start({.clip = Tone(0.08f, 0.1f), .kind = 2});
     Render(mixer, Second);
 
     const std::vector<VoiceReport> reports = mixer.TakeReports();
@@ -328,10 +330,10 @@ TEST(MixerTest, ATraceTellsHowFarEachVoiceStoodOverTheRest) {
     EXPECT_EQ(reports[0].rest, 0) << "alone";
     const auto over = [](const VoiceReport& report) { return 10 * std::log10(report.own / report.rest); };
     const auto& quiet = reports[1].kind == 2 ? reports[1] : reports[2];
-    // A third as loud: 9.5 dB under, where it sounded.
-    EXPECT_NEAR(over(quiet), -9.5, 0.5);
+    // Less a little for the few milliseconds the loud one takes to step back.
+    EXPECT_NEAR(over(quiet), 20 * std::log10(0.1 / (0.3 * Mixer::ForwardDip)) - 1, 0.5);
     EXPECT_NEAR(reports[0].started, 0, 1e-9);
-    EXPECT_NEAR(quiet.started, 0.5, 0.01);
+    EXPECT_NEAR(quiet.started, 0.7, 0.01);
     EXPECT_TRUE(mixer.TakeReports().empty());
 }
 
