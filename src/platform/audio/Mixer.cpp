@@ -134,23 +134,24 @@ std::int64_t Mixer::Stagger(AudioLayer layer) {
 }
 
 // An effect that started before the newest one to come in within `ForwardSeconds` gives way; a held voice
-// also gives way, less, while any effect newer than `HeldGiveWaySeconds` sounds; the others come back.
+// also gives way, less, to an effect that came in after it, for `HeldGiveWaySeconds`; the others come back.
 void Mixer::StandNewestForward(std::size_t count) {
     const auto front = static_cast<std::int64_t>(ForwardSeconds * AudioClip::SampleRate);
     const auto heldFront = static_cast<std::int64_t>(HeldGiveWaySeconds * AudioClip::SampleRate);
     const std::int64_t blockEnd = rendered + static_cast<std::int64_t>(count);
     std::int64_t newest = std::numeric_limits<std::int64_t>::min();
-    bool eventSounds = false;
+    std::int64_t newestEvent = std::numeric_limits<std::int64_t>::min();
     for (const Voice& voice : voices) {
         if (!voice.clip || voice.layer == AudioLayer::Music || voice.started >= blockEnd) continue;
         if (voice.started + front > rendered) newest = std::max(newest, voice.started);
-        if (!voice.sustained && voice.started + heldFront > rendered) eventSounds = true;
+        if (!voice.sustained && voice.started + heldFront > rendered)
+            newestEvent = std::max(newestEvent, voice.started);
     }
     for (Voice& voice : voices) {
         if (voice.layer == AudioLayer::Music) continue;
-        voice.forwardTarget = voice.started < newest           ? ForwardDip
-                              : voice.sustained && eventSounds ? HeldDip
-                                                               : 1;
+        voice.forwardTarget = voice.started < newest                           ? ForwardDip
+                              : voice.sustained && voice.started < newestEvent ? HeldDip
+                                                                               : 1;
     }
 }
 

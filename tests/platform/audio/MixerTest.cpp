@@ -125,11 +125,15 @@ TEST(MixerTest, SoundsOfOneMomentComeInOneAfterAnotherAndTheNewestStandsForward)
 
 TEST(MixerTest, AHeldVoiceGivesWayWhileANewerEffectSoundsAndComesBack) {
     Mixer mixer;
-    mixer.Start({.clip = Tone(2, 0.2f), .kind = 1, .sustainFrom = 0.5f, .sustainTo = 1.5f});
-    Render(mixer, Second / 2);
-    mixer.Start(
-        {.clip = std::make_shared<const AudioClip>("silence", std::vector<float>(Second)), .kind = 2});
+    const auto silence = std::make_shared<const AudioClip>("silence", std::vector<float>(Second));
     const auto at = [&](float seconds) { return static_cast<std::size_t>(seconds * Second); };
+    mixer.Start({.clip = silence, .kind = 2});
+    Render(mixer, at(0.05f));
+    mixer.Start({.clip = Tone(2, 0.2f), .kind = 1, .sustainFrom = 0.5f, .sustainTo = 1.5f});
+    EXPECT_NEAR(Loudest(Render(mixer, at(0.2f))), 0.2f, 0.01f) << "an older effect leaves it as it is";
+
+    Render(mixer, at(0.3f));
+    mixer.Start({.clip = silence, .kind = 2});
     Render(mixer, at(Mixer::ForwardSeconds + 0.02f));
     EXPECT_NEAR(Loudest(Render(mixer, at(0.05f))), 0.2f * Mixer::HeldDip, 0.01f) << "past the newest's front";
     Render(mixer, at(Mixer::HeldGiveWaySeconds - Mixer::ForwardSeconds));
