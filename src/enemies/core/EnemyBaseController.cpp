@@ -118,10 +118,14 @@ void EnemyBaseController::BindBlow(EnemyAnimatorController& clips, std::string e
                                    std::function<void()> landed) {
     clips.Bind(std::move(eventName),
                [this, heard = Ref<EnemyAnimatorController>(clips), landed = std::move(landed)] {
-                   heard->LetGoOfSound();
-                   Voice(AudioType::BossLand);
+                   BlowLands(*heard);
                    landed();
                });
+}
+
+void EnemyBaseController::BlowLands(EnemyAnimatorController& clips) const {
+    clips.LetGoOfSound();
+    Voice(AudioType::BossLand);
 }
 
 void EnemyBaseController::ListenAtBase() {

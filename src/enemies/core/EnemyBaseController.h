@@ -126,6 +126,8 @@ protected:
     void WindUp(EnemyAnimatorController& clips, AnimationType attack, float animationSpeed = 1);
     /// At each event of that name in its clips a blow lands, which is heard, and then `landed` runs.
     void BindBlow(EnemyAnimatorController& clips, std::string eventName, std::function<void()> landed);
+    /// A blow lands, which is heard, and cuts short the wind-up that `clips` held for it.
+    void BlowLands(EnemyAnimatorController& clips) const;
 
     /// From now on `OnEnemyHitBase` hears every strike on the base.
     void ListenAtBase();

@@ -32,7 +32,7 @@ class BossWindUpTest : public PiecemealBossTest {
 public:
     BossWindUpTest() { PrefManager::SetMusic(0); }
 
-    /// The pangolier, whose leap at the base is its longest wind-up.
+    /// The pangolier, whose leap at the base is one of the longest wind-ups.
     Ref<PangolierController> Pangolier() {
         const auto boss = Place<PangolierController>(EnemyType::PangolierBoss, 0, 14);
         boss->skillCooldown = 0.1f;
@@ -44,12 +44,8 @@ public:
         boss->OnBaseInteract();
         return boss;
     }
-    Ref<EnemyBaseController> GolemAtTheBase() {
-        Ref<EnemyBaseController> golem = Place<EnemyBaseController>(EnemyType::GolemBoss, 0, 3);
-        return golem;
-    }
 
-    /// Every wind-up that has ended since the last call, by the start of each.
+    /// How many wind-ups have ended since the last call.
     static int EndedWindUps() {
         int ended = 0;
         for (const VoiceReport& report : AudioListener::TakeReports())
@@ -68,6 +64,7 @@ public:
         EndedWindUps();
     }
 
+    using BossTest::Place;
     using EnemyTest::Hit;
     using EnemyTest::strikes;
 };
@@ -87,8 +84,13 @@ std::vector<Attack> Attacks() {
         {"TheStackBossKicksTheBase",
          [](BossWindUpTest& test) { return Ref<EnemyBaseController>(test.StackAtTheBase()); },
          [](BossWindUpTest& test, const EnemyBaseController&) { return !test.strikes.empty(); }},
+        // Its wobble at the base winds up the bounce that throws it back, and it lands from that.
+        {"TheSlimeBouncesOffTheBase",
+         [](BossWindUpTest& test) { return test.Place<EnemyBaseController>(EnemyType::SlimyBoss, 0, 3); },
+         [](BossWindUpTest&, const EnemyBaseController& boss) { return !boss.baseEntered; }},
         // The lowest, played slowest.
-        {"TheGolemStrikesTheBase", [](BossWindUpTest& test) { return test.GolemAtTheBase(); },
+        {"TheGolemStrikesTheBase",
+         [](BossWindUpTest& test) { return test.Place<EnemyBaseController>(EnemyType::GolemBoss, 0, 3); },
          [](BossWindUpTest& test, const EnemyBaseController&) { return !test.strikes.empty(); }},
     };
 }
