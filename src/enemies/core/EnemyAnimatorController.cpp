@@ -19,9 +19,9 @@ void EnemyAnimatorController::OnFirstFrame() {
     SetAnimation(defaultAnimationData.animationType, defaultAnimationData.animationSpeed);
 }
 
-// The end of the enemy, whatever ends it (a death, a removal, the scene's unload), ends what it held.
+// The end of the enemy, whatever ends it (a death, a removal, the scene's unload), cuts short what it held.
 void EnemyAnimatorController::OnDisable() {
-    heldSound.Release();
+    LetGoOfSound();
 }
 
 Animator& EnemyAnimatorController::Animator() {
@@ -39,7 +39,7 @@ void EnemyAnimatorController::Bind(std::string eventName, std::function<void()> 
 void EnemyAnimatorController::SetAnimation(AnimationType type, float animationSpeed) {
     if (type == activeAnimationType) return;
 
-    heldSound.Release();
+    LetGoOfSound();
     activeAnimationType = type;
     const auto row = std::ranges::find(animationDatas, type, &AnimationData::animationType);
     activeAnimationData = row != animationDatas.end() ? *row : AnimationData();

@@ -32,8 +32,8 @@ public:
     /// `sound` lasts while the state that is set now does: it is let go when another is set, when this
     /// controller is switched off or destroyed, or by `LetGoOfSound`.
     void HoldWhileActive(HeldSound sound) { heldSound = std::move(sound); }
-    /// The blow that the held sound led up to has landed, and cuts it short.
-    void LetGoOfSound() { heldSound.Release(BlowFade); }
+    /// What the held sound led up to has come (a blow, say), or will not: it is cut short.
+    void LetGoOfSound() { heldSound.Release(CutFade); }
     bool HoldsSound() const { return static_cast<bool>(heldSound); }
 
     ::Animator& Animator();
@@ -51,8 +51,8 @@ public:
     std::vector<AnimationData> animationDatas;
 
 private:
-    /// Seconds: quick enough that the blow is heard on its own, slow enough not to click.
-    static constexpr float BlowFade = 0.05f;
+    /// Seconds: quick enough that the blow that follows is heard on its own, slow enough not to click.
+    static constexpr float CutFade = 0.05f;
 
     void OnSwordHitBase();
 

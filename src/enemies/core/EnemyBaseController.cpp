@@ -226,6 +226,8 @@ void EnemyBaseController::Freeze() {
     if (animatorController) {
         animatorController->SetAnimatorSpeed(animatorController->ActiveAnimationData().animationSpeed *
                                              FrozenPace);
+        // The ice stills its wind-up, and its chime is heard in its place.
+        animatorController->LetGoOfSound();
     }
     ChangeRendererMats(GameManager::Instance().MaterialManager().FreezedMat());
 }

@@ -161,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"ItLeavesTheField", [](BossWindUpTest&, PangolierController& boss) { boss.LeaveField(); }},
         Ending{"TheWaveIsWon",
                [](BossWindUpTest&, PangolierController&) { GameManager::Instance().GameWin.Raise(); }},
+        // The ice stills it, and its chime is heard in the wind-up's place.
+        Ending{"ItIsFrozen", [](BossWindUpTest&,
+                                PangolierController& boss) { BossWindUpTest::Hit(boss, SkillType::Freeze); }},
         Ending{"AnotherClipTakesOver",
                [](BossWindUpTest&, PangolierController& boss) {
                    boss.AnimatorController()->SetAnimation(AnimationType::PangolierWalk, 1);
