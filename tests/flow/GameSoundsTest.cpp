@@ -142,6 +142,9 @@ std::vector<Event> Events() {
              auto& pangolier =
                  dynamic_cast<PangolierController&>(test.Spawn(EnemyType::PangolierBoss, 0, 14));
              pangolier.skillCooldown = 0.1f;
+             // Its wind-up lasts until the landing: let go of it early, so that the landing is heard alone.
+             ASSERT_TRUE(test.RunUntil([&] { return pangolier.AnimatorController()->HoldsSound(); }));
+             pangolier.AnimatorController()->LetGoOfSound();
              ASSERT_TRUE(test.RunUntil([&] {
                  return pangolier.AnimatorController()->ActiveAnimationType() == AnimationType::PangolierRoll;
              }));

@@ -19,6 +19,11 @@ void EnemyAnimatorController::OnFirstFrame() {
     SetAnimation(defaultAnimationData.animationType, defaultAnimationData.animationSpeed);
 }
 
+// The end of the enemy, whatever ends it (a death, a removal, the scene's unload), cuts short what it held.
+void EnemyAnimatorController::OnDisable() {
+    LetGoOfSound();
+}
+
 Animator& EnemyAnimatorController::Animator() {
     // Found on first use, since the enemy binds its events before this component is created.
     if (!animator.Cell()) animator = GetComponentInChildren<::Animator>();
@@ -34,6 +39,7 @@ void EnemyAnimatorController::Bind(std::string eventName, std::function<void()> 
 void EnemyAnimatorController::SetAnimation(AnimationType type, float animationSpeed) {
     if (type == activeAnimationType) return;
 
+    LetGoOfSound();
     activeAnimationType = type;
     const auto row = std::ranges::find(animationDatas, type, &AnimationData::animationType);
     activeAnimationData = row != animationDatas.end() ? *row : AnimationData();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/audio/HeldSound.h"
 #include "framework/types/AnimationData.h"
 #include "platform/scene/SceneObject.h"
 
@@ -28,6 +29,13 @@ public:
     /// Calls `handler` at each clip event of that name, until the enemy has left the field.
     void Bind(std::string eventName, std::function<void()> handler);
 
+    /// `sound` lasts while the state that is set now does: it is let go when another is set, when this
+    /// controller is switched off or destroyed, or by `LetGoOfSound`.
+    void HoldWhileActive(HeldSound sound) { heldSound = std::move(sound); }
+    /// What the held sound led up to has come (a blow, say), or will not: it is cut short.
+    void LetGoOfSound() { heldSound.Release(CutFade); }
+    bool HoldsSound() const { return static_cast<bool>(heldSound); }
+
     ::Animator& Animator();
     AnimationType ActiveAnimationType() const { return activeAnimationType; }
     const AnimationData& ActiveAnimationData() const { return activeAnimationData; }
@@ -36,16 +44,21 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnDisable() override;
 
     /// Played from the first frame, unless a state has been set by then.
     AnimationData defaultAnimationData;
     std::vector<AnimationData> animationDatas;
 
 private:
+    /// Seconds: quick enough that the blow that follows is heard on its own, slow enough not to click.
+    static constexpr float CutFade = 0.05f;
+
     void OnSwordHitBase();
 
     Ref<::Animator> animator;
     Ref<EnemyBaseController> enemyBaseController;
     AnimationData activeAnimationData;
     AnimationType activeAnimationType = AnimationType::Idle;
+    HeldSound heldSound;  ///< Of the active state.
 };

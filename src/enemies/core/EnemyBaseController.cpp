@@ -105,17 +105,27 @@ void EnemyBaseController::Voice(AudioType sound) const {
 }
 
 void EnemyBaseController::WindUp(AnimationType attack, float animationSpeed) {
-    if (!animatorController || animatorController->ActiveAnimationType() != attack)
-        Voice(AudioType::BossWindUp);
-    SetAnimation(attack, animationSpeed);
+    if (animatorController) WindUp(*animatorController, attack, animationSpeed);
+}
+
+void EnemyBaseController::WindUp(EnemyAnimatorController& clips, AnimationType attack, float animationSpeed) {
+    if (clips.ActiveAnimationType() == attack) return;
+    clips.SetAnimation(attack, animationSpeed);
+    if (voiceStep) clips.HoldWhileActive(GameSound::Hold(AudioType::BossWindUp, *voiceStep));
 }
 
 void EnemyBaseController::BindBlow(EnemyAnimatorController& clips, std::string eventName,
                                    std::function<void()> landed) {
-    clips.Bind(std::move(eventName), [this, landed = std::move(landed)] {
-        Voice(AudioType::BossLand);
-        landed();
-    });
+    clips.Bind(std::move(eventName),
+               [this, heard = Ref<EnemyAnimatorController>(clips), landed = std::move(landed)] {
+                   BlowLands(*heard);
+                   landed();
+               });
+}
+
+void EnemyBaseController::BlowLands(EnemyAnimatorController& clips) const {
+    clips.LetGoOfSound();
+    Voice(AudioType::BossLand);
 }
 
 void EnemyBaseController::ListenAtBase() {
@@ -216,6 +226,8 @@ void EnemyBaseController::Freeze() {
     if (animatorController) {
         animatorController->SetAnimatorSpeed(animatorController->ActiveAnimationData().animationSpeed *
                                              FrozenPace);
+        // The ice stills its wind-up, and its chime is heard in its place.
+        animatorController->LetGoOfSound();
     }
     ChangeRendererMats(GameManager::Instance().MaterialManager().FreezedMat());
 }

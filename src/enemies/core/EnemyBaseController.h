@@ -119,10 +119,15 @@ protected:
 
     /// Plays `sound` in its voice.
     void Voice(AudioType sound) const;
-    /// Plays the clip of an attack, and is heard winding up if the clip was not playing already.
+    /// Plays the clip of an attack, unless it is playing already, and is heard winding up until the blow
+    /// lands, or until the clip gives way to another or the enemy goes.
     void WindUp(AnimationType attack, float animationSpeed = 1);
+    /// The same on `clips`, the controller of one of its figures.
+    void WindUp(EnemyAnimatorController& clips, AnimationType attack, float animationSpeed = 1);
     /// At each event of that name in its clips a blow lands, which is heard, and then `landed` runs.
     void BindBlow(EnemyAnimatorController& clips, std::string eventName, std::function<void()> landed);
+    /// A blow lands, which is heard, and cuts short the wind-up that `clips` held for it.
+    void BlowLands(EnemyAnimatorController& clips) const;
 
     /// From now on `OnEnemyHitBase` hears every strike on the base.
     void ListenAtBase();

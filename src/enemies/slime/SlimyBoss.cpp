@@ -168,7 +168,8 @@ void SlimyBoss::OnBaseInteract() {
 
     Tween::Jump(GetTransform(), PointBehind(BlobsInABounce * activeSegment.blobDistance), height, 1, time)
         .OnComplete([this] {
-            Voice(AudioType::BossLand);
+            // It lands from the bounce that its wobble wound up.
+            if (animatorController) BlowLands(*animatorController);
             PlayWalk();
             baseEntered = false;
             trailRenderer->Clear();

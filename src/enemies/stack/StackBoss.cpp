@@ -144,8 +144,7 @@ void StackBoss::OnRevive() {
 Sequence StackBoss::AttackBase() {
     while (true) {
         Tween::MoveZ(GetTransform(), KickStep, KickStepSeconds).Relative().Eased(Ease::Linear).Unscaled();
-        Voice(AudioType::BossWindUp);
-        ControllerOf(*childs.front())->SetAnimation(AnimationType::StackBossKick, 1);
+        WindUp(*ControllerOf(*childs.front()), AnimationType::StackBossKick);
         co_await Seconds(KickInterval);
     }
 }

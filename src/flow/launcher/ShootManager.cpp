@@ -70,7 +70,7 @@ void ShootManager::Pull() {
 // A press that drew the spear began on the field, and wherever its finger lifts, over a button too, it
 // throws; or, when a panel opened under it and holds the game or stops its time, lets the spear back.
 void ShootManager::Fire() {
-    GameSound::Release(pullSound);
+    pullSound.Release();
     const bool drawn = std::exchange(isDrawn, false);
     if (!canFire || (!drawn && !AcceptsInput())) return;
     if (!GameManager::Instance().ExecuteGame() || Time::Scale() == 0) return LetGo();
@@ -97,7 +97,7 @@ float ShootManager::ThrowImpulse() const {
 }
 
 void ShootManager::OnDisable() {
-    GameSound::Release(pullSound);
+    pullSound.Release();
 }
 
 void ShootManager::LetGo() {
@@ -109,7 +109,7 @@ void ShootManager::LetGo() {
 }
 
 void ShootManager::Reset() {
-    GameSound::Release(pullSound);
+    pullSound.Release();
     isDrawn = false;
     pullTween.Kill();
     armReturnCheck.Abort();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/Mixer.h"
+#include "framework/audio/HeldSound.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/DeferredCall.h"
 #include "platform/tween/Tween.h"
@@ -53,7 +53,7 @@ private:
     Ref<Rigidbody> arrowRb;
     Tween pullTween;
     DeferredCall armReturnCheck;
-    VoiceId pullSound = 0;      ///< Lasts as long as the press.
+    HeldSound pullSound;        ///< Lasts as long as the press.
     float blendShapeValue = 0;  ///< The bow's bend, 0..100.
     bool isFired = false;       ///< The return check is armed.
     bool canFire = false;

@@ -21,8 +21,6 @@ namespace {
 
 /// Seconds over which one loop gives way to the next.
 constexpr float MusicFade = 1.2f;
-/// Seconds over which a held sound fades once its event is over, while its own ending plays.
-constexpr float ReleaseFade = 0.15f;
 
 /// Semitones of each step of a major scale above its root.
 constexpr std::array<int, 7> MajorScale{0, 2, 4, 5, 7, 9, 11};
@@ -82,7 +80,8 @@ VoiceId Start(AudioType type, int scaleStep, bool held) {
              .kind = static_cast<int>(type),
              .step = cue.climbs ? scaleStep : 0,
              .sustainFrom = held ? cue.sustainFrom : 0,
-             .sustainTo = held ? cue.sustainTo : 0});
+             .sustainTo = held ? cue.sustainTo : 0,
+             .sustainLimit = cue.sustainLimit});
     });
     return voice;
 }
@@ -109,13 +108,8 @@ void Play(AudioType type, int scaleStep) {
     Start(type, scaleStep, false);
 }
 
-VoiceId Hold(AudioType type) {
-    return Start(type, 0, true);
-}
-
-void Release(VoiceId& voice) {
-    const AudioWork work;
-    AudioListener::Stop(std::exchange(voice, 0), ReleaseFade);
+HeldSound Hold(AudioType type, int scaleStep) {
+    return HeldSound(Start(type, scaleStep, true));
 }
 
 // A loop still being made starts when it is ready, at a later call.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/audio/HeldSound.h"
 #include "framework/managers/AudioManager.h"
-#include "platform/audio/Mixer.h"
 
 /// The game's way to make a sound heard. Each kind's clip, level, priority and whether it belongs to the
 /// world or to the interface are authored with its recipe in `assets/audio/`: a world sound holds while the
@@ -17,11 +17,10 @@ namespace GameSound {
 /// A burst of one kind is thinned, and past the voice limit the least important voice gives way.
 void Play(AudioType type, int scaleStep = 0);
 
-/// Starts the clip of `type` for an event that lasts: the stretch its recipe's `sustain` names repeats until
-/// `Release`. Returns 0 when nothing was started.
-VoiceId Hold(AudioType type);
-/// Lets go of what `Hold` started: it plays on through its own ending as it fades. Sets `voice` to 0.
-void Release(VoiceId& voice);
+/// Starts the clip of `type`, raised by `scaleStep` as `Play` does, for an event that lasts: the stretch its
+/// recipe's `sustain` names repeats until the sound is let go, or by itself for its recipe's
+/// `sustainLimit` at most. Holds nothing when nothing was started.
+[[nodiscard]] HeldSound Hold(AudioType type, int scaleStep = 0);
 
 /// Reads how every kind is played and starts making the clips, so that no first play of a kind reads or
 /// waits. Any number of calls do it once for each assets folder.

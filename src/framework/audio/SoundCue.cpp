@@ -24,6 +24,7 @@ SoundCue SoundCue::Read(const std::string& name) {
         cue.sustainFrom = Within(sustain[0], 0, RecipeLimits::ClipSeconds).Float();
         cue.sustainTo = Within(sustain[1], 0, RecipeLimits::ClipSeconds).Float();
     }
+    cue.sustainLimit = Within(recipe["sustainLimit"], 0, VoiceStart::LongestSustain).Float(cue.sustainLimit);
     return cue;
 }
 

@@ -32,6 +32,9 @@ struct SoundCue {
     /// Seconds of the clip that repeat while its event lasts, when it is held; none when equal.
     float sustainFrom = 0;
     float sustainTo = 0;
+    /// Seconds that stretch repeats at most, after which the sound lets go by itself: the end of one whose
+    /// event is never seen to end.
+    float sustainLimit = VoiceStart::LongestSustain;
 
 private:
     std::shared_ptr<const AudioClip> clip;

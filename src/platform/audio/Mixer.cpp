@@ -43,6 +43,8 @@ VoiceId Mixer::Start(VoiceStart start) {
     const double crossfade = SustainCrossfade * AudioClip::SampleRate;
     const double sustainFrom = std::max<double>(start.sustainFrom * AudioClip::SampleRate, crossfade);
     const double sustainTo = std::min<double>(start.sustainTo * AudioClip::SampleRate, length - 1);
+    const auto sustainLeft = static_cast<std::int64_t>(
+        std::clamp(start.sustainLimit, 0.f, VoiceStart::LongestSustain) * AudioClip::SampleRate);
     *slot = Voice{.clip = std::move(start.clip),
                   .rate = std::max(start.rate, 0.01f),
                   .gain = fades ? 0 : level,
@@ -58,7 +60,8 @@ VoiceId Mixer::Start(VoiceStart start) {
                   .loop = start.loop,
                   .sustained = sustainTo - sustainFrom > 2 * crossfade,
                   .sustainFrom = sustainFrom,
-                  .sustainTo = sustainTo};
+                  .sustainTo = sustainTo,
+                  .sustainLeft = sustainLeft};
     return slot->id;
 }
 
@@ -272,6 +275,8 @@ void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
     // A voice waiting its turn comes in within the block, or not at all.
     const auto waited = static_cast<std::size_t>(std::min<std::int64_t>(voice.wait, std::ssize(out)));
     voice.wait -= static_cast<std::int64_t>(waited);
+    const bool lettingGo = voice.stopping || voice.sustainLeft <= 0;
+    voice.sustainLeft -= std::ssize(out) - static_cast<std::int64_t>(waited);
     for (std::size_t index = waited; index < out.size(); ++index) {
         float sample = read(voice.position);
         // Over the last stretch of the repeat, its start comes in as its end goes out.
@@ -298,7 +303,7 @@ void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
         if (voice.sustained) {
             if (voice.position >= voice.sustainTo) voice.position -= repeat;
             // A released voice leaves the repeat where no crossfade is under way, and plays on to its end.
-            if (voice.stopping && voice.position < voice.sustainTo - crossfade) voice.sustained = false;
+            if (lettingGo && voice.position < voice.sustainTo - crossfade) voice.sustained = false;
         }
         if (voice.position >= length) {
             if (!voice.loop) {
@@ -384,13 +389,20 @@ void Mixer::AdvanceVoice(Voice& voice, std::size_t samples) {
     voice.gain = Towards(voice.gain, voice.target, voice.step * count);
     if (voice.stopping && voice.gain == 0) return End(voice);
     const double length = static_cast<double>(voice.clip->samples.size());
-    voice.position += static_cast<double>(voice.rate) * static_cast<double>(samples);
+    const auto rate = static_cast<double>(voice.rate);
+    auto onward = static_cast<std::int64_t>(samples);
     if (voice.sustained) {
+        // It comes round while it repeats, and plays on towards its end from where its limit ran out.
+        const std::int64_t repeating = std::clamp<std::int64_t>(voice.sustainLeft, 0, onward);
+        voice.sustainLeft -= onward;
+        onward -= repeating;
+        voice.position += rate * static_cast<double>(repeating);
         const double repeat = voice.sustainTo - voice.sustainFrom;
         if (voice.position >= voice.sustainTo)
             voice.position = voice.sustainFrom + std::fmod(voice.position - voice.sustainFrom, repeat);
-        if (voice.stopping) voice.sustained = false;
+        if (voice.stopping || voice.sustainLeft <= 0) voice.sustained = false;
     }
+    voice.position += rate * static_cast<double>(onward);
     if (voice.position < length) return;
     if (!voice.loop) return End(voice);
     voice.position = std::fmod(voice.position, length);

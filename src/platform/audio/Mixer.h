@@ -21,6 +21,10 @@ enum class AudioLayer : std::uint8_t {
 
 /// What to play, and how.
 struct VoiceStart {
+    /// Seconds: the furthest bound of `sustainLimit`, and the one it has unless told another. A sound is held
+    /// while something goes on; one still held after half a minute has been forgotten.
+    static constexpr float LongestSustain = 30;
+
     std::shared_ptr<const AudioClip> clip;
     AudioLayer layer = AudioLayer::World;
     float level = 1;
@@ -36,6 +40,10 @@ struct VoiceStart {
     /// rest of the clip. None while `sustainTo` is not past `sustainFrom`.
     float sustainFrom = 0;
     float sustainTo = 0;
+    /// Seconds of sound, at most, over which it repeats: then it leaves the repeat and plays on through the
+    /// rest of the clip, so that a voice that nobody stops still ends. Time in which its layer is held does
+    /// not count.
+    float sustainLimit = LongestSustain;
 };
 
 /// 0 is no voice. A number is never used again while the mixer lives.
@@ -148,9 +156,10 @@ private:
         bool sustained = false;
         double sustainFrom = 0;  ///< In samples of the clip.
         double sustainTo = 0;
-        double own = 0;    ///< Of the trace.
-        double rest = 0;   ///< Of the trace.
-        double music = 0;  ///< Of the trace.
+        std::int64_t sustainLeft = 0;  ///< Samples of sound before it leaves the repeat by itself.
+        double own = 0;                ///< Of the trace.
+        double rest = 0;               ///< Of the trace.
+        double music = 0;              ///< Of the trace.
         double phoneOwn = 0;
         double phoneRest = 0;
         double block = 0;       ///< Of the trace: its energy in the block being mixed.

@@ -98,6 +98,35 @@ TEST_F(GameSoundTest, MusicOffMutesTheMusicAlone) {
     EXPECT_GT(LoudestOver(1), 0.05f);
 }
 
+// A held sound has one owner, and ends whichever way that owner lets go of it.
+TEST_F(GameSoundTest, AHeldSoundLastsUntilItsOwnerReleasesReplacesOrDropsIt) {
+    PrefManager::SetMusic(0);
+    StartQuietWave();
+    const auto endsAfterItsFade = [this](VoiceId voice) {
+        RunSeconds(0.3f);
+        return !AudioListener::IsPlaying(voice);
+    };
+
+    HeldSound pull = GameSound::Hold(AudioType::Pull);
+    const VoiceId first = pull.Voice();
+    ASSERT_NE(first, 0u);
+    RunSeconds(2);
+    EXPECT_TRUE(AudioListener::IsPlaying(first)) << "held past the end of its clip";
+    pull.Release();
+    EXPECT_FALSE(pull);
+    EXPECT_TRUE(endsAfterItsFade(first)) << "released";
+
+    pull = GameSound::Hold(AudioType::Pull);
+    const VoiceId replaced = pull.Voice();
+    pull = GameSound::Hold(AudioType::BossWindUp, 2);
+    EXPECT_TRUE(endsAfterItsFade(replaced)) << "replaced";
+    EXPECT_TRUE(AudioListener::IsPlaying(pull.Voice()));
+
+    const VoiceId moved = pull.Voice();
+    { const HeldSound owner = std::move(pull); }
+    EXPECT_TRUE(endsAfterItsFade(moved)) << "dropped by the owner it was moved to";
+}
+
 struct Stop {
     const char* name;
     void (*stop)(GameSoundTest&);

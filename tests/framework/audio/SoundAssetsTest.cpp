@@ -2,6 +2,7 @@
 #include "framework/audio/SoundCue.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/ClipMeasures.h"
+#include "platform/audio/Mixer.h"
 #include "platform/storage/Assets.h"
 
 namespace {
@@ -78,6 +79,38 @@ TEST(SoundAssetsTest, NoTwoEffectsSoundAlike) {
         for (std::size_t second = first + 1; second < names.size(); ++second)
             EXPECT_LT(ClipMeasures::Likeness(spectrograms[first], spectrograms[second]), MostLikeness)
                 << names[first] << " and " << names[second];
+}
+
+/// The loudness of each stretch of `seconds`, in decibels.
+std::vector<double> LevelsOf(std::span<const float> samples, float seconds) {
+    const auto window = static_cast<std::size_t>(seconds * AudioClip::SampleRate);
+    std::vector<double> levels;
+    for (std::size_t start = 0; start + window <= samples.size(); start += window) {
+        double energy = 0;
+        for (const float sample : samples.subspan(start, window))
+            energy += static_cast<double>(sample) * sample;
+        levels.push_back(10 * std::log10(energy / static_cast<double>(window) + 1e-12));
+    }
+    return levels;
+}
+
+// A sound held while its event lasts repeats a stretch at the top of its clip: one that took in the rise or
+// the fall, or whose ends did not match, would pulse at every repeat.
+TEST(SoundAssetsTest, EveryHeldSoundRepeatsItsStretchAtAnEvenLevel) {
+    constexpr float Window = 0.03f;  // The repeat's crossfade.
+    constexpr double MostSwing = 1.5;
+    for (const AudioType type : Varnook::EnumExt::Values<AudioType>()) {
+        SoundCue& cue = SoundCue::Of(type);
+        if (cue.sustainTo <= cue.sustainFrom || !cue.Clip()) continue;
+        Mixer mixer;
+        mixer.Start({.clip = cue.Clip(), .sustainFrom = cue.sustainFrom, .sustainTo = cue.sustainTo});
+        std::vector<float> held(3 * AudioClip::SampleRate);
+        mixer.Render(held);
+        const auto repeating = static_cast<std::size_t>((cue.sustainTo + Window) * AudioClip::SampleRate);
+        const std::vector<double> levels = LevelsOf(std::span(held).subspan(repeating), Window);
+        const auto [quietest, loudest] = std::ranges::minmax(levels);
+        EXPECT_LT(loudest - quietest, MostSwing) << cue.name;
+    }
 }
 
 }  // namespace

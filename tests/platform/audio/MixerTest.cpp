@@ -226,6 +226,31 @@ TEST(MixerTest, ASustainedVoiceRepeatsSmoothlyUntilStoppedThenPlaysOnThroughItsE
     EXPECT_FALSE(mixer.IsPlaying(held));
 }
 
+// A sound whose event is never seen to end still ends: mixed or only moved on, after its limit of sound,
+// whatever time its layer stood still.
+TEST(MixerTest, ASustainedVoiceThatNobodyStopsLetsGoAfterItsLimitOfSound) {
+    for (const bool mixed : {true, false}) {
+        Mixer mixer;
+        const auto play = [&](std::size_t samples) {
+            if (mixed) {
+                Render(mixer, samples);
+            } else {
+                mixer.Advance(samples);
+            }
+        };
+        const VoiceId held =
+            mixer.Start({.clip = Tone(1), .sustainFrom = 0.2f, .sustainTo = 0.6f, .sustainLimit = 1});
+        mixer.SetHeld(AudioLayer::World, true);
+        play(3 * Second);
+        mixer.SetHeld(AudioLayer::World, false);
+        play(Second * 9 / 10);
+        EXPECT_TRUE(mixer.IsPlaying(held)) << "mixed " << mixed;
+        // From anywhere in the repeat, the rest of the clip is at most 0.8 s.
+        play(Second);
+        EXPECT_FALSE(mixer.IsPlaying(held)) << "mixed " << mixed;
+    }
+}
+
 TEST(MixerTest, AdvancingWithoutMixingLeavesEveryVoiceWhereMixingWould) {
     Mixer mixed;
     Mixer advanced;
