@@ -73,3 +73,7 @@ float MixProbe::LastPeak() {
     for (const float sample : LastMix()) peak = std::max(peak, std::abs(sample));
     return peak;
 }
+
+int MixProbe::Ended(std::span<const VoiceReport> reports, AudioType kind) {
+    return static_cast<int>(std::ranges::count(reports, static_cast<int>(kind), &VoiceReport::kind));
+}

@@ -5,6 +5,7 @@
 
 #include "framework/managers/AudioManager.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Mixer.h"
 
 /// Listens to the mix of an engine without a speaker, and tells which sound it holds.
 namespace MixProbe {
@@ -27,6 +28,9 @@ template <class RunFrame>
 std::vector<float> Record(float seconds, RunFrame runFrame);
 
 std::span<const float> LastMix();
+
+/// How many of the voices that `reports` tell of were of `kind`.
+int Ended(std::span<const VoiceReport> reports, AudioType kind);
 
 }  // namespace MixProbe
 

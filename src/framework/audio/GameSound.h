@@ -14,7 +14,8 @@ namespace GameSound {
 /// Starts the clip of `type` within this frame. `scaleStep` raises it by that many steps of a major scale
 /// (negative lowers it), two octaves at most: a multi-kill climbs with it, and a big boss can sound lower
 /// than a small one.
-/// A burst of one kind is thinned, and past the voice limit the least important voice gives way.
+/// A burst of one kind is heard as one voice that grows, and past the voice limit the least important voice
+/// gives way.
 void Play(AudioType type, int scaleStep = 0);
 
 /// Starts the clip of `type`, raised by `scaleStep` as `Play` does, for an event that lasts: the stretch its

@@ -11,6 +11,10 @@ constexpr float LayerFade = 0.005f;
 constexpr float LayerStep = 1 / (LayerFade * AudioClip::SampleRate);
 constexpr float ForwardReturnStep = 1 / (Mixer::ForwardReturnSeconds * AudioClip::SampleRate);
 
+constexpr std::int64_t SamplesIn(float seconds) {
+    return static_cast<std::int64_t>(seconds * AudioClip::SampleRate);
+}
+
 float StepFor(float seconds) {
     return seconds > 0 ? 1 / (seconds * AudioClip::SampleRate) : 1;
 }
@@ -43,8 +47,8 @@ VoiceId Mixer::Start(VoiceStart start) {
     const double crossfade = SustainCrossfade * AudioClip::SampleRate;
     const double sustainFrom = std::max<double>(start.sustainFrom * AudioClip::SampleRate, crossfade);
     const double sustainTo = std::min<double>(start.sustainTo * AudioClip::SampleRate, length - 1);
-    const auto sustainLeft = static_cast<std::int64_t>(
-        std::clamp(start.sustainLimit, 0.f, VoiceStart::LongestSustain) * AudioClip::SampleRate);
+    const std::int64_t sustainLeft =
+        SamplesIn(std::clamp(start.sustainLimit, 0.f, VoiceStart::LongestSustain));
     *slot = Voice{.clip = std::move(start.clip),
                   .rate = std::max(start.rate, 0.01f),
                   .gain = fades ? 0 : level,
@@ -119,7 +123,7 @@ const Mixer::Voice* Mixer::Find(VoiceId id) const {
 
 Mixer::Voice* Mixer::Burst(int kind, int scaleStep) {
     if (kind < 0) return nullptr;
-    const auto burst = static_cast<std::int64_t>(BurstSeconds * AudioClip::SampleRate);
+    constexpr std::int64_t burst = SamplesIn(BurstSeconds);
     const auto found = std::ranges::find_if(voices, [&](const Voice& voice) {
         return voice.clip && !voice.stopping && voice.kind == kind && voice.scaleStep == scaleStep &&
                rendered - voice.started < burst;
@@ -129,8 +133,8 @@ Mixer::Voice* Mixer::Burst(int kind, int scaleStep) {
 
 std::int64_t Mixer::Stagger(AudioLayer layer) {
     if (layer == AudioLayer::Music) return 0;
-    const auto stagger = static_cast<std::int64_t>(StaggerSeconds * AudioClip::SampleRate);
-    const auto limit = static_cast<std::int64_t>(StaggerLimit * AudioClip::SampleRate);
+    constexpr std::int64_t stagger = SamplesIn(StaggerSeconds);
+    constexpr std::int64_t limit = SamplesIn(StaggerLimit);
     const std::int64_t wait = std::clamp<std::int64_t>(lastEffectStart + stagger - rendered, 0, limit);
     lastEffectStart = rendered + wait;
     return wait;
@@ -139,8 +143,8 @@ std::int64_t Mixer::Stagger(AudioLayer layer) {
 // An effect that started before the newest one to come in within `ForwardSeconds` gives way; a held voice
 // also gives way, less, to an effect that came in after it, for `HeldGiveWaySeconds`; the others come back.
 void Mixer::StandNewestForward(std::size_t count) {
-    const auto front = static_cast<std::int64_t>(ForwardSeconds * AudioClip::SampleRate);
-    const auto heldFront = static_cast<std::int64_t>(HeldGiveWaySeconds * AudioClip::SampleRate);
+    constexpr std::int64_t front = SamplesIn(ForwardSeconds);
+    constexpr std::int64_t heldFront = SamplesIn(HeldGiveWaySeconds);
     const std::int64_t blockEnd = rendered + static_cast<std::int64_t>(count);
     std::int64_t newest = std::numeric_limits<std::int64_t>::min();
     std::int64_t newestEvent = std::numeric_limits<std::int64_t>::min();

@@ -89,8 +89,8 @@ public:
     static constexpr float ForwardDip = 0.1f;
     /// ...and comes back over this many seconds, a swell rather than a jump.
     static constexpr float ForwardReturnSeconds = 0.03f;
-    /// A held voice (the pull, a wind-up) is the bed of its moment: while an effect that came in within this
-    /// many seconds sounds...
+    /// A held voice (the pull, a wind-up) is the bed of its moment: for this many seconds after an effect
+    /// comes in after it...
     static constexpr float HeldGiveWaySeconds = 0.3f;
     /// ...it gives way to this gain, so that a coin or a spawn is heard over a long draw.
     static constexpr float HeldDip = 0.6f;

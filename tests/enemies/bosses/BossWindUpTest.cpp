@@ -46,12 +46,7 @@ public:
     }
 
     /// How many wind-ups have ended since the last call.
-    static int EndedWindUps() {
-        int ended = 0;
-        for (const VoiceReport& report : AudioListener::TakeReports())
-            ended += report.kind == static_cast<int>(AudioType::BossWindUp);
-        return ended;
-    }
+    static int EndedWindUps() { return MixProbe::Ended(AudioListener::TakeReports(), AudioType::BossWindUp); }
     /// A wind-up is held by one of the controllers of the boss's clips.
     static bool WindsUp(const EnemyBaseController& boss) {
         return std::ranges::any_of(boss.GetComponentsInChildren<EnemyAnimatorController>(),

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
+#include "support/MixProbe.h"
 
 namespace {
 
@@ -95,11 +96,8 @@ TEST_P(FirstBannerTest, AnnouncesTheFirstWaveWithOneSound) {
     RunSeconds(3);
     const std::vector<VoiceReport> reports = AudioListener::TakeReports();
     AudioListener::SetTracing(false);
-    const auto count = [&](AudioType kind) {
-        return std::ranges::count(reports, static_cast<int>(kind), &VoiceReport::kind);
-    };
-    EXPECT_EQ(count(GetParam().heard), 1);
-    EXPECT_EQ(count(GetParam().unheard), 0);
+    EXPECT_EQ(MixProbe::Ended(reports, GetParam().heard), 1);
+    EXPECT_EQ(MixProbe::Ended(reports, GetParam().unheard), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

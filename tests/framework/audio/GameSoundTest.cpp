@@ -7,6 +7,7 @@
 #include "platform/services/RemoteConfig.h"
 #include "platform/time/Time.h"
 #include "support/GameTest.h"
+#include "support/MixProbe.h"
 
 namespace {
 
@@ -232,11 +233,8 @@ TEST_F(GameSoundTest, BossesOfDifferentVoicesFallingAtOnceAreOneSoundButAThrowsH
     RunSeconds(3);
     const std::vector<VoiceReport> reports = AudioListener::TakeReports();
     AudioListener::SetTracing(false);
-    const auto heard = [&](AudioType kind) {
-        return std::ranges::count(reports, static_cast<int>(kind), &VoiceReport::kind);
-    };
-    EXPECT_EQ(heard(AudioType::BossDeath), 1);
-    EXPECT_EQ(heard(AudioType::EnemyHit), 2);
+    EXPECT_EQ(MixProbe::Ended(reports, AudioType::BossDeath), 1);
+    EXPECT_EQ(MixProbe::Ended(reports, AudioType::EnemyHit), 2);
 }
 
 }  // namespace
