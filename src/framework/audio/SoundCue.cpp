@@ -8,23 +8,22 @@
 #include "platform/storage/Assets.h"
 
 SoundCue SoundCue::Read(const std::string& name) {
-    using RecipeLimits::Within;
     const JsonNode recipe = Assets::Load("audio/" + name);
     SoundCue cue;
     cue.name = name;
     cue.layer = recipe["layer"].OneOf<AudioLayer>(
         {{"world", AudioLayer::World}, {"interface", AudioLayer::Interface}, {"music", AudioLayer::Music}});
-    cue.level = Within(recipe["level"], 0, 1).Float();
-    cue.priority = Within(recipe["priority"], 0, 100).Int();
-    cue.pitchSpread = Within(recipe["pitchSpread"], 0, 12).Float(cue.pitchSpread);
-    cue.levelSpread = Within(recipe["levelSpread"], 0, 1).Float(cue.levelSpread);
+    cue.level = recipe["level"].Within(0, 1).Float();
+    cue.priority = recipe["priority"].Within(0, 100).Int();
+    cue.pitchSpread = recipe["pitchSpread"].Within(0, 12).Float(cue.pitchSpread);
+    cue.levelSpread = recipe["levelSpread"].Within(0, 1).Float(cue.levelSpread);
     cue.climbs = recipe["climbs"].Bool(false);
     // Seconds into the clip; the mixer keeps the stretch inside the clip and longer than its crossfades.
-    if (const JsonNode sustain = Within(recipe["sustain"], 2, 2); sustain.Exists()) {
-        cue.sustainFrom = Within(sustain[0], 0, RecipeLimits::ClipSeconds).Float();
-        cue.sustainTo = Within(sustain[1], 0, RecipeLimits::ClipSeconds).Float();
+    if (const JsonNode sustain = recipe["sustain"].Within(2, 2); sustain.Exists()) {
+        cue.sustainFrom = sustain[0].Within(0, RecipeLimits::ClipSeconds).Float();
+        cue.sustainTo = sustain[1].Within(0, RecipeLimits::ClipSeconds).Float();
     }
-    cue.sustainLimit = Within(recipe["sustainLimit"], 0, VoiceStart::LongestSustain).Float(cue.sustainLimit);
+    cue.sustainLimit = recipe["sustainLimit"].Within(0, VoiceStart::LongestSustain).Float(cue.sustainLimit);
     return cue;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/storage/JsonNode.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/core.h>
@@ -123,6 +124,26 @@ std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const {
 const Json& JsonNode::Value() const {
     if (!Exists()) Fail("is missing");
     return *value;
+}
+
+JsonNode JsonNode::Within(double least, double most) const {
+    if (!Exists()) return *this;
+    if (IsArray() || IsObject()) {
+        const auto size = static_cast<double>(IsArray() ? Size() : std::ssize(Members()));
+        if (size < least || size > most) Fail(fmt::format("must hold {} to {} items", least, most));
+    } else if (const double number = Double(); !(number >= least && number <= most)) {
+        Fail(fmt::format("must lie between {} and {}", least, most));
+    }
+    return *this;
+}
+
+JsonNode JsonNode::Only(std::initializer_list<std::string_view> keys) const {
+    if (!Exists()) return *this;
+    for (const auto& [key, member] : Expect<Json::Object>("an object")) {
+        if (std::ranges::find(keys, std::string_view(key)) == keys.end())
+            At(member).Fail("is an unknown key");
+    }
+    return *this;
 }
 
 void JsonNode::Fail(std::string_view problem) const {

@@ -88,6 +88,14 @@ public:
     std::vector<std::pair<std::string, JsonNode>> Members() const;
     const Json& Value() const;
 
+    /// This node itself, once its number, or the count of its array's items or its object's keys, is found to
+    /// lie in least..most (NaN never does). An absent key passes, for its reader's fallback. Put the bounds
+    /// where the key is read: `group["count"].Within(1, 500).Int(1)`.
+    JsonNode Within(double least, double most) const;
+    /// This object itself, once each of its keys is found among `keys`, so that a misspelt key is named
+    /// rather than read as absent. An absent node passes.
+    JsonNode Only(std::initializer_list<std::string_view> keys) const;
+
     /// Throws for a reason of the caller's: `Fail("must be positive")`.
     [[noreturn]] void Fail(std::string_view problem) const;
 

@@ -45,6 +45,25 @@ TEST(JsonTest, ErrorsNameTheFileAndTheKey) {
     EXPECT_THAT([&] { waves[0]["gate"]["x"].Float(); }, failsWith(R"(a.json: "waves[0].gate.x" is missing)"));
 }
 
+TEST(JsonTest, BoundsAndKnownKeysNameTheFileAndTheKey) {
+    const auto group = JsonNode::Parse(R"({"count":9,"spawnGat":1,"list":[1,2,3],"rate":0.5})", "l.json");
+    const auto failsWith = [](const char* message) {
+        return ThrowsMessage<AssetError>(testing::StrEq(message));
+    };
+    EXPECT_EQ(group["count"].Within(1, 9).Int(), 9);
+    EXPECT_EQ(group["absent"].Within(1, 9).Int(4), 4);
+    EXPECT_THAT([&] { group["count"].Within(1, 8); },
+                failsWith(R"(l.json: "count" must lie between 1 and 8)"));
+    EXPECT_THAT([&] { group["list"].Within(4, 5); }, failsWith(R"(l.json: "list" must hold 4 to 5 items)"));
+    EXPECT_THAT(
+        [&] {
+            group.Only({"count", "list", "rate"});
+        },
+        failsWith(R"(l.json: "spawnGat" is an unknown key)"));
+    EXPECT_NO_THROW(group.Only({"count", "spawnGat", "list", "rate"}));
+    EXPECT_NO_THROW(group["absent"].Only({}));
+}
+
 TEST(AssetsTest, ListsAndLoadsInsideTheFolderOnly) {
     const TemporaryFolder folder;
     std::filesystem::create_directory(folder.Path() / "Levels");

@@ -5,7 +5,7 @@
 #include "platform/storage/JsonNode.h"
 
 /// What a real sound reaches, and so what a recipe or score may ask for. Each key's own range is given
-/// where it is read, with `Within`; these are the ranges that many keys share.
+/// where it is read, with `JsonNode::Within`; these are the ranges that many keys share.
 namespace RecipeLimits {
 
 /// Of an effect, and of one part of an instrument: start, repeats and length together.
@@ -20,10 +20,6 @@ constexpr double LoudestLevel = 4;
 /// Samples worked out for one clip, counting every partial of every repeat of every note at its whole length:
 /// about a second of the worker's time, ten times what the richest loop shipped needs.
 constexpr double MostWork = 1.5e8;
-
-/// `node` itself, once its number, or the count of its array's items or its object's keys, is found to lie in
-/// least..most. An absent key passes, for its reader's fallback. Throws `AssetError` naming the file and key.
-JsonNode Within(const JsonNode& node, double least, double most);
 
 /// A count of samples, already rounded as its caller needs, as a size. Throws `std::length_error` for one
 /// beyond any clip that the limits above allow (NaN included), so that no size is ever made from an overflow.

@@ -109,14 +109,14 @@ Score::Track Score::ReadTrack(std::string_view notes) {
 
 Score Score::FromJson(const JsonNode& node) {
     Score score;
-    score.tempo = Within(node["tempo"], 20, 400).Float();
-    score.beatsPerBar = Within(node["beatsPerBar"], 1, 32).Int(4);
-    score.bars = Within(node["bars"], 1, 1000).Int();
+    score.tempo = node["tempo"].Within(20, 400).Float();
+    score.beatsPerBar = node["beatsPerBar"].Within(1, 32).Int(4);
+    score.bars = node["bars"].Within(1, 1000).Int();
     if (score.Seconds() > LoopSeconds)
         node["bars"].Fail(fmt::format("make a loop longer than {} seconds", LoopSeconds));
-    for (const auto& [name, parts] : Within(node["instruments"], 1, 32).Members())
-        score.instruments[name] = Within(parts, 1, 16).List<SynthPart>();
-    for (const JsonNode& line : Within(node["tracks"], 1, 32).Items()) {
+    for (const auto& [name, parts] : node["instruments"].Within(1, 32).Members())
+        score.instruments[name] = parts.Within(1, 16).List<SynthPart>();
+    for (const JsonNode& line : node["tracks"].Within(1, 32).Items()) {
         Track track;
         try {
             track = ReadTrack(line["notes"].String());
@@ -124,7 +124,7 @@ Score Score::FromJson(const JsonNode& node) {
             line["notes"].Fail(error.what());
         }
         track.instrument = line["instrument"].String();
-        track.level = Within(line["level"], 0, LoudestLevel).Float(1);
+        track.level = line["level"].Within(0, LoudestLevel).Float(1);
         if (!score.instruments.contains(track.instrument)) line["instrument"].Fail("names no instrument");
         if (track.beats <= 0 || track.beats > score.Beats()) line["notes"].Fail("must fit in the score");
         score.tracks.push_back(std::move(track));

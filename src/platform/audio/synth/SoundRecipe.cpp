@@ -13,7 +13,7 @@ SoundRecipe SoundRecipe::FromJson(const JsonNode& node) {
         recipe.score = Score::FromJson(node["score"]);
         return recipe;
     }
-    recipe.parts = RecipeLimits::Within(node["parts"], 1, 64).List<SynthPart>();
+    recipe.parts = node["parts"].Within(1, 64).List<SynthPart>();
     double work = 0;
     for (const SynthPart& part : recipe.parts) work += part.Work();
     if (work > RecipeLimits::MostWork)

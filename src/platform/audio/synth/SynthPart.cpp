@@ -28,11 +28,11 @@ constexpr int ControlPeriod = 16;
 std::pair<float, float> ReadSweep(const JsonNode& node, float fallback, double least, double most) {
     if (!node.Exists()) return {fallback, fallback};
     if (node.IsNumber()) {
-        const float value = Within(node, least, most).Float();
+        const float value = node.Within(least, most).Float();
         return {value, value};
     }
     if (node.Size() != 2) node.Fail("must be a number or [from, to]");
-    return {Within(node[0], least, most).Float(), Within(node[1], least, most).Float()};
+    return {node[0].Within(least, most).Float(), node[1].Within(least, most).Float()};
 }
 
 float Semitones(float steps) {
@@ -129,7 +129,7 @@ FilterSettings FilterSettings::FromJson(const JsonNode& node) {
         {{"lowpass", Kind::LowPass}, {"highpass", Kind::HighPass}, {"bandpass", Kind::BandPass}});
     std::tie(settings.cutoffFrom, settings.cutoffTo) =
         ReadSweep(node["cutoff"], 1000, LowestPitch, HighestPitch);
-    settings.resonance = Within(node["q"], 0.1, 30).Float(0.7f);
+    settings.resonance = node["q"].Within(0.1, 30).Float(0.7f);
     return settings;
 }
 
@@ -145,34 +145,32 @@ SynthPart SynthPart::FromJson(const JsonNode& node) {
     }
     if (node.Has("partials")) {
         part.partials.clear();
-        for (const JsonNode& partial : Within(node["partials"], 1, 16).Items()) {
-            part.partials.push_back({Within(partial[0], 0.01, 64).Float(),
-                                     Within(partial[1], 0, LoudestLevel).Float(),
-                                     Within(partial[2], 0.01, 100).Float(1)});
+        for (const JsonNode& partial : node["partials"].Within(1, 16).Items()) {
+            part.partials.push_back({partial[0].Within(0.01, 64).Float(),
+                                     partial[1].Within(0, LoudestLevel).Float(),
+                                     partial[2].Within(0.01, 100).Float(1)});
         }
     }
     std::tie(part.pitchFrom, part.pitchTo) = ReadSweep(node["pitch"], 440, LowestPitch, HighestPitch);
-    part.glide = Within(node["glide"], 0, ClipSeconds).Float(0);
-    part.start = Within(node["start"], 0, ClipSeconds).Float(0);
-    part.length = Within(node["length"], 0, ClipSeconds).Float(0.2f);
-    part.attack = Within(node["attack"], 0, ClipSeconds).Float(0.002f);
-    part.hold = Within(node["hold"], 0, ClipSeconds).Float(0);
-    part.decay = Within(node["decay"], 0.0001, ClipSeconds).Float(part.length / 4);
-    part.level = Within(node["level"], 0, LoudestLevel).Float(1);
-    part.brightness = Within(node["brightness"], 0, 1).Float(0.5f);
+    part.glide = node["glide"].Within(0, ClipSeconds).Float(0);
+    part.start = node["start"].Within(0, ClipSeconds).Float(0);
+    part.length = node["length"].Within(0, ClipSeconds).Float(0.2f);
+    part.attack = node["attack"].Within(0, ClipSeconds).Float(0.002f);
+    part.hold = node["hold"].Within(0, ClipSeconds).Float(0);
+    part.decay = node["decay"].Within(0.0001, ClipSeconds).Float(part.length / 4);
+    part.level = node["level"].Within(0, LoudestLevel).Float(1);
+    part.brightness = node["brightness"].Within(0, 1).Float(0.5f);
     if (node.Has("vibrato")) {
-        Within(node["vibrato"], 2, 2);
-        part.vibratoRate = Within(node["vibrato"][0], 0, 100).Float();
-        part.vibratoDepth = Within(node["vibrato"][1], 0, 24).Float();
+        node["vibrato"].Within(2, 2);
+        part.vibratoRate = node["vibrato"][0].Within(0, 100).Float();
+        part.vibratoDepth = node["vibrato"][1].Within(0, 24).Float();
     }
     if (node.Has("filter")) part.filter = FilterSettings::FromJson(node["filter"]);
     if (const JsonNode repeat = node["repeat"]; repeat.Exists()) {
-        part.repeat = {Within(repeat["count"], 1, 100).Int(1),
-                       Within(repeat["every"], 0.001, ClipSeconds).Float(0.1f),
-                       Within(repeat["jitter"], 0, 1).Float(0),
-                       Within(repeat["pitchStep"], -12, 12).Float(0),
-                       Within(repeat["levelStep"], 0, 2).Float(1),
-                       Within(repeat["spread"], 0, 24).Float(0)};
+        part.repeat = {
+            repeat["count"].Within(1, 100).Int(1),     repeat["every"].Within(0.001, ClipSeconds).Float(0.1f),
+            repeat["jitter"].Within(0, 1).Float(0),    repeat["pitchStep"].Within(-12, 12).Float(0),
+            repeat["levelStep"].Within(0, 2).Float(1), repeat["spread"].Within(0, 24).Float(0)};
     }
     if (part.length <= EndFade) node["length"].Fail("must be longer than the closing fade");
     if (part.End() > ClipSeconds)
