@@ -51,8 +51,8 @@ void ReadSize(std::string_view text, EngineOptions& engine) {
 }  // namespace
 
 std::optional<LaunchOptions> LaunchOptions::Parse(int argumentCount, char** arguments) {
-    std::string dataFolder, screenshot;
-    std::optional<std::string> size, dpi, seed, frames;
+    std::string screenshot;
+    std::optional<std::string> dataFolder, size, dpi, seed, frames;
     CLI::App app("Tetherspear: hold the base with a spear on an elastic rope.", "tetherspear");
     app.add_option("--data-dir", dataFolder, "The folder for saves, in place of the user's own")
         ->type_name("DIR");
@@ -63,7 +63,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argumentCount, char** argu
     app.add_option("--screenshot", screenshot, "Saves the last frame; needs no display")->type_name("PNG");
     if (!ParseCommandLine(app, argumentCount, arguments)) return std::nullopt;
 
-    LaunchOptions options{.engine = {.dataFolder = dataFolder, .useDevices = true}, .screenshot = screenshot};
+    // An empty folder would mean the user's own, which is not what a folder given by hand asks for.
+    if (dataFolder && dataFolder->empty()) throw std::runtime_error("--data-dir needs a folder, not ''.");
+    LaunchOptions options{.engine = {.dataFolder = dataFolder.value_or(""), .useDevices = true},
+                          .screenshot = screenshot};
     options.engine.seed = seed ? ReadNumber<std::uint64_t>("--seed", *seed, 0) : std::random_device()();
     if (size) ReadSize(*size, options.engine);
     if (dpi) options.engine.dpi = ReadNumber<float>("--dpi", *dpi, LowestDpi, HighestDpi);

@@ -4,11 +4,11 @@
 #include <thread>
 #include <utility>
 
-#include <SDL.h>
 #include <fmt/core.h>
 
 #include "platform/core/Errors.h"
 #include "platform/core/MessageLog.h"
+#include "platform/storage/UsersOwnFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,11 +19,6 @@ namespace {
 constexpr int ReadAttempts = 4;
 constexpr auto PauseBetweenReads = std::chrono::milliseconds(20);
 
-fs::path UsersOwnFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "Tetherspear"), SDL_free);
-    return path ? path.get() : "tetherspear-data";
-}
-
 bool IsOutOfSpace(const std::system_error& error) {
     return error.code().value() == ENOSPC || error.code().value() == EDQUOT;
 }
@@ -32,8 +27,10 @@ bool IsOutOfSpace(const std::system_error& error) {
 
 FolderLock DataFolder::Claim(fs::path location) {
     fs::path folder = location.empty() ? UsersOwnFolder() : std::move(location);
-    std::error_code reportedByTheLock;
-    fs::create_directories(folder, reportedByTheLock);
+    std::error_code notMade, unseen;
+    fs::create_directories(folder, notMade);
+    // The lock could only tell that the folder is missing, not why it could not be made.
+    if (notMade && !fs::is_directory(folder, unseen)) throw FolderUnusable(folder, notMade.message());
     return FolderLock(std::move(folder));
 }
 
@@ -152,6 +149,7 @@ bool DataFolder::Submit(Change change) {
 bool DataFolder::Apply(const Change& change) {
     return Attempt(change.name, [&](const std::string& name) {
         SecureIfUnreadable(change.name);
+        RemoveOlderTemporaries(change.name);
         while (true) {
             try {
                 return change.content ? disk.Replace(name, *change.content) : disk.Remove(name);
@@ -233,7 +231,9 @@ void DataFolder::ReportFailure() {
     }
     if (!heldFor.empty() && !std::exchange(holdReported, true)) {
         MessageLog::Message(fmt::format(
-            "The save {}. The game plays on, but saves nothing until it is started again.", heldFor));
+            "The save {}. The game plays on, but saves nothing until the file can be read and the game is "
+            "started again.",
+            heldFor));
     }
     if (!firstFailure.empty() && !std::exchange(failureReported, true)) {
         MessageLog::Message(fmt::format(
@@ -243,7 +243,11 @@ void DataFolder::ReportFailure() {
 
 std::optional<std::string> DataFolder::MoveAside(std::string_view name) {
     std::string newName = fmt::format("{}.unreadable", name);
-    for (int number = 2; IsOnDisk(newName); ++number) newName = fmt::format("{}.unreadable-{}", name, number);
+    // A link at a name is something there too, even one that leads nowhere.
+    const auto taken = [this](const std::string& file) {
+        return disk.TypeOf(file, false) != fs::file_type::not_found;
+    };
+    for (int number = 2; taken(newName); ++number) newName = fmt::format("{}.unreadable-{}", name, number);
     if (!Attempt(name, [&](const std::string& file) { disk.Rename(file, newName); })) return std::nullopt;
     return newName;
 }
@@ -258,13 +262,23 @@ void DataFolder::SecureIfUnreadable(std::string_view name) {
     unreadable.erase(std::string(name));
 }
 
-void DataFolder::RemoveTemporaries() {
+template <class Leftover>
+void DataFolder::RemoveLeftovers(Leftover isLeftover) {
     for (const std::string& name : disk.Names()) {
-        if (!Disk::IsTemporaryName(name) || disk.TypeOf(name, false) != fs::file_type::regular) continue;
+        if (!isLeftover(name) || disk.TypeOf(name, false) != fs::file_type::regular) continue;
         try {
             disk.Remove(name);
         } catch (const std::system_error&) {
             // Left for the next launch; it is in no save's way.
         }
     }
+}
+
+void DataFolder::RemoveTemporaries() {
+    RemoveLeftovers(Disk::IsTemporaryName);
+}
+
+void DataFolder::RemoveOlderTemporaries(std::string_view name) {
+    if (!olderTemporariesSought.emplace(name).second) return;
+    RemoveLeftovers([name](std::string_view file) { return Disk::IsOlderTemporaryOf(file, name); });
 }

@@ -27,8 +27,9 @@
 /// for the rest of the run. A log's own failure is reported apart, once.
 class DataFolder : public EngineService<DataFolder> {
 public:
-    /// Creates the folder if need be, and locks it. An empty path means the user's own folder. Throws
-    /// `FolderInUse` or `FolderUnusable`, so a program may claim the folder before it shows anything.
+    /// Creates the folder if need be, and locks it. An empty path means the user's own folder
+    /// (`UsersOwnFolder`). Throws `FolderInUse` or `FolderUnusable`, with the reason, so a program may claim
+    /// the folder before it shows anything.
     static FolderLock Claim(std::filesystem::path location);
 
     explicit DataFolder(FolderLock claimed);
@@ -85,8 +86,14 @@ private:
     /// The new name, or none when the file is still in its place.
     std::optional<std::string> MoveAside(std::string_view name);
     void SecureIfUnreadable(std::string_view name);
+    /// The regular files whose names `isLeftover` accepts, as far as they can be removed.
+    template <class Leftover>
+    void RemoveLeftovers(Leftover isLeftover);
     /// What killed copies left behind. Only while this copy holds the folder alone.
     void RemoveTemporaries();
+    /// What killed copies of an older version left behind of `name`, once a run, when it is first saved:
+    /// their mark alone does not tell them from the player's own files. Under the backlog's mutex.
+    void RemoveOlderTemporaries(std::string_view name);
     template <class Operation>
     bool Attempt(std::string_view name, Operation operation);
     /// Throws `std::invalid_argument` for a name that is not a plain file name.
@@ -97,6 +104,7 @@ private:
 
     mutable std::mutex backlogMutex;  ///< Held while the backlog is being written.
     std::deque<Change> backlog;
+    std::set<std::string, std::less<>> olderTemporariesSought;  ///< Guarded by the backlog's mutex.
     std::atomic<bool> behind = false;
     std::atomic<bool> holding = false;
     std::atomic<bool> logsStopped = false;

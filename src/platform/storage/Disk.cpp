@@ -15,7 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view TemporaryMark = ".tmp-";
+/// What marks a file as a temporary one of `Replace`: no file that the player names, or another program
+/// leaves, looks like one.
+constexpr std::string_view TemporaryMark = ".unfinished-save-";
+/// What marked them before, and so may still mark one that a killed copy of an older version left.
+constexpr std::string_view OlderTemporaryMark = ".tmp-";
 /// Names taken by something else are stepped round; this many in a row means something is wrong.
 constexpr int TemporaryAttempts = 100;
 
@@ -45,6 +49,7 @@ public:
             close(descriptor);
             throw;
         }
+        names = status.st_nlink;
     }
     File(Disk& owner, const std::string& name, int flags) : File(owner, Open(owner, name, flags)) {}
     ~File() { close(descriptor); }
@@ -63,6 +68,9 @@ public:
         disk.Operate([&] { return fsync(descriptor); });
     }
 
+    /// How many names the file has, in this folder or elsewhere: more than one for a hard link.
+    nlink_t Names() const { return names; }
+
     static constexpr int Flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     static constexpr mode_t Permissions = 0644;
 
@@ -75,12 +83,19 @@ private:
             // What a pipe without a reader, or a device without its hardware, answers.
             if (error.code().value() == ENXIO)
                 throw Refusal(std::errc::invalid_argument, "not a regular file");
+            // No retry mends either: the link is there until someone removes it.
+            if (error.code().value() == ELOOP) {
+                throw Refusal(std::errc::too_many_symbolic_link_levels,
+                              (flags & O_NOFOLLOW) != 0 ? "a link, which is not followed"
+                                                        : "a link that leads round to itself");
+            }
             throw;
         }
     }
 
     Disk& disk;
     int descriptor;
+    nlink_t names = 1;
 };
 
 Disk::Disk(int folder) : folder(folder) {
@@ -130,19 +145,37 @@ std::string Disk::CreateTemporary(const std::string& name, int& descriptor) {
     }
 }
 
+namespace {
+
+/// Whether `text` is two whole numbers joined by a dash, as a temporary name ends.
+bool IsTemporaryNumber(std::string_view text) {
+    const auto allDigits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == part.npos;
+    };
+    const auto dash = text.find('-');
+    return dash != text.npos && allDigits(text.substr(0, dash)) && allDigits(text.substr(dash + 1));
+}
+
+}  // namespace
+
 bool Disk::IsTemporaryName(std::string_view fileName) {
     const auto mark = fileName.rfind(TemporaryMark);
-    if (mark == fileName.npos || mark == 0) return false;
-    const std::string_view numbers = fileName.substr(mark + TemporaryMark.size());
-    const auto dash = numbers.find('-');
-    const auto allDigits = [](std::string_view text) {
-        return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
-    };
-    return dash != numbers.npos && allDigits(numbers.substr(0, dash)) && allDigits(numbers.substr(dash + 1));
+    return mark != fileName.npos && mark != 0 &&
+           IsTemporaryNumber(fileName.substr(mark + TemporaryMark.size()));
+}
+
+bool Disk::IsOlderTemporaryOf(std::string_view fileName, std::string_view name) {
+    return fileName.size() > name.size() + OlderTemporaryMark.size() && fileName.starts_with(name) &&
+           fileName.substr(name.size()).starts_with(OlderTemporaryMark) &&
+           IsTemporaryNumber(fileName.substr(name.size() + OlderTemporaryMark.size()));
 }
 
 void Disk::Append(const std::string& name, std::string_view text) {
-    File(*this, name, O_WRONLY | O_CREAT | O_APPEND).Write(text);
+    // Neither kind of link is followed, so that nothing outside the folder grows.
+    File file(*this, name, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
+    if (file.Names() > 1)
+        throw Refusal(std::errc::too_many_links, "a link to a file that has another name too");
+    file.Write(text);
 }
 
 void Disk::Rename(const std::string& from, const std::string& to) {
@@ -179,7 +212,8 @@ fs::file_type Disk::TypeOf(const std::string& name, bool followLinks) const {
 
 std::optional<std::uintmax_t> Disk::SizeOf(const std::string& name) const {
     struct stat status {};
-    if (fstatat(folder, name.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
     return static_cast<std::uintmax_t>(status.st_size);
 }
 

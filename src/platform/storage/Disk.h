@@ -39,6 +39,8 @@ public:
     /// Through a temporary file that no one else can have made, a sync and a rename. No link is followed
     /// and nothing already there is opened, so two processes never write into each other's file.
     void Replace(const std::string& name, std::string_view content);
+    /// Follows no link, and refuses a file that has another name too (a hard link), so that it writes only
+    /// into a file of the folder's own.
     void Append(const std::string& name, std::string_view text);
     void Rename(const std::string& from, const std::string& to);
     /// A file that is not there counts as removed.
@@ -47,7 +49,7 @@ public:
     /// `not_found` when there is no such file, and `unknown` when the system cannot tell. Not counted as an
     /// operation.
     std::filesystem::file_type TypeOf(const std::string& name, bool followLinks = true) const;
-    /// In bytes; none unless it is a regular file whose size can be had. Not counted.
+    /// In bytes; none unless it is a regular file, not a link to one, whose size can be had. Not counted.
     std::optional<std::uintmax_t> SizeOf(const std::string& name) const;
     /// The names in the folder, in no order. Not counted.
     std::vector<std::string> Names() const;
@@ -55,6 +57,9 @@ public:
     /// Whether a file of that name is a temporary one of `Replace`, which a process that was killed may
     /// have left behind.
     static bool IsTemporaryName(std::string_view fileName);
+    /// Whether a file of that name is a temporary one that an older version made for `name`. Its mark is a
+    /// common one, so only the name of a file that the game itself writes makes it the game's.
+    static bool IsOlderTemporaryOf(std::string_view fileName, std::string_view name);
 
     /// Makes the `nth` operation from now (1 is the next) fail as on a full disk; with `andAllLater`,
     /// every one after it too.

@@ -18,14 +18,15 @@ constexpr auto Pause = 50ms;
 
 }  // namespace
 
+FolderUnusable::FolderUnusable(const std::filesystem::path& folder, std::string_view reason)
+    : std::runtime_error(
+          fmt::format("The saves folder {} cannot be used ({}). Choose another with --data-dir.",
+                      folder.string(), reason)) {}
+
 FolderLock::FolderLock(std::filesystem::path folder, std::chrono::milliseconds patience)
     : path(std::move(folder)) {
     descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) {
-        throw FolderUnusable(
-            fmt::format("The saves folder {} cannot be used ({}). Choose another with --data-dir.",
-                        path.string(), std::strerror(errno)));
-    }
+    if (descriptor < 0) throw FolderUnusable(path, std::strerror(errno));
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;

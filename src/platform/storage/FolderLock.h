@@ -3,15 +3,18 @@
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 /// Another copy of the game has the data folder.
 struct FolderInUse : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The data folder cannot be opened, or cannot be locked against a second copy, so no copy plays on it.
+/// The data folder cannot be made, opened, or locked against a second copy, so no copy plays on it.
 struct FolderUnusable : std::runtime_error {
     using std::runtime_error::runtime_error;
+    /// Says that `folder` cannot be used, for `reason`, and how to choose another.
+    FolderUnusable(const std::filesystem::path& folder, std::string_view reason);
 };
 
 /// Holds the data folder open, and locked against every other copy of the game, while it lives. The lock is

@@ -30,7 +30,7 @@ protected:
     std::vector<fs::path> NextTemporaries(std::string_view name) const {
         std::vector<fs::path> paths;
         for (int number = 1; number <= 40; ++number)
-            paths.push_back(PathOf(fmt::format("{}.tmp-{}-{}", name, getpid(), number)));
+            paths.push_back(PathOf(fmt::format("{}.unfinished-save-{}-{}", name, getpid(), number)));
         return paths;
     }
 };
@@ -260,27 +260,89 @@ TEST_F(HostileFolderTest, SavesWorkAtEveryPathThatTheFolderAccepts) {
     RestartEngine();
 }
 
-TEST_F(HostileFolderTest, AFolderThatCannotBeUsedIsRefusedBeforePlay) {
+TEST_F(HostileFolderTest, AFolderThatCannotBeUsedIsRefusedBeforePlayWithItsReason) {
     WriteFile(PathOf("a file"), "");
+    fs::create_directory(PathOf("read-only"));
+    fs::permissions(PathOf("read-only"), fs::perms::owner_read | fs::perms::owner_exec);
     const std::string tooLong = DeepFolder(dataFolder.Path(), 4095).string() + "/x";
-    for (const fs::path& place : {PathOf("a file"), PathOf("a file") / "below", fs::path(tooLong)}) {
+    const std::pair<fs::path, const char*> refusals[]{{PathOf("a file"), "Not a directory"},
+                                                      {PathOf("a file") / "below", "Not a directory"},
+                                                      {PathOf("read-only") / "saves", "Permission denied"},
+                                                      {tooLong, "File name too long"}};
+    const OwnPermissionsOnly phone;
+    for (const auto& [place, reason] : refusals) {
         try {
             DataFolder::Claim(place);
             ADD_FAILURE() << place << " was taken for a data folder";
         } catch (const FolderUnusable& refusal) {
-            EXPECT_THAT(refusal.what(), HasSubstr("cannot be used"));
+            EXPECT_THAT(refusal.what(), HasSubstr(fmt::format("cannot be used ({})", reason)));
         }
+    }
+    fs::permissions(PathOf("read-only"), fs::perms::owner_all);
+}
+
+TEST_F(HostileFolderTest, OnlyWhatKilledCopiesOfTheGameLeftIsCleared) {
+    const auto ours = fmt::format("prefs.json.unfinished-save-{}-3", getpid() + 1);
+    const std::vector<std::string> theirs{"mine.tmp-123-4", "notes.tmp-a-1", "prefs.json.tmp-x-1",
+                                          "Chapter_1.json.tmp-7-1.bak", "mine.unfinished-save-1"};
+    WriteFile(PathOf(ours), "half");
+    fs::create_directory(PathOf("UpgradeData.json.unfinished-save-4-1"));
+    for (const std::string& name : theirs) WriteFile(PathOf(name), "not the game's");
+    // What older versions left has a mark that the player's own files may have, so only a save of the same
+    // name makes it the game's, once that save is written again.
+    WriteFile(PathOf("prefs.json.tmp-99999-3"), "half");
+    WriteFile(PathOf("Chapter_1.json.tmp-4-1"), "half");
+    RestartEngine();
+    EXPECT_FALSE(fs::exists(PathOf(ours)));
+    EXPECT_TRUE(fs::exists(PathOf("UpgradeData.json.unfinished-save-4-1")));
+    EXPECT_TRUE(fs::exists(PathOf("prefs.json.tmp-99999-3")));
+
+    Preferences::SetInt("Level", 2);
+    Preferences::Flush();
+    EXPECT_TRUE(Folder().Write("mine.tmp-123", "a save of that name takes only its own leftovers"));
+    EXPECT_FALSE(fs::exists(PathOf("prefs.json.tmp-99999-3")));
+    EXPECT_TRUE(fs::exists(PathOf("Chapter_1.json.tmp-4-1")));
+    for (const std::string& name : theirs) EXPECT_EQ(Stored(name), "not the game's") << name;
+}
+
+TEST_F(HostileFolderTest, TheLogGrowsNoFileOutsideTheFolder) {
+    const TemporaryFolder elsewhere;
+    const fs::path outside = elsewhere.Path() / "someone's file";
+    WriteFile(outside, std::string(50, 'x'));
+    const std::vector<std::pair<const char*, std::function<void()>>> links = {
+        {"a symbolic link", [&] { fs::create_symlink(outside, PathOf("analytics.jsonl")); }},
+        {"a hard link", [&] { fs::create_hard_link(outside, PathOf("analytics.jsonl")); }},
+        {"a symbolic link to rotate", [&] {
+             fs::create_symlink(outside, PathOf("analytics.jsonl"));
+             fs::create_symlink(outside, PathOf("analytics.jsonl.1"));
+         }}};
+    for (const auto& [what, link] : links) {
+        SCOPED_TRACE(what);
+        fs::remove(PathOf("analytics.jsonl"));
+        fs::remove(PathOf("analytics.jsonl.1"));
+        link();
+        RestartEngine();
+        EXPECT_FALSE(Folder().Append("analytics.jsonl", "line\n", 1000));
+        Folder().Append("analytics.jsonl", "line\n", 10);  // Past the rotation's size: a new log may start.
+        EXPECT_EQ(ReadFile(outside), std::string(50, 'x'));
+        RunFrames();
+        EXPECT_THAT(log.messages, ElementsAre(HasSubstr("Cannot add to the log")));
+        log.messages.clear();
     }
 }
 
-TEST_F(HostileFolderTest, WhatKilledCopiesLeftIsCleared) {
-    WriteFile(PathOf("prefs.json.tmp-99999-3"), "half");
-    fs::create_directory(PathOf("Chapter_1.json.tmp-4-1"));
-    WriteFile(PathOf("notes.tmp-a-1"), "not ours");
+TEST_F(HostileFolderTest, ASaveThatCanNeverBeReadIsSetAside) {
+    fs::create_symlink("prefs.json", PathOf("prefs.json"));
     RestartEngine();
-    EXPECT_FALSE(fs::exists(PathOf("prefs.json.tmp-99999-3")));
-    EXPECT_TRUE(fs::exists(PathOf("Chapter_1.json.tmp-4-1")));
-    EXPECT_TRUE(fs::exists(PathOf("notes.tmp-a-1")));
+    EXPECT_EQ(Preferences::GetInt("Level", 1), 1);
+    Preferences::SetInt("Level", 5);
+    Preferences::Flush();
+    EXPECT_THAT(log.messages, ElementsAre(HasSubstr("prefs.json cannot be read")));
+    EXPECT_EQ(fs::read_symlink(PathOf("prefs.json.unreadable")), "prefs.json");
+
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetInt("Level"), 5);
+    EXPECT_THAT(log.messages, testing::SizeIs(1));
 }
 
 }  // namespace
