@@ -19,14 +19,12 @@ constexpr int FewestFeverActivations = 2;
 constexpr int MostFeverActivations = 7;
 
 // Limits far beyond any tuning. Past them sums overflow, or a wave has no end in sight.
+/// A count of money holders below 0 adds none, as 0 does, so it has only this upper limit.
 constexpr int MostMoneyHolders = 100;
 constexpr int LargestMultiplier = 100;
 constexpr int MostBossMoney = 10'000;
-/// For a wave's share of a level. The bar's surplus stays in the save until the chapter ends, and each
-/// level-up spends one level of it: past this limit a mended value would still leave a level-up for every
-/// orb for long, and a share so large that taking 1 changes nothing, an infinity or not a number, for ever.
-constexpr int LargestExperienceShare = 100;
 constexpr int Unbounded = std::numeric_limits<int>::max();
+constexpr int NoFloor = std::numeric_limits<int>::lowest();
 
 template <class Number>
 Number GetNumber(const char* key, Number fallback) {
@@ -39,8 +37,10 @@ Number GetNumber(const char* key, Number fallback) {
 template <class Number>
 Number GetWithin(const char* key, Number fallback, int least, int most) {
     const auto read = [&] { return GetNumber(key, fallback); };
-    if (read() < least || read() > most)
-        RemoteConfig::Reject(key, fmt::format("is not from {} to {}", least, most));
+    if (read() < least || read() > most) {
+        RemoteConfig::Reject(key, least == NoFloor ? fmt::format("is above {}", most)
+                                                   : fmt::format("is not from {} to {}", least, most));
+    }
     return read();
 }
 
@@ -103,8 +103,10 @@ RemoteValues RemoteValues::Read() {
         .feverModeCoolDown = Remote::GetInt("fever_mode_cooldown", -1),
         .feverActivationCount = std::clamp(Remote::GetInt("fever_activation_count", 10),
                                            FewestFeverActivations, MostFeverActivations),
-        .diamondCountNormalLevel = GetWithin("chibi_with_diamond_count_normal_level", 2, 0, MostMoneyHolders),
-        .diamondCountBonusLevel = GetWithin("chibi_with_diamond_count_bonus_level", 7, 0, MostMoneyHolders),
+        .diamondCountNormalLevel =
+            GetWithin("chibi_with_diamond_count_normal_level", 2, NoFloor, MostMoneyHolders),
+        .diamondCountBonusLevel =
+            GetWithin("chibi_with_diamond_count_bonus_level", 7, NoFloor, MostMoneyHolders),
         .upgradeButtonRangePrice = GetAtLeastZero("upgrade_button_range_price", 50),
         .upgradeButtonIncomePrice = GetAtLeastZero("upgrade_button_income_price", 100),
         .upgradeCountPriceIncrementValue = GetAtLeastZero("upgrade_count_price_increment_value", 60),

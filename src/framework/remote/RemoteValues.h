@@ -10,6 +10,11 @@ struct RemoteValues {
     static constexpr int RewardSlotCount = 5;
     /// A key that the publisher may set. The game has no order of offers, and never reads it.
     static constexpr char OfferOrderKey[] = "offer_order";
+    /// For a wave's share of a level, in levels. The bar's surplus stays in the save until the chapter ends,
+    /// and each level-up spends one level of it: past this limit a mended value would still leave a level-up
+    /// for every orb for long, and a share so large that taking 1 changes nothing, an infinity or not a
+    /// number, for ever.
+    static constexpr int LargestExperienceShare = 100;
 
     /// A value that the game could not run with is rejected, and its default takes its place.
     static RemoteValues Read();

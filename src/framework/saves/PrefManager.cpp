@@ -2,8 +2,11 @@
 
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "framework/game/VarnUtil.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/remote/RemoteValues.h"
 #include "platform/storage/Preferences.h"
 
 using namespace VarnUtil;
@@ -16,6 +19,15 @@ constexpr int On = 1;
 
 bool GetFlag(const char* key, bool fallback) {
     return Preferences::GetInt(key, fallback) == 1;
+}
+
+/// The stored number, unless it lies outside `least` to `most`, where play never leaves it: then the default,
+/// once said.
+float StoredWithin(const char* key, float fallback, float least, float most) {
+    const float stored = Preferences::GetFloat(key, fallback);
+    if (stored >= least && stored <= most) return stored;
+    Preferences::Reject(key, fmt::format("is not from {} to {}", least, most));
+    return fallback;
 }
 
 int Successor(int number) {
@@ -62,7 +74,9 @@ void PrefManager::ChangeMoney(float value) {
 }
 
 float PrefManager::GetExperience() {
-    return Preferences::GetFloat(PKEY_EXPERIENCE);
+    // The bar's surplus is bounded as a wave's share is: a larger one would give a level-up for every orb
+    // for long, and one below 0 none for the rest of the chapter.
+    return StoredWithin(PKEY_EXPERIENCE, 0, 0, RemoteValues::LargestExperienceShare);
 }
 
 void PrefManager::SetExperience(float value) {
@@ -74,7 +88,8 @@ void PrefManager::ChangeExperience(float value) {
 }
 
 float PrefManager::GetBaseHealth() {
-    return Preferences::GetFloat(PKEY_BASE_HEALTH, FullBaseHealth);
+    // More would make the base stand through the chapter, and less than nothing fall at the first strike.
+    return StoredWithin(PKEY_BASE_HEALTH, FullBaseHealth, 0, FullBaseHealth);
 }
 
 void PrefManager::SetBaseHealth(float value) {

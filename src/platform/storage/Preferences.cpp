@@ -2,7 +2,10 @@
 
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "platform/core/Errors.h"
+#include "platform/core/MessageLog.h"
 #include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/JsonNode.h"
@@ -61,6 +64,12 @@ bool Preferences::HasKey(std::string_view key) {
 
 void Preferences::DeleteKey(std::string_view key) {
     if (Current().values.erase(std::string(key)) > 0) Current().changed = true;
+}
+
+void Preferences::Reject(std::string_view key, std::string_view problem) {
+    if (Current().values.erase(std::string(key)) == 0) return;
+    Current().changed = true;
+    MessageLog::Message(fmt::format("The saved value \"{}\" {}, so its default is used.", key, problem));
 }
 
 void Preferences::Flush() {

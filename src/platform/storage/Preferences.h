@@ -32,6 +32,9 @@ public:
     static void SetFloat(std::string_view key, float value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    /// For a stored value that play cannot take: deletes it, so that its default is used and saved, and
+    /// says so, in a message that ends the sentence "The saved value "key" ...".
+    static void Reject(std::string_view key, std::string_view problem);
 
     /// Saves now and waits for the disk: for going to the background, or before a change to another
     /// file that must not get there first.

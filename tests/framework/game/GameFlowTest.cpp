@@ -122,6 +122,11 @@ TEST_F(GameFlowTest, MoneyHoldersJoinLaterWavesButNoGiants) {
         EXPECT_EQ(std::accumulate(added.begin(), added.end(), 0), test.holders);
         EXPECT_LE(std::ranges::max(added) - std::ranges::min(added), 1) << "spread evenly over the groups";
     }
+
+    SetRemoteValues(
+        R"({"level_funnel": "S1-S2-S3-S4-G1-S5-B1-FG3", "chibi_with_diamond_count_normal_level": -1})");
+    LaunchAt(6);
+    EXPECT_THAT(AddedMoneyHolders("StandardLevel 5"), testing::Each(0)) << "a count below 0 adds none";
 }
 
 TEST_F(GameFlowTest, AChangeOfStateIsAnnouncedFirstAndSetsTheTimeScale) {

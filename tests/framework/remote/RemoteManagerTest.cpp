@@ -97,6 +97,8 @@ TEST_F(RemoteManagerTest, ValuesThatThePlayCanTakeAreLetThrough) {
                                {"dynamic_reward_panel_arrow_speed", 1'000'000},
                                {"bomb_explode_time", 5000},
                                {"bomb_effect_radius", -2},
+                               {"chibi_with_diamond_count_normal_level", -1},
+                               {"chibi_with_diamond_count_bonus_level", -2'000'000'000},
                                {"dynamic_reward_multipliers", "1000-2-3-4-2000000000"}};
     for (const auto& [key, value] : allowed) RemoteConfig::Set(key, value);
     const RemoteManager& remote = Reread();
@@ -108,6 +110,8 @@ TEST_F(RemoteManagerTest, ValuesThatThePlayCanTakeAreLetThrough) {
     EXPECT_EQ(remote.DynamicRewardArrowMovementTime(), 1'000'000);
     EXPECT_EQ(remote.BombExplodeTime(), 5000);
     EXPECT_EQ(remote.BombEffectRadius(), -2);
+    EXPECT_EQ(remote.DiamondCountNormalLevel(), -1);
+    EXPECT_EQ(remote.DiamondCountBonusLevel(), -2'000'000'000);
     EXPECT_THAT(remote.GetDynamicRewardedProbability(), ElementsAre(1000, 2, 3, 4, 2'000'000'000));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/saves/PrefsPair.h"
 #include "platform/storage/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/StoredFiles.h"
 
 namespace {
 
@@ -47,6 +48,37 @@ TEST_F(PrefManagerTest, TheLevelNeverFallsBelowOneOrWrapsAround) {
     PrefManager::SetLevel(std::numeric_limits<int>::max());
     PrefManager::IncrementLevel();
     EXPECT_EQ(PrefManager::GetLevel(), std::numeric_limits<int>::max());
+}
+
+TEST_F(PrefManagerTest, AStoredFillOrHealthThatPlayCannotLeaveGivesItsDefaultAndIsSaidOnce) {
+    const struct {
+        const char* key;
+        const char* stored;
+        float (*read)();
+        float expected;
+    } cases[]{{"Experience", "1e30", PrefManager::GetExperience, 0},
+              {"Experience", "-1e30", PrefManager::GetExperience, 0},
+              {"Experience", "2.4", PrefManager::GetExperience, 2.4f},
+              {"BaseHealth", "3e38", PrefManager::GetBaseHealth, 100},
+              {"BaseHealth", "-5", PrefManager::GetBaseHealth, 100},
+              {"BaseHealth", "40", PrefManager::GetBaseHealth, 40}};
+    for (const auto& [key, stored, read, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", key, stored));
+        const bool rejected = std::stof(stored) != expected;
+        WriteFile(dataFolder.Path() / "prefs.json", fmt::format(R"({{"{}": {}}})", key, stored));
+        RestartEngine();
+        EXPECT_EQ(read(), expected);
+        EXPECT_EQ(read(), expected);
+        if (rejected) {
+            EXPECT_THAT(log.messages, testing::ElementsAre(testing::HasSubstr(key)));
+        } else {
+            EXPECT_THAT(log.messages, testing::IsEmpty());
+        }
+        log.messages.clear();
+
+        Preferences::Flush();  // What play cannot take is not written back.
+        EXPECT_EQ(ReadFile(dataFolder.Path() / "prefs.json").find(key) == std::string::npos, rejected);
+    }
 }
 
 TEST_F(PrefManagerTest, FlagsNeedExactlyOneButSwitchesKeepTheirNumber) {
