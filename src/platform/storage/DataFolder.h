@@ -50,8 +50,8 @@ public:
     bool Remove(std::string_view name);
     /// Whether a failed write or removal is waiting.
     bool IsBehind() const { return behind; }
-    /// For logs, which are not worth a sync. A file that would pass `rotateAtBytes` first replaces
-    /// `name`.1, its oldest part.
+    /// For logs, which are not worth a sync, and never through a link. A file that would pass
+    /// `rotateAtBytes` first replaces `name`.1, its oldest part.
     bool Append(std::string_view name, std::string_view text, std::uintmax_t rotateAtBytes);
 
     /// Moves a file that could not be understood to a name no other file has, and says so. If it cannot

@@ -23,6 +23,15 @@ constexpr std::string_view OlderTemporaryMark = ".tmp-";
 /// Names taken by something else are stepped round; this many in a row means something is wrong.
 constexpr int TemporaryAttempts = 100;
 
+/// Whether `text` is two whole numbers joined by a dash, the process and the count that end a temporary name.
+bool IsTemporaryNumber(std::string_view text) {
+    const auto allDigits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == part.npos;
+    };
+    const auto dash = text.find('-');
+    return dash != text.npos && allDigits(text.substr(0, dash)) && allDigits(text.substr(dash + 1));
+}
+
 }  // namespace
 
 template <class Call>
@@ -145,19 +154,6 @@ std::string Disk::CreateTemporary(const std::string& name, int& descriptor) {
     }
 }
 
-namespace {
-
-/// Whether `text` is two whole numbers joined by a dash, as a temporary name ends.
-bool IsTemporaryNumber(std::string_view text) {
-    const auto allDigits = [](std::string_view part) {
-        return !part.empty() && part.find_first_not_of("0123456789") == part.npos;
-    };
-    const auto dash = text.find('-');
-    return dash != text.npos && allDigits(text.substr(0, dash)) && allDigits(text.substr(dash + 1));
-}
-
-}  // namespace
-
 bool Disk::IsTemporaryName(std::string_view fileName) {
     const auto mark = fileName.rfind(TemporaryMark);
     return mark != fileName.npos && mark != 0 &&
@@ -165,8 +161,7 @@ bool Disk::IsTemporaryName(std::string_view fileName) {
 }
 
 bool Disk::IsOlderTemporaryOf(std::string_view fileName, std::string_view name) {
-    return fileName.size() > name.size() + OlderTemporaryMark.size() && fileName.starts_with(name) &&
-           fileName.substr(name.size()).starts_with(OlderTemporaryMark) &&
+    return fileName.starts_with(name) && fileName.substr(name.size()).starts_with(OlderTemporaryMark) &&
            IsTemporaryNumber(fileName.substr(name.size() + OlderTemporaryMark.size()));
 }
 
