@@ -20,8 +20,8 @@ public:
     /// Stops at 0, and raises `OnMoneyChanged`.
     static void ChangeMoney(float value);
 
-    // Carried from wave to wave within a chapter. A change stops at 0. A stored value that play cannot leave
-    // gives the default, and is said once.
+    // Carried from wave to wave within a chapter. A change stops at 0. A stored value that play could not
+    // have left gives the default instead, with one message.
     static float GetExperience();
     static void SetExperience(float value);
     static void ChangeExperience(float value);
