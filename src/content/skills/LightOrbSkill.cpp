@@ -14,6 +14,8 @@ using namespace ParticleColors;
 namespace {
 
 constexpr char OrbTemplate[] = "Light orb";
+/// Units from the launcher: farther, the ring leaves the field.
+constexpr double WidestRing = 10;
 
 void BuildOrb(SceneObject& root) {
     static const MeshPtr mesh = Shapes::Sphere(0.27f, 10, 6).Paint(Yellow, White).ToMesh();
@@ -30,7 +32,10 @@ void BuildOrb(SceneObject& root) {
     tail.startColor = Yellow.WithAlpha(0.85f);
     tail.endColor = Orange.WithAlpha(0);
 
-    root.AddComponent<SphereCollider>(SkillKit::Tuning(SkillType::Orb)["hitRadius"].Float()).isTrigger = true;
+    root.AddComponent<SphereCollider>(SkillKit::Tuning(SkillType::Orb)["hitRadius"]
+                                          .Within(SkillKit::SmallestReach, SkillKit::LargestReach)
+                                          .Float())
+        .isTrigger = true;
     root.AddComponent<Orb>();
 }
 
@@ -38,14 +43,16 @@ void BuildController(SceneObject& root) {
     const JsonNode tuning = SkillKit::Tuning(SkillType::Orb);
     auto& skill = root.AddComponent<OrbController>();
     skill.orbPrefab = {OrbTemplate};
-    skill.anchor = root.AddChild("Anchor", tuning["ringCenter"].AsVec3()).GetTransform();
+    const JsonNode center = tuning["ringCenter"].Within(3, 3);
+    for (const JsonNode& axis : center.Items()) axis.Within(-WidestRing, WidestRing);
+    skill.anchor = root.AddChild("Anchor", center.AsVec3()).GetTransform();
     skill.placer = root.AddChild("Placer").GetTransform();
-    skill.radius = tuning["radius"].Float();
+    skill.radius = tuning["radius"].Within(SkillKit::SmallestReach, WidestRing).Float();
 }
 
 }  // namespace
 
 void RegisterLightOrb() {
-    SkillKit::Register(SkillType::Orb, BuildController);
+    SkillKit::Register(SkillType::Orb, BuildController, {"radius", "ringCenter", "hitRadius"});
     Templates::Register(OrbTemplate, BuildOrb);
 }
