@@ -8,6 +8,13 @@
 /// What the readers of the enemies' and skills' files share, beside `JsonNode`'s own.
 namespace Readers {
 
+/// Units from the middle of the road, and along it from the base: the field is 7 wide and 25 long, and a
+/// place past these is off any map.
+constexpr double FieldHalfWidth = 6;
+constexpr double FieldLength = 40;
+/// Units above the road that a prop or a skill's body may start from.
+constexpr double HighestStart = 20;
+
 /// `[from, to]`, each within least..most, and `from` not above `to`.
 Vec2 Range(const JsonNode& node, double least, double most);
 

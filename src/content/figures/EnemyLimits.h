@@ -27,13 +27,6 @@ constexpr double MostLoops = 20;
 constexpr double SlowestClip = 0.05;
 constexpr double FastestClip = 10;
 
-/// Units from the middle of the road, and along it: the field is 7 wide and 25 long, and a place past these
-/// is off any map.
-constexpr double FieldHalfWidth = 6;
-constexpr double FieldLength = 40;
-/// Units above the road that a prop starts from.
-constexpr double HighestStart = 20;
-
 /// An impulse or spin past this flings a piece out of sight at once, and one without bound breaks the
 /// physics step.
 constexpr double StrongestPush = 100;

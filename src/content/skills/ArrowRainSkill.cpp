@@ -55,7 +55,7 @@ void BuildController(SceneObject& root) {
     skill.localLimits = {root.AddChild("Left limit", RowEnd * Vec3(-1, 1, 1)).GetTransform(),
                          root.AddChild("Right limit", RowEnd).GetTransform()};
     skill.RangeLimits =
-        Readers::Range(SkillKit::Tuning(SkillType::ArrowRain)["rangeLimits"], 0, SkillKit::FieldLength);
+        Readers::Range(SkillKit::Tuning(SkillType::ArrowRain)["rangeLimits"], 0, Readers::FieldLength);
 }
 
 }  // namespace

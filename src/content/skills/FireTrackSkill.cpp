@@ -1,3 +1,4 @@
+#include "content/Readers.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
 #include "content/skills/SkillKit.h"
@@ -67,7 +68,7 @@ void BuildSkill(SceneObject& root) {
     skill.fireParticle = {PatchTemplate};
     skill.trail = trail;
     skill.particlePerUnit = SkillKit::Tuning(SkillType::Fire)["particlePerUnit"]
-                                .Within(ClosestPatches, SkillKit::FieldLength)
+                                .Within(ClosestPatches, Readers::FieldLength)
                                 .Float();
     root.SetActive(false);
 }

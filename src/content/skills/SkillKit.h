@@ -22,8 +22,6 @@ JsonNode Tuning(SkillType type);
 /// Units of a trigger's radius: smaller, nothing meets it; larger, it covers the field.
 constexpr double SmallestReach = 0.05;
 constexpr double LargestReach = 5;
-/// Units along the road from the launcher: the field is 25 long.
-constexpr double FieldLength = 40;
 /// Units a second, of what a skill sends flying or walking. Slower, it never arrives within a wave.
 constexpr double SlowestFlight = 0.5;
 constexpr double FastestFlight = 100;

@@ -1,3 +1,4 @@
+#include "content/Readers.h"
 #include "content/figures/Palette.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
@@ -24,8 +25,6 @@ constexpr double ShortestRoll = 0.2;
 constexpr double LongestRoll = 60;
 /// Tens of degrees a second, either way: faster, a log is a blur.
 constexpr double FastestSpin = 200;
-/// Units above the road that a log falls from.
-constexpr double HighestStart = 20;
 /// Units between rings of spikes: closer, a log would carry thousands.
 constexpr double ClosestSpikes = 0.05;
 
@@ -77,10 +76,10 @@ void BuildLog(SceneObject& root) {
 
     const JsonNode tuning = SkillKit::Tuning(SkillType::SpikeLog);
     auto& log = root.AddComponent<SpikeLog>();
-    log.rollDistanceZ = tuning["rollDistanceZ"].Within(0, SkillKit::FieldLength).Float();
+    log.rollDistanceZ = tuning["rollDistanceZ"].Within(0, Readers::FieldLength).Float();
     log.rollDoTime = tuning["rollDoTime"].Within(ShortestRoll, LongestRoll).Float();
     log.rotateSpeed = tuning["rotateSpeed"].Within(-FastestSpin, FastestSpin).Float();
-    log.startYAmount = tuning["startYAmount"].Within(0, HighestStart).Float();
+    log.startYAmount = tuning["startYAmount"].Within(0, Readers::HighestStart).Float();
     log.offsetBetweenSpikes =
         tuning["offsetBetweenSpikes"].Within(ClosestSpikes, SkillKit::LargestReach).Float();
     log.spikePrefab = {SpikeTemplate};

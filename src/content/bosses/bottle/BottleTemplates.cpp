@@ -37,11 +37,12 @@ void BuildBoss(SceneObject& root, const Figure& figure) {
     boss.defaultSkillCooldown = tuning["defaultSkillCooldown"].Within(ShortestWait, LongestWait).Float();
     if (boss.defaultSkillCooldown <= HeimerdingerBoss::BottleFlightSeconds)
         tuning["defaultSkillCooldown"].Fail("must outlast a bottle's flight");
-    boss.levelBounds = Readers::Range(tuning["levelBounds"], -FieldHalfWidth, FieldHalfWidth);
-    boss.bombRange = Readers::Range(tuning["bombRange"], -FieldHalfWidth, FieldHalfWidth);
+    boss.levelBounds =
+        Readers::Range(tuning["levelBounds"], -Readers::FieldHalfWidth, Readers::FieldHalfWidth);
+    boss.bombRange = Readers::Range(tuning["bombRange"], -Readers::FieldHalfWidth, Readers::FieldHalfWidth);
     boss.stoneSpawnCooldownRange =
         Readers::Range(tuning["stoneSpawnCooldownRange"], ShortestWait, LongestWait);
-    boss.minZBound = tuning["minZBound"].Within(0, FieldLength).Float();
+    boss.minZBound = tuning["minZBound"].Within(0, Readers::FieldLength).Float();
     boss.bomCount = tuning["bomCount"].Within(0, MostAtOnce).Int();
     boss.magicBottle = {BottleName};
     boss.magicBottleBomb = {BombName};

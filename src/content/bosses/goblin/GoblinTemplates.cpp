@@ -52,12 +52,12 @@ void BuildBarrel(SceneObject& root) {
     barrel.goblinPrefab = {"GoblinUnit"};
     barrel.goblinAmount = tuning["goblinAmount"].Within(0, MostAtOnce).Int();
     barrel.baseDamage = tuning["baseDamage"].Within(0, MostDamage).Float();
-    barrel.startZPos = tuning["startZPos"].Within(0, FieldLength).Float();
-    barrel.startYAmount = tuning["startYAmount"].Within(0, HighestStart).Float();
-    barrel.rollDistanceZ = tuning["rollDistanceZ"].Within(0, FieldLength).Float();
+    barrel.startZPos = tuning["startZPos"].Within(0, Readers::FieldLength).Float();
+    barrel.startYAmount = tuning["startYAmount"].Within(0, Readers::HighestStart).Float();
+    barrel.rollDistanceZ = tuning["rollDistanceZ"].Within(0, Readers::FieldLength).Float();
     barrel.rollDoTime = tuning["rollDoTime"].Within(ShortestRoll, LongestWait).Float();
     barrel.rotateSpeed = tuning["rotateSpeed"].Within(-FastestSpin, FastestSpin).Float();
-    barrel.mapClamp = Readers::Range(tuning["mapClamp"], -FieldHalfWidth, FieldHalfWidth);
+    barrel.mapClamp = Readers::Range(tuning["mapClamp"], -Readers::FieldHalfWidth, Readers::FieldHalfWidth);
 }
 
 void AddPart(ShatteredBarrel& effect, const MeshPtr& mesh, Vec3 position, Quat rotation) {

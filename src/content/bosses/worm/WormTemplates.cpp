@@ -50,7 +50,7 @@ void BuildEgg(SceneObject& root) {
     ShowEgg(model);
 
     auto& egg = root.AddComponent<WormEgg>();
-    egg.eggRadius = EnemyTuning(Kind)["eggRadius"].Within(0, FieldHalfWidth).Float();
+    egg.eggRadius = EnemyTuning(Kind)["eggRadius"].Within(0, Readers::FieldHalfWidth).Float();
     egg.wormUnitPrefab = {"WormUnit"};
     egg.brokenEgg = {BrokenEggName};
     egg.eggAnimator = model.AddComponent<Animator>(clips);
@@ -94,8 +94,9 @@ void BuildWorm(SceneObject& root, const Figure& figure) {
 
     worm.wormUnitAmount = tuning["wormUnitAmount"].Within(0, MostAtOnce).Int();
     worm.attackCooldown = tuning["attackCooldown"].Within(ShortestWait, LongestWait).Float();
-    worm.levelBounds = Readers::Range(tuning["levelBounds"], -FieldHalfWidth, FieldHalfWidth);
-    worm.minZBound = tuning["minZBound"].Within(0, FieldLength).Float();
+    worm.levelBounds =
+        Readers::Range(tuning["levelBounds"], -Readers::FieldHalfWidth, Readers::FieldHalfWidth);
+    worm.minZBound = tuning["minZBound"].Within(0, Readers::FieldLength).Float();
     worm.eggPoint = parts.rig.Attach("Nest", "EggPoint", WormFigure::NestPoint).GetTransform();
     worm.eggPrefab = {EggName};
 }
