@@ -15,9 +15,10 @@
 
 using namespace Shapes;
 using namespace ToadFigure;
-using namespace EnemyLimits;
 
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::HeimerdingerBoss;
 constexpr float HealthBarHeight = 4.5f;

@@ -12,9 +12,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 
-using namespace EnemyLimits;
-
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::GoblinBoss;
 constexpr float HealthBarHeight = 4.3f;

@@ -10,9 +10,10 @@
 #include "enemies/golem/Golem.h"
 
 using namespace GolemFigure;
-using namespace EnemyLimits;
 
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::GolemBoss;
 constexpr float HealthBarHeight = 4;

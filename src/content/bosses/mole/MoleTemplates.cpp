@@ -12,9 +12,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
-using namespace EnemyLimits;
-
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::MoleBoss;
 constexpr float HealthBarHeight = 3.7f;

@@ -9,9 +9,9 @@
 #include "enemies/pangolier/PangolierController.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
-using namespace EnemyLimits;
-
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::PangolierBoss;
 constexpr float HealthBarHeight = 3.7f;

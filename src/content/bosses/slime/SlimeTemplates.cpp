@@ -8,9 +8,10 @@
 #include "platform/render/effects/TrailRenderer.h"
 
 using SlimeFigure::Goo;
-using namespace EnemyLimits;
 
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::SlimyBoss;
 constexpr Color InnerGlow = Color::Hex(0x03180F);

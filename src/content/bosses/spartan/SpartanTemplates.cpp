@@ -11,9 +11,9 @@
 
 namespace {
 
+using namespace EnemyLimits;
 using enum SpartanBossController::ShieldPlace;
 using enum SpartanBossController::HitShape;
-using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::SpartanBoss;
 constexpr float HealthBarHeight = 4.1f;

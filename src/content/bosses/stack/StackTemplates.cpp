@@ -8,9 +8,9 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Templates.h"
 
-using namespace EnemyLimits;
-
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::StackBossEnemy;
 /// How far each figure's sway lags behind the one below, as a share of the clip: a wave runs up the tower.

@@ -12,9 +12,10 @@
 #include "platform/render/shapes/Shapes.h"
 
 using namespace Shapes;
-using namespace EnemyLimits;
 
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::EnemyWizard;
 constexpr float HealthBarHeight = 4.4f;

@@ -9,9 +9,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
 
-using namespace EnemyLimits;
-
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::WormBoss;
 constexpr float HealthBarHeight = 4.3f;
