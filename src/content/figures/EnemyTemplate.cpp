@@ -1,5 +1,6 @@
 #include "content/figures/EnemyTemplate.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/Readers.h"
@@ -81,7 +82,14 @@ JsonNode EnemyTuning(EnemyType kind) {
 ControlledFigure AddControlledFigure(SceneObject& parent, const Figure& figure, const JsonNode& tuning) {
     const FigureParts parts = AddFigure(parent, figure);
     auto& controller = parts.rig.Object().AddComponent<EnemyAnimatorController>();
-    for (const AnimationState& state : figure.animations->States()) {
+    const auto& states = figure.animations->States();
+    if (const JsonNode speeds = tuning["animationSpeeds"]; speeds.Exists()) {
+        for (const auto& [name, speed] : speeds.Members()) {
+            if (std::ranges::find(states, name, &AnimationState::name) == states.end())
+                speed.Fail("is a table row without a state");
+        }
+    }
+    for (const AnimationState& state : states) {
         if (!state.mode) continue;
         const float speed = tuning["animationSpeeds"][state.name].Within(SlowestClip, FastestClip).Float(1);
         controller.animationDatas.push_back({AnimationType{*state.mode}, speed});

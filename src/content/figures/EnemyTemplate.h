@@ -27,7 +27,8 @@ struct EnemyParts : ControlledFigure {
 };
 
 /// `AddFigure` with an `EnemyAnimatorController` beside the animator. Its table has a row for every state,
-/// at speed 1 unless `tuning` says otherwise, and the first state is its default.
+/// at speed 1 unless `tuning` says otherwise, and the first state is its default. A speed for a state that
+/// the figure lacks is an `AssetError`.
 ControlledFigure AddControlledFigure(SceneObject& parent, const Figure& figure, const JsonNode& tuning);
 
 /// Sets the enemy's kind and numbers, and adds its hit capsule to its own object. `ownKeys` are those that
