@@ -9,6 +9,12 @@ Vec2 Readers::Range(const JsonNode& node, double least, double most) {
     return range;
 }
 
+Vec3 Readers::Vector(const JsonNode& node, double least, double most) {
+    node.Within(3, 3);
+    return {node[0].Within(least, most).Float(), node[1].Within(least, most).Float(),
+            node[2].Within(least, most).Float()};
+}
+
 JsonNode Readers::Only(const JsonNode& node, std::span<const std::string_view> shared,
                        std::span<const std::string_view> own) {
     for (const auto& [key, member] : node.Members()) {

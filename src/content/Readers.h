@@ -17,6 +17,8 @@ constexpr double HighestStart = 20;
 
 /// `[from, to]`, each within least..most, and `from` not above `to`.
 Vec2 Range(const JsonNode& node, double least, double most);
+/// `[x, y, z]`, each within least..most.
+Vec3 Vector(const JsonNode& node, double least, double most);
 
 /// `node` itself, once each of its keys is found among `shared` or `own`: a file holds the keys that every
 /// file of its kind has, and those of its own kind. Throws `AssetError` naming the first other key.

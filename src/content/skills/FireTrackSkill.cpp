@@ -34,10 +34,7 @@ void AddEmbers(SceneObject& bed, Vec3 spread) {
 
 void BuildPatch(SceneObject& root) {
     const JsonNode tuning = SkillKit::Tuning(SkillType::Fire);
-    const JsonNode sides = tuning["patchSize"].Within(3, 3);
-    const Vec3 size{sides[0].Within(SmallestPatch, LargestPatch).Float(),
-                    sides[1].Within(SmallestPatch, LargestPatch).Float(),
-                    sides[2].Within(SmallestPatch, LargestPatch).Float()};
+    const Vec3 size = Readers::Vector(tuning["patchSize"], SmallestPatch, LargestPatch);
     root.AddComponent<BoxCollider>(size).isTrigger = true;
     root.AddComponent<FireField>().fireDeactiveTime =
         tuning["fireDeactiveTime"].Within(0, LongestFade).Float();

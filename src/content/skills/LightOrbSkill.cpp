@@ -1,3 +1,4 @@
+#include "content/Readers.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
 #include "content/skills/SkillKit.h"
@@ -43,9 +44,8 @@ void BuildController(SceneObject& root) {
     const JsonNode tuning = SkillKit::Tuning(SkillType::Orb);
     auto& skill = root.AddComponent<OrbController>();
     skill.orbPrefab = {OrbTemplate};
-    const JsonNode center = tuning["ringCenter"].Within(3, 3);
-    for (const JsonNode& axis : center.Items()) axis.Within(-WidestRing, WidestRing);
-    skill.anchor = root.AddChild("Anchor", center.AsVec3()).GetTransform();
+    const Vec3 center = Readers::Vector(tuning["ringCenter"], -WidestRing, WidestRing);
+    skill.anchor = root.AddChild("Anchor", center).GetTransform();
     skill.placer = root.AddChild("Placer").GetTransform();
     skill.radius = tuning["radius"].Within(SkillKit::SmallestReach, WidestRing).Float();
 }
