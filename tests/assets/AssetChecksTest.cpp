@@ -38,7 +38,7 @@ protected:
 
 TEST_F(AssetChecksTest, PassEveryCheck) {
     for (const Check check :
-         {CheckReferences, CheckLevels, CheckLevelOrders, CheckSounds, CheckEnemyAnimations})
+         {CheckReferences, CheckLevels, CheckLevelOrders, CheckSounds, CheckEnemyAnimations, CheckTuning})
         EXPECT_THAT(ProblemsOf(check), IsEmpty());
 }
 
@@ -140,10 +140,55 @@ std::vector<Damage> Damages() {
          "\"tempo\": ", "\"tempo\": 1e-9, \"unused\": ", "\"score.tempo\" must lie"},
         {CheckSounds, "audio/TitleMusic.json",
          "\"bars\": ", "\"bars\": 5000, \"unused\": ", "\"score.bars\" must lie"},
-        {CheckEnemyAnimations, "enemies/SpartanBoss.json", "\"skillDefaultCooldown\"",
-         "\"skillDefaultCooldown\": 0.5, \"unused\"", "must outlast the clip"},
-        {CheckEnemyAnimations, "enemies/HeimerdingerBoss.json", "\"defaultSkillCooldown\"",
-         "\"defaultSkillCooldown\": 1, \"unused\"", "must outlast a bottle's flight"},
+        {CheckEnemyAnimations, "enemies/SpartanBoss.json", "\"skillDefaultCooldown\": 6.5",
+         "\"skillDefaultCooldown\": 0.5", "must outlast the clip"},
+        {CheckEnemyAnimations, "enemies/HeimerdingerBoss.json", "\"defaultSkillCooldown\": 7",
+         "\"defaultSkillCooldown\": 1", "must outlast a bottle's flight"},
+        // Counts that would eat the memory or the time of a wave, speeds that never arrive, rates that stall.
+        {CheckTuning, "enemies/GoblinBoss.json", "\"goblinAmount\": 3", "\"goblinAmount\": 2147483647",
+         "\"barrel.goblinAmount\" must lie"},
+        {CheckTuning, "enemies/EnemyWizard.json", "\"skeletonCount\": 4", "\"skeletonCount\": 10000",
+         "\"skeletonCount\" must lie"},
+        {CheckTuning, "enemies/WormBoss.json", "\"wormUnitAmount\": 3", "\"wormUnitAmount\": 10000",
+         "\"wormUnitAmount\" must lie"},
+        {CheckTuning, "enemies/StackBossEnemy.json", "\"figures\": 8", "\"figures\": 2147483647",
+         "\"figures\" must lie"},
+        {CheckTuning, "enemies/WormBoss.json", "\"WormBossWalk\": 0.1", "\"WormBossWalk\": 1e8",
+         "\"animationSpeeds.WormBossWalk\" must lie"},
+        {CheckTuning, "enemies/EnemyFast.json", "\"speed\": 6.2", "\"speed\": -1", "\"speed\" must lie"},
+        {CheckTuning, "enemies/SlimyBoss.json", "\"speed\": 2.3", "\"speed\": 0",
+         "\"segments[0].speed\" must lie"},
+        {CheckTuning, "enemies/SlimyBoss.json", "\"trailTime\": 2,", "\"trailTime\": 1e9,",
+         "\"segments[0].trailTime\" must lie"},
+        {CheckTuning, "enemies/GolemBoss.json", "\"stoneSpeed\": 2.6", "\"stoneSpeed\": 0",
+         "\"stone.stoneSpeed\" must lie"},
+        {CheckTuning, "enemies/GoblinBoss.json", "\"attackRate\": 5", "\"attackRate\": 0",
+         "\"attackRate\" must lie"},
+        {CheckTuning, "enemies/HeimerdingerBoss.json", "[-2, 2]", "[2, -2]",
+         "\"levelBounds\" must not end before it starts"},
+        {CheckTuning, "enemies/Ragdolls.json", "\"mass\": 18", "\"mass\": 1e30", "\"trunk.mass\" must lie"},
+        {CheckTuning, "Skills/Orb.json", "\"count\": 2", "\"count\": 100000", "\"skillData.count\" must lie"},
+        {CheckTuning, "Skills/SpikeLog.json", "\"offsetBetweenSpikes\": 0.4", "\"offsetBetweenSpikes\": 1e-9",
+         "\"offsetBetweenSpikes\" must lie"},
+        {CheckTuning, "Skills/Lightning.json", "\"lerpAmount\": 1.1", "\"lerpAmount\": 1e-30",
+         "\"lerpAmount\" must lie"},
+        // A misspelt key, which would otherwise be read as absent.
+        {CheckTuning, "enemies/ChibiEnemy.json", "\"speed\"", "\"sped\"", "\"sped\" is an unknown key"},
+        {CheckTuning, "enemies/GolemBoss.json", "\"torqueAmount\"", "\"torque\"",
+         "\"stone.torque\" is an unknown key"},
+        {CheckTuning, "enemies/EnemyWizard.json", "\"torqueAmount\"", "\"torque\"",
+         "\"stoneParts.torque\" is an unknown key"},
+        {CheckTuning, "enemies/SlimyBoss.json", "\"blobDistance\": 1.3", "\"blobDistanse\": 1.3",
+         "\"segments[0].blobDistanse\" is an unknown key"},
+        {CheckTuning, "enemies/PiecedBossArmor.json", "\"Noggin\"", "\"Noggen\"",
+         "\"pieceHealth.Noggen\" names no piece"},
+        {CheckTuning, "enemies/Ragdolls.json", "\"swingLimit\": 35", "\"swing\": 35",
+         "\"head.swing\" is an unknown key"},
+        {CheckTuning, "Skills/Fire.json", "\"value\": 2", "\"vaule\": 2",
+         "\"skillData.vaule\" is an unknown key"},
+        {CheckTuning, "Skills/Orb.json", "\"radius\"", "\"radious\"", "\"radious\" is an unknown key"},
+        {CheckTuning, "Skills/Freeze.json", "\"skillBoxText\"", "\"skillBoxTitle\"",
+         "\"skillBoxTitle\" is an unknown key"},
         {CheckEnemyAnimations, "enemies/PiecedBoss.json", "BossCrawl", "BossCreep",
          "\"animationSpeeds.BossCreep\" is a table row without a state"}};
 }

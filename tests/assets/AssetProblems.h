@@ -32,3 +32,6 @@ void CheckLevelOrders(AssetProblems& problems);
 void CheckSounds(AssetProblems& problems);
 /// Every enemy has the states its rules ask for, each with a row in its table and its clip's events.
 void CheckEnemyAnimations(AssetProblems& problems);
+/// Every skill's definition reads and every template builds, which holds each enemy's, boss's and skill's
+/// keys and numbers to what the game can play.
+void CheckTuning(AssetProblems& problems);

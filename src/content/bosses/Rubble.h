@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/figures/EnemyLimits.h"
 #include "platform/render/Material.h"
 #include "platform/render/shapes/Model.h"
 #include "platform/scene/SceneObject.h"
@@ -19,8 +20,8 @@ void AddPieces(SceneObject& root, const MeshPtr& piece, const std::vector<Materi
 template <class Effect>
 void AddBreak(SceneObject& root, const JsonNode& tuning) {
     auto& effect = root.AddComponent<Effect>();
-    effect.forceAmount = tuning["forceAmount"].Float();
-    effect.torqueAmount = tuning["torqueAmount"].Float();
+    effect.forceAmount = tuning["forceAmount"].Within(0, EnemyLimits::StrongestPush).Float();
+    effect.torqueAmount = tuning["torqueAmount"].Within(0, EnemyLimits::StrongestPush).Float();
 }
 
 }  // namespace Rubble

@@ -1,5 +1,6 @@
 #include "content/bosses/Throwers.h"
 
+#include "content/figures/EnemyLimits.h"
 #include "enemies/golem/RollingStone.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -42,6 +43,14 @@ AnimationClip Throwers::Throw(const Humanoid& body, float seconds, std::string r
         .Event(0.97f, std::move(endEvent));
 }
 
+namespace {
+
+/// Units a second down the road. Slower, a ball would never reach the base; faster, no throw could meet it.
+constexpr double SlowestBall = 0.5;
+constexpr double FastestBall = 30;
+
+}  // namespace
+
 RollingStone& Throwers::BuildRollingBall(SceneObject& root, const MeshPtr& mesh, float radius, Template parts,
                                          const JsonNode& tuning) {
     root.AddComponent<MeshRenderer>(mesh, Material::Create("Ball"));
@@ -51,9 +60,11 @@ RollingStone& Throwers::BuildRollingBall(SceneObject& root, const MeshPtr& mesh,
     // Balls that jostle must stay in lanes that the launcher can line up with.
     body.constraints = RigidbodyConstraints::FreezePositionX;
 
+    // Its pieces' break, `Rubble::AddBreak`, reads the rest.
+    tuning.Only({"stoneSpeed", "baseDamage", "forceAmount", "torqueAmount"});
     auto& ball = root.AddComponent<RollingStone>();
-    ball.stoneSpeed = tuning["stoneSpeed"].Float();
-    ball.baseDamage = tuning["baseDamage"].Float(ball.baseDamage);
+    ball.stoneSpeed = tuning["stoneSpeed"].Within(SlowestBall, FastestBall).Float();
+    ball.baseDamage = tuning["baseDamage"].Within(0, EnemyLimits::MostDamage).Float(ball.baseDamage);
     ball.rollingStoneParts = std::move(parts);
     return ball;
 }

@@ -1,5 +1,10 @@
 #include "content/figures/EnemyTemplate.h"
 
+#include <algorithm>
+#include <array>
+
+#include "content/Readers.h"
+#include "content/figures/EnemyLimits.h"
 #include "content/figures/Palette.h"
 #include "content/figures/Ragdoll.h"
 #include "content/particles/ParticleColors.h"
@@ -17,6 +22,8 @@
 #include "platform/storage/Assets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+
+using namespace EnemyLimits;
 
 namespace {
 
@@ -39,6 +46,24 @@ Image& AddBarLayer(SceneObject& canvas, std::string name, float inset, Color col
     return image;
 }
 
+/// The keys that every enemy's file may have.
+constexpr std::array<std::string_view, 8> SharedKeys{"speed",  "money",     "baseDamage", "experience",
+                                                     "health", "voiceStep", "hitCapsule", "animationSpeeds"};
+
+/// A kill pays at most this: many waves of it still fit the money counter.
+constexpr double MostMoney = 1000;
+/// A kill fills at most this much of the experience bar; each level-up opens a panel of its own.
+constexpr double MostExperience = 10;
+/// A boss takes a throw for each point, and a wave of more would outlast its five minutes.
+constexpr double MostHealth = 200;
+/// Steps of a major scale below or above the boss's voice: two octaves are as far as a voice goes.
+constexpr double FarthestVoiceStep = 14;
+/// Units: a spear must be able to meet the capsule, and pass beside it on a lane of the road.
+constexpr double ThinnestCapsule = 0.1;
+constexpr double WidestCapsule = 3;
+constexpr double ShortestCapsule = 0.2;
+constexpr double TallestCapsule = 8;
+
 /// Marks the blow that made the ragdoll, and stays where it fell.
 void AddImpact(SceneObject& ragdoll) {
     using namespace ParticleColors;
@@ -57,36 +82,45 @@ JsonNode EnemyTuning(EnemyType kind) {
 ControlledFigure AddControlledFigure(SceneObject& parent, const Figure& figure, const JsonNode& tuning) {
     const FigureParts parts = AddFigure(parent, figure);
     auto& controller = parts.rig.Object().AddComponent<EnemyAnimatorController>();
-    for (const AnimationState& state : figure.animations->States()) {
+    const auto& states = figure.animations->States();
+    if (const JsonNode speeds = tuning["animationSpeeds"]; speeds.Exists()) {
+        for (const auto& [name, speed] : speeds.Members()) {
+            if (std::ranges::find(states, name, &AnimationState::name) == states.end())
+                speed.Fail("is a table row without a state");
+        }
+    }
+    for (const AnimationState& state : states) {
         if (!state.mode) continue;
-        const JsonNode speed = tuning["animationSpeeds"][state.name];
-        if (speed.Float(1) <= 0) speed.Fail("must be above 0, or a thaw leaves the enemy frozen");
-        controller.animationDatas.push_back({AnimationType{*state.mode}, speed.Float(1)});
+        const float speed = tuning["animationSpeeds"][state.name].Within(SlowestClip, FastestClip).Float(1);
+        controller.animationDatas.push_back({AnimationType{*state.mode}, speed});
     }
     controller.defaultAnimationData = controller.animationDatas.at(0);
     return {parts, controller};
 }
 
-CapsuleCollider& ApplyEnemyTuning(EnemyBaseController& enemy, EnemyType kind) {
-    const JsonNode tuning = EnemyTuning(kind);
+CapsuleCollider& ApplyEnemyTuning(EnemyBaseController& enemy, EnemyType kind,
+                                  std::initializer_list<std::string_view> ownKeys) {
+    const JsonNode tuning = Readers::Only(EnemyTuning(kind), SharedKeys, {ownKeys.begin(), ownKeys.end()});
     enemy.enemyType = kind;
-    enemy.speed = tuning["speed"].Float();
-    enemy.totalEnemyMoney = tuning["money"].Int();
-    enemy.baseDamageValue = tuning["baseDamage"].Float();
-    enemy.experienceValue = tuning["experience"].Int();
-    enemy.health = tuning["health"].Int(1);
-    if (tuning.Has("voiceStep")) enemy.voiceStep = tuning["voiceStep"].Int();
+    enemy.speed = tuning["speed"].Within(SlowestSpeed, FastestSpeed).Float();
+    enemy.totalEnemyMoney = tuning["money"].Within(0, MostMoney).Int();
+    enemy.baseDamageValue = tuning["baseDamage"].Within(0, MostDamage).Float();
+    enemy.experienceValue = tuning["experience"].Within(0, MostExperience).Int();
+    enemy.health = tuning["health"].Within(1, MostHealth).Int(1);
+    if (tuning.Has("voiceStep"))
+        enemy.voiceStep = tuning["voiceStep"].Within(-FarthestVoiceStep, FarthestVoiceStep).Int();
 
-    const JsonNode capsule = tuning["hitCapsule"];
-    const float height = capsule["height"].Float();
-    auto& collider = enemy.Object().AddComponent<CapsuleCollider>(capsule["radius"].Float(), height,
-                                                                  Axis::Up * (height / 2));
+    const JsonNode capsule = tuning["hitCapsule"].Only({"radius", "height"});
+    const float height = capsule["height"].Within(ShortestCapsule, TallestCapsule).Float();
+    auto& collider = enemy.Object().AddComponent<CapsuleCollider>(
+        capsule["radius"].Within(ThinnestCapsule, WidestCapsule).Float(), height, Axis::Up * (height / 2));
     enemy.myCollider = collider;
     return collider;
 }
 
-EnemyParts WireEnemy(EnemyBaseController& enemy, EnemyType kind, const Figure& figure) {
-    CapsuleCollider& collider = ApplyEnemyTuning(enemy, kind);
+EnemyParts WireEnemy(EnemyBaseController& enemy, EnemyType kind, const Figure& figure,
+                     std::initializer_list<std::string_view> ownKeys) {
+    CapsuleCollider& collider = ApplyEnemyTuning(enemy, kind, ownKeys);
     const ControlledFigure parts = AddControlledFigure(enemy.Object(), figure, EnemyTuning(kind));
     enemy.enemyRenderer = parts.renderer;
     enemy.effectableRenderers.push_back({parts.renderer});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 
 #include "content/figures/Figure.h"
 #include "framework/types/EnemyType.h"
@@ -25,14 +27,18 @@ struct EnemyParts : ControlledFigure {
 };
 
 /// `AddFigure` with an `EnemyAnimatorController` beside the animator. Its table has a row for every state,
-/// at speed 1 unless `tuning` says otherwise, and the first state is its default.
+/// at speed 1 unless `tuning` says otherwise, and the first state is its default. A speed for a state that
+/// the figure lacks is an `AssetError`.
 ControlledFigure AddControlledFigure(SceneObject& parent, const Figure& figure, const JsonNode& tuning);
 
-/// Sets the enemy's kind and numbers, and adds its hit capsule to its own object.
-CapsuleCollider& ApplyEnemyTuning(EnemyBaseController& enemy, EnemyType kind);
+/// Sets the enemy's kind and numbers, and adds its hit capsule to its own object. `ownKeys` are those that
+/// the kind's own builders read from its file beside the ones above; any other key is an `AssetError`.
+CapsuleCollider& ApplyEnemyTuning(EnemyBaseController& enemy, EnemyType kind,
+                                  std::initializer_list<std::string_view> ownKeys = {});
 
 /// All that an enemy of one figure needs: both of the above, with the whole body flashing and freezing.
-EnemyParts WireEnemy(EnemyBaseController& enemy, EnemyType kind, const Figure& figure);
+EnemyParts WireEnemy(EnemyBaseController& enemy, EnemyType kind, const Figure& figure,
+                     std::initializer_list<std::string_view> ownKeys = {});
 
 /// Floats the boss's health bar that high above its feet.
 void AddHealthBar(BossEnemyBase& boss, float height);

@@ -1,3 +1,4 @@
+#include "content/Readers.h"
 #include "content/figures/Palette.h"
 #include "content/skills/SkillKit.h"
 #include "content/skills/Skills.h"
@@ -41,9 +42,11 @@ void BuildSpear(SceneObject& root) {
     streak.startColor = Color::Hex(0xFFF0A0, 0.9f);
     streak.endColor = Color::Hex(Palette::Gold, 0);
 
-    auto& trigger = root.AddComponent<SphereCollider>(tuning["hitRadius"].Float());
+    auto& trigger = root.AddComponent<SphereCollider>(
+        tuning["hitRadius"].Within(SkillKit::SmallestReach, SkillKit::LargestReach).Float());
     trigger.isTrigger = true;
-    root.AddComponent<FeverSpear>().speed = tuning["speed"].Float();
+    root.AddComponent<FeverSpear>().speed =
+        tuning["speed"].Within(SkillKit::SlowestFlight, SkillKit::FastestFlight).Float();
 }
 
 void BuildController(SceneObject& root) {
@@ -51,12 +54,13 @@ void BuildController(SceneObject& root) {
     auto& skill = root.AddComponent<ArrowRainSkillController>();
     skill.localLimits = {root.AddChild("Left limit", RowEnd * Vec3(-1, 1, 1)).GetTransform(),
                          root.AddChild("Right limit", RowEnd).GetTransform()};
-    skill.RangeLimits = SkillKit::Tuning(SkillType::ArrowRain)["rangeLimits"].AsVec2();
+    skill.RangeLimits =
+        Readers::Range(SkillKit::Tuning(SkillType::ArrowRain)["rangeLimits"], 0, Readers::FieldLength);
 }
 
 }  // namespace
 
 void RegisterArrowRain() {
-    SkillKit::Register(SkillType::ArrowRain, BuildController);
+    SkillKit::Register(SkillType::ArrowRain, BuildController, {"rangeLimits", "speed", "hitRadius"});
     Templates::Register("FeverSpear", BuildSpear);
 }

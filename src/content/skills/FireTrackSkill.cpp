@@ -1,3 +1,4 @@
+#include "content/Readers.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
 #include "content/skills/SkillKit.h"
@@ -14,6 +15,13 @@ namespace {
 constexpr char PatchTemplate[] = "Fire patch";
 /// From a patch's origin down to just above the road.
 constexpr Vec3 ToGround{0, -0.24f, 0};
+/// Units of a patch's side: smaller, none is seen; larger, one covers the field.
+constexpr double SmallestPatch = 0.1;
+constexpr double LargestPatch = 10;
+/// Units of track between two patches. Closer, a throw would leave a patch each frame.
+constexpr double ClosestPatches = 0.2;
+/// Seconds that a patch takes to die down.
+constexpr double LongestFade = 10;
 
 /// Glowing ground. It is renewed at a rate, as the flames are, so that it dies down with them.
 void AddEmbers(SceneObject& bed, Vec3 spread) {
@@ -26,9 +34,10 @@ void AddEmbers(SceneObject& bed, Vec3 spread) {
 
 void BuildPatch(SceneObject& root) {
     const JsonNode tuning = SkillKit::Tuning(SkillType::Fire);
-    const Vec3 size = tuning["patchSize"].AsVec3();
+    const Vec3 size = Readers::Vector(tuning["patchSize"], SmallestPatch, LargestPatch);
     root.AddComponent<BoxCollider>(size).isTrigger = true;
-    root.AddComponent<FireField>().fireDeactiveTime = tuning["fireDeactiveTime"].Float();
+    root.AddComponent<FireField>().fireDeactiveTime =
+        tuning["fireDeactiveTime"].Within(0, LongestFade).Float();
 
     SceneObject& bed = root.AddChild("Flames", ToGround);
     const Vec3 spread = size * Vec3(0.4f, 0, 0.5f);
@@ -55,13 +64,15 @@ void BuildSkill(SceneObject& root) {
     auto& skill = root.AddComponent<FireArrow>();
     skill.fireParticle = {PatchTemplate};
     skill.trail = trail;
-    skill.particlePerUnit = SkillKit::Tuning(SkillType::Fire)["particlePerUnit"].Float();
+    skill.particlePerUnit = SkillKit::Tuning(SkillType::Fire)["particlePerUnit"]
+                                .Within(ClosestPatches, Readers::FieldLength)
+                                .Float();
     root.SetActive(false);
 }
 
 }  // namespace
 
 void RegisterFireTrack() {
-    SkillKit::Register(SkillType::Fire, BuildSkill);
+    SkillKit::Register(SkillType::Fire, BuildSkill, {"particlePerUnit", "fireDeactiveTime", "patchSize"});
     Templates::Register(PatchTemplate, BuildPatch);
 }

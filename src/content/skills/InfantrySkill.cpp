@@ -73,10 +73,13 @@ void BuildMinion(SceneObject& root) {
         .emission.burstInterval = 0.1f;
 
     const JsonNode tuning = SkillKit::Tuning(SkillType::Minion);
-    root.AddComponent<SphereCollider>(tuning["hitRadius"].Float(), Belly).isTrigger = true;
+    root.AddComponent<SphereCollider>(
+            tuning["hitRadius"].Within(SkillKit::SmallestReach, SkillKit::LargestReach).Float(), Belly)
+        .isTrigger = true;
     auto& minion = root.AddComponent<Minion>();
     minion.bomb = root.AddChild("Bomb", Belly).GetTransform();
-    minion.speed = tuning["speed"].Float();
+    // A walker's speed, where 2 is one unit a second.
+    minion.speed = tuning["speed"].Within(SkillKit::SlowestFlight, SkillKit::FastestFlight).Float();
 }
 
 void BuildSpawner(SceneObject& root) {
@@ -94,6 +97,6 @@ void BuildSpawner(SceneObject& root) {
 }  // namespace
 
 void RegisterInfantry() {
-    SkillKit::Register(SkillType::Minion, BuildSpawner);
+    SkillKit::Register(SkillType::Minion, BuildSpawner, {"speed", "hitRadius"});
     Templates::Register("Minion", BuildMinion);
 }

@@ -1,3 +1,4 @@
+#include "content/Readers.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
 #include "content/skills/SkillKit.h"
@@ -14,6 +15,8 @@ using namespace ParticleColors;
 namespace {
 
 constexpr char OrbTemplate[] = "Light orb";
+/// Units from the launcher: farther, the ring leaves the field.
+constexpr double WidestRing = 10;
 
 void BuildOrb(SceneObject& root) {
     static const MeshPtr mesh = Shapes::Sphere(0.27f, 10, 6).Paint(Yellow, White).ToMesh();
@@ -30,7 +33,10 @@ void BuildOrb(SceneObject& root) {
     tail.startColor = Yellow.WithAlpha(0.85f);
     tail.endColor = Orange.WithAlpha(0);
 
-    root.AddComponent<SphereCollider>(SkillKit::Tuning(SkillType::Orb)["hitRadius"].Float()).isTrigger = true;
+    root.AddComponent<SphereCollider>(SkillKit::Tuning(SkillType::Orb)["hitRadius"]
+                                          .Within(SkillKit::SmallestReach, SkillKit::LargestReach)
+                                          .Float())
+        .isTrigger = true;
     root.AddComponent<Orb>();
 }
 
@@ -38,14 +44,15 @@ void BuildController(SceneObject& root) {
     const JsonNode tuning = SkillKit::Tuning(SkillType::Orb);
     auto& skill = root.AddComponent<OrbController>();
     skill.orbPrefab = {OrbTemplate};
-    skill.anchor = root.AddChild("Anchor", tuning["ringCenter"].AsVec3()).GetTransform();
+    const Vec3 center = Readers::Vector(tuning["ringCenter"], -WidestRing, WidestRing);
+    skill.anchor = root.AddChild("Anchor", center).GetTransform();
     skill.placer = root.AddChild("Placer").GetTransform();
-    skill.radius = tuning["radius"].Float();
+    skill.radius = tuning["radius"].Within(SkillKit::SmallestReach, WidestRing).Float();
 }
 
 }  // namespace
 
 void RegisterLightOrb() {
-    SkillKit::Register(SkillType::Orb, BuildController);
+    SkillKit::Register(SkillType::Orb, BuildController, {"radius", "ringCenter", "hitRadius"});
     Templates::Register(OrbTemplate, BuildOrb);
 }

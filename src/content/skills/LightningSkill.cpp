@@ -12,6 +12,11 @@ namespace {
 
 /// World units after which the bolt's picture repeats.
 constexpr float BoltPeriod = 3.6f;
+/// Seconds between two strikes of a chain.
+constexpr double LongestDelay = 2;
+/// Units that the bolt moves a frame: shorter, it never reaches an enemy that walks away from it.
+constexpr double ShortestStep = 0.05;
+constexpr double LongestStep = 20;
 
 /// The bolt's middle across its band, in 0..1, at a share of one period.
 float ZigZag(float along) {
@@ -62,9 +67,10 @@ void AddSpike(SceneObject& root) {
 void BuildSkill(SceneObject& root) {
     const JsonNode tuning = SkillKit::Tuning(SkillType::Lightning);
     auto& skill = root.AddComponent<ElectricSpikeSkill>();
-    skill.delayBetweenTargets = tuning["delayBetweenTargets"].Float();
-    skill.distanceThresHold = SkillKit::AboveZero(tuning["distanceThresHold"]);
-    skill.lerpAmount = SkillKit::AboveZero(tuning["lerpAmount"]);
+    skill.delayBetweenTargets = tuning["delayBetweenTargets"].Within(0, LongestDelay).Float();
+    skill.distanceThresHold =
+        tuning["distanceThresHold"].Within(SkillKit::SmallestReach, SkillKit::LargestReach).Float();
+    skill.lerpAmount = tuning["lerpAmount"].Within(ShortestStep, LongestStep).Float();
     skill.arc = AddArc(root);
     AddSpike(root);
     root.SetActive(false);
@@ -73,5 +79,6 @@ void BuildSkill(SceneObject& root) {
 }  // namespace
 
 void RegisterLightning() {
-    SkillKit::Register(SkillType::Lightning, BuildSkill);
+    SkillKit::Register(SkillType::Lightning, BuildSkill,
+                       {"delayBetweenTargets", "distanceThresHold", "lerpAmount"});
 }

@@ -1,14 +1,18 @@
 #include "content/skills/SkillKit.h"
 
+#include "content/Readers.h"
 #include "foundation/enums/EnumExt.h"
 #include "platform/storage/Assets.h"
 #include "skills/slots/SkillBaseController.h"
+#include "skills/slots/SkillScriptable.h"
 
 using namespace Varnook;
 
-void SkillKit::Register(SkillType type, TemplateBuilder build) {
+void SkillKit::Register(SkillType type, TemplateBuilder build,
+                        std::initializer_list<std::string_view> ownKeys) {
     Templates::Register("Skill " + EnumExt::ToString(type),
-                        [type, build = std::move(build)](SceneObject& root) {
+                        [type, build = std::move(build), own = std::vector(ownKeys)](SceneObject& root) {
+                            Readers::Only(Tuning(type), SkillScriptable::Keys, own);
                             build(root);
                             root.GetComponent<SkillBaseController>()->skillType = type;
                         });
@@ -16,9 +20,4 @@ void SkillKit::Register(SkillType type, TemplateBuilder build) {
 
 JsonNode SkillKit::Tuning(SkillType type) {
     return Assets::Load("Skills/" + EnumExt::ToString(type));
-}
-
-float SkillKit::AboveZero(const JsonNode& number) {
-    if (number.Float() <= 0) number.Fail("must be above 0");
-    return number.Float();
 }

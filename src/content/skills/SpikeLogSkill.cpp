@@ -1,3 +1,4 @@
+#include "content/Readers.h"
 #include "content/figures/Palette.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
@@ -19,6 +20,13 @@ constexpr char SpikeTemplate[] = "SpikeLog spike";
 constexpr float Radius = 0.43f;
 constexpr float HalfLength = 1.3f;  ///< At a length of 1.
 constexpr int Sides = 10;
+/// Seconds of a log's roll: shorter, it crosses the field in a blink.
+constexpr double ShortestRoll = 0.2;
+constexpr double LongestRoll = 60;
+/// Tens of degrees a second, either way: faster, a log is a blur.
+constexpr double FastestSpin = 200;
+/// Units between rings of spikes: closer, a log would carry thousands.
+constexpr double ClosestSpikes = 0.05;
 
 /// Lies along X. Its staves alternate in colour, so that it is seen to turn.
 Model LogModel() {
@@ -68,15 +76,17 @@ void BuildLog(SceneObject& root) {
 
     const JsonNode tuning = SkillKit::Tuning(SkillType::SpikeLog);
     auto& log = root.AddComponent<SpikeLog>();
-    log.rollDistanceZ = tuning["rollDistanceZ"].Float();
-    log.rollDoTime = tuning["rollDoTime"].Float();
-    log.rotateSpeed = tuning["rotateSpeed"].Float();
-    log.startYAmount = tuning["startYAmount"].Float();
-    log.offsetBetweenSpikes = SkillKit::AboveZero(tuning["offsetBetweenSpikes"]);
+    log.rollDistanceZ = tuning["rollDistanceZ"].Within(0, Readers::FieldLength).Float();
+    log.rollDoTime = tuning["rollDoTime"].Within(ShortestRoll, LongestRoll).Float();
+    log.rotateSpeed = tuning["rotateSpeed"].Within(-FastestSpin, FastestSpin).Float();
+    log.startYAmount = tuning["startYAmount"].Within(0, Readers::HighestStart).Float();
+    log.offsetBetweenSpikes =
+        tuning["offsetBetweenSpikes"].Within(ClosestSpikes, SkillKit::LargestReach).Float();
     log.spikePrefab = {SpikeTemplate};
     log.model = model.GetTransform();
     log.body = body.GetTransform();
-    log.col = root.AddComponent<CapsuleCollider>(tuning["hitRadius"].Float());
+    log.col = root.AddComponent<CapsuleCollider>(
+        tuning["hitRadius"].Within(SkillKit::SmallestReach, SkillKit::LargestReach).Float());
     log.col->isTrigger = true;
 }
 
@@ -87,7 +97,9 @@ void BuildController(SceneObject& root) {
 }  // namespace
 
 void RegisterSpikeLog() {
-    SkillKit::Register(SkillType::SpikeLog, BuildController);
+    SkillKit::Register(
+        SkillType::SpikeLog, BuildController,
+        {"rollDistanceZ", "rollDoTime", "rotateSpeed", "startYAmount", "offsetBetweenSpikes", "hitRadius"});
     Templates::Register(LogTemplate, BuildLog);
     Templates::Register(SpikeTemplate, BuildSpike);
 }

@@ -65,7 +65,9 @@ void AddEffects(SceneObject& root, float reach) {
 }
 
 void BuildSkill(SceneObject& root) {
-    const float reach = SkillKit::Tuning(SkillType::MaceHead)["hitRadius"].Float();
+    const float reach = SkillKit::Tuning(SkillType::MaceHead)["hitRadius"]
+                            .Within(SkillKit::SmallestReach, SkillKit::LargestReach)
+                            .Float();
     for (int blade = 0; blade < Blades; ++blade)
         root.AddChild("Point", AngleAxis(360.f * blade / Blades, Axis::Up) * Axis::Forward * reach);
     AddModel(root, reach);
@@ -81,5 +83,5 @@ void BuildSkill(SceneObject& root) {
 }  // namespace
 
 void RegisterSteelMace() {
-    SkillKit::Register(SkillType::MaceHead, BuildSkill);
+    SkillKit::Register(SkillType::MaceHead, BuildSkill, {"hitRadius"});
 }

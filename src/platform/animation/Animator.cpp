@@ -1,5 +1,7 @@
 #include "platform/animation/Animator.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/animation/AnimationPlayer.h"
@@ -18,6 +20,10 @@ Transform* FindBone(Transform& root, const std::string& name) {
     }
     return nullptr;
 }
+
+/// The most passes of a looping clip that one frame plays: far more than anyone can see, and few enough that
+/// raising their events cannot hold the frame. A clip asked to go faster than that keeps to it.
+constexpr float MostPassesPerFrame = 1000;
 
 }  // namespace
 
@@ -72,12 +78,12 @@ void Animator::Enter(std::size_t newState, float startTime, bool blend) {
 
 void Animator::Advance() {
     const float seconds = useUnscaledTime ? Time::RealDeltaTime() : Time::DeltaTime();
-    if (seconds <= 0 || speed <= 0) {
+    if (!(seconds > 0 && speed > 0)) {
         if (poses.empty()) PoseBones();
         return;
     }
     const AnimationClip& clip = CurrentState().clip;
-    time += seconds * speed / clip.Seconds();
+    time += std::min(seconds * speed / clip.Seconds(), MostPassesPerFrame);
     if (!clip.Loops()) time = std::min(time, 1.f);
     blendSecondsLeft -= seconds;
     PoseBones();
@@ -113,14 +119,17 @@ void Animator::RaiseDueEvents() {
     const AnimationState& playing = CurrentState();
     const auto& events = playing.clip.Events();
     const int entry = entries;
-    while (true) {
-        while (nextEvent < events.size() && events[nextEvent].at <= time) {
+    // The passes that this frame has ended are counted as a whole number, and each raises the rest of its
+    // events before the next begins; `time` is already where the last one has got to.
+    const int passesEnded = playing.clip.Loops() ? static_cast<int>(time) : 0;
+    time -= static_cast<float>(passesEnded);
+    for (int pass = 0; pass <= passesEnded; ++pass) {
+        const float reached = pass < passesEnded ? 1 : time;
+        while (nextEvent < events.size() && events[nextEvent].at <= reached) {
             RunGuarded(this, [&] { clipEvent.Raise(events[nextEvent++].name); });
             if (entries != entry || !IsRunning() || IsSceneLeaving()) return;
         }
-        if (time < 1 || !playing.clip.Loops()) break;
-        time -= 1;
-        nextEvent = 0;
+        if (pass < passesEnded) nextEvent = 0;
     }
     if (time >= 1 && !playing.then.empty()) Enter(set->IndexOf(playing.then), 0, true);
 }

@@ -48,7 +48,8 @@ public:
     /// Raised with the name of each clip event: once a pass, whatever the frame's length, after the bones
     /// are posed, and never for a state that has been left.
     Event<std::string_view> clipEvent;
-    float speed = 1;  ///< 0 holds the pose. Clips do not play backwards.
+    /// 0, or NaN, holds the pose. Clips do not play backwards, nor more than a thousand passes a frame.
+    float speed = 1;
     bool useUnscaledTime = false;
 
 private:

@@ -13,14 +13,42 @@ namespace {
 
 constexpr char Folder[] = "Skills";
 
+/// What a record's numbers may be, least and most.
+struct ValueLimits {
+    Vec2 skillLevel, coolDown, value, count, skillEffectTime;
+};
+
+/// Well within what a chapter's save keeps of a record, so that the numbers stay there after every
+/// upgrade that a chapter brings. A count is of bodies, each in play at once: an orb, a spear, a strike.
+constexpr ValueLimits StartLimits{.skillLevel = {0, 10},
+                                  .coolDown = {0, 60},
+                                  .value = {0, 100},
+                                  .count = {0, 20},
+                                  .skillEffectTime = {0, 30}};
+/// One upgrade's change. Only a cooldown shrinks.
+constexpr ValueLimits UpgradeLimits{.skillLevel = {0, 5},
+                                    .coolDown = {-10, 10},
+                                    .value = {0, 10},
+                                    .count = {0, 5},
+                                    .skillEffectTime = {0, 5}};
+
+/// The text of a skill's box, in canvas units: smaller is unreadable, larger leaves the box.
+constexpr Vec2 FontSizes{12, 120};
+constexpr Vec2 LineSpacings{0.5f, 3};
+
+JsonNode Within(const JsonNode& node, Vec2 limits) {
+    return node.Within(limits.x, limits.y);
+}
+
 /// A number that is left out is 0.
-SkillData ReadValues(const JsonNode& node, SkillType type) {
+SkillData ReadValues(const JsonNode& node, SkillType type, const ValueLimits& limits) {
+    node.Only({"skillLevel", "coolDown", "value", "count", "skillEffectTime", "isPurchased"});
     return {.skillType = type,
-            .skillLevel = node["skillLevel"].Int(),
-            .coolDown = node["coolDown"].Float(0),
-            .value = node["value"].Float(0),
-            .count = node["count"].Int(0),
-            .skillEffectTime = node["skillEffectTime"].Float(0),
+            .skillLevel = Within(node["skillLevel"], limits.skillLevel).Int(),
+            .coolDown = Within(node["coolDown"], limits.coolDown).Float(0),
+            .value = Within(node["value"], limits.value).Float(0),
+            .count = Within(node["count"], limits.count).Int(0),
+            .skillEffectTime = Within(node["skillEffectTime"], limits.skillEffectTime).Float(0),
             .isPurchased = node["isPurchased"].Bool(false)};
 }
 
@@ -32,10 +60,10 @@ SkillScriptable::SkillScriptable(const JsonNode& asset)
       skillChestIcon{asset["skillChestIcon"].String(skillIcon.name)},
       skillBoxSprite{asset["skillBoxSprite"].String(skillIcon.name)},
       skillBoxText(asset["skillBoxText"].String()),
-      skillBoxTextLineSpacing(asset["skillBoxTextLineSpacing"].Float()),
-      skillBoxTextFontSize(asset["skillBoxTextFontSize"].Int()),
-      skillData(ReadValues(asset["skillData"], ReadEnum<SkillType>(asset["skillType"]))),
-      upgradeValues(ReadValues(asset["upgradeValues"], skillData.skillType)) {}
+      skillBoxTextLineSpacing(Within(asset["skillBoxTextLineSpacing"], LineSpacings).Float()),
+      skillBoxTextFontSize(Within(asset["skillBoxTextFontSize"], FontSizes).Int()),
+      skillData(ReadValues(asset["skillData"], ReadEnum<SkillType>(asset["skillType"]), StartLimits)),
+      upgradeValues(ReadValues(asset["upgradeValues"], skillData.skillType, UpgradeLimits)) {}
 
 std::vector<SkillScriptable> SkillScriptable::LoadAll() {
     std::vector<SkillScriptable> definitions;

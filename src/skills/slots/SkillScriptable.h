@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/types/SkillData.h"
@@ -13,6 +15,18 @@ class SkillBar;
 /// The definition of one skill: a file in assets/Skills.
 class SkillScriptable {
 public:
+    /// Those of a skill's keys that are read here. Its templates read the rest.
+    static constexpr std::array<std::string_view, 10> Keys{"skillType",
+                                                           "skillPrefab",
+                                                           "skillIcon",
+                                                           "skillChestIcon",
+                                                           "skillBoxSprite",
+                                                           "skillBoxText",
+                                                           "skillBoxTextFontSize",
+                                                           "skillBoxTextLineSpacing",
+                                                           "skillData",
+                                                           "upgradeValues"};
+
     explicit SkillScriptable(const JsonNode& asset);
     /// Every definition, in the order of `SkillType`.
     static std::vector<SkillScriptable> LoadAll();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/animation/Animator.h"
 #include "platform/core/Errors.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -67,6 +69,39 @@ TEST_F(AnimatorTest, EachEventFiresOncePerPassWhateverTheFrameLength) {
     animator.speed = 1;
     RunSeconds(1);
     EXPECT_THAT(events, ElementsAre("middle", "end", "start"));
+}
+
+TEST_F(AnimatorTest, AnyClipSpeedEndsItsFrameAndEndsEachPassWhole) {
+    auto& animator = Build({{"Loop", AnimationClip::Loop(1).Event(0, "start").Event(0.5f, "middle")}});
+    for (const float speed :
+         {1e9f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity()}) {
+        events.clear();
+        animator.Play("Loop");
+        animator.speed = speed;
+        RunFrames(3);
+        const auto starts = std::ranges::count(events, "start");
+        EXPECT_GT(starts, 3) << speed;
+        EXPECT_LE(std::abs(starts - std::ranges::count(events, "middle")), 1) << speed;
+        EXPECT_GE(animator.NormalizedTime(), 0) << speed;
+        EXPECT_LT(animator.NormalizedTime(), 1) << speed;
+
+        // At the pace of play, the clip goes on from where it is put.
+        events.clear();
+        animator.speed = 1;
+        animator.Play("Loop", 0.25f);
+        RunSeconds(1);
+        EXPECT_THAT(events, ElementsAre("middle", "start")) << speed;
+    }
+}
+
+TEST_F(AnimatorTest, NoSpeedHoldsThePose) {
+    auto& animator = Build({{"Loop", AnimationClip::Loop(1)
+                                         .Move("Arm", {{0, {}}, {1, {0, 2, 0}, KeyEase::Linear}})
+                                         .Event(0.5f, "middle")}});
+    animator.speed = std::numeric_limits<float>::quiet_NaN();
+    RunSeconds(2);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(arm.LocalPosition(), IsNear(ArmRest));
 }
 
 TEST_F(AnimatorTest, AModeBlendsToItsStateAndSilencesTheOldOne) {

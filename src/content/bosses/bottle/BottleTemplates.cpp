@@ -1,8 +1,10 @@
 #include "content/bosses/bottle/BottleTemplates.h"
 
+#include "content/Readers.h"
 #include "content/bosses/Rubble.h"
 #include "content/bosses/Throwers.h"
 #include "content/bosses/bottle/ToadFigure.h"
+#include "content/figures/EnemyLimits.h"
 #include "content/figures/EnemyTemplate.h"
 #include "content/particles/SoundOnCreate.h"
 #include "enemies/bosses/BrokenParts.h"
@@ -16,6 +18,8 @@ using namespace ToadFigure;
 
 namespace {
 
+using namespace EnemyLimits;
+
 constexpr EnemyType Kind = EnemyType::HeimerdingerBoss;
 constexpr float HealthBarHeight = 4.5f;
 constexpr float BottleRadius = 0.36f;
@@ -28,15 +32,19 @@ constexpr const char* PartsName = "MagicBottleBomb Parts";
 void BuildBoss(SceneObject& root, const Figure& figure) {
     const JsonNode tuning = EnemyTuning(Kind);
     auto& boss = root.AddComponent<HeimerdingerBoss>();
-    const EnemyParts parts = WireEnemy(boss, Kind, figure);
-    boss.defaultSkillCooldown = tuning["defaultSkillCooldown"].Float();
+    const EnemyParts parts = WireEnemy(boss, Kind, figure,
+                                       {"defaultSkillCooldown", "levelBounds", "bombRange",
+                                        "stoneSpawnCooldownRange", "minZBound", "bomCount", "bomb"});
+    boss.defaultSkillCooldown = tuning["defaultSkillCooldown"].Within(ShortestWait, LongestWait).Float();
     if (boss.defaultSkillCooldown <= HeimerdingerBoss::BottleFlightSeconds)
         tuning["defaultSkillCooldown"].Fail("must outlast a bottle's flight");
-    boss.levelBounds = tuning["levelBounds"].AsVec2();
-    boss.bombRange = tuning["bombRange"].AsVec2();
-    boss.stoneSpawnCooldownRange = tuning["stoneSpawnCooldownRange"].AsVec2();
-    boss.minZBound = tuning["minZBound"].Float();
-    boss.bomCount = tuning["bomCount"].Int();
+    boss.levelBounds =
+        Readers::Range(tuning["levelBounds"], -Readers::FieldHalfWidth, Readers::FieldHalfWidth);
+    boss.bombRange = Readers::Range(tuning["bombRange"], -Readers::FieldHalfWidth, Readers::FieldHalfWidth);
+    boss.stoneSpawnCooldownRange =
+        Readers::Range(tuning["stoneSpawnCooldownRange"], ShortestWait, LongestWait);
+    boss.minZBound = tuning["minZBound"].Within(0, Readers::FieldLength).Float();
+    boss.bomCount = tuning["bomCount"].Within(0, MostAtOnce).Int();
     boss.magicBottle = {BottleName};
     boss.magicBottleBomb = {BombName};
     boss.magicBottlePoint =

@@ -1,7 +1,9 @@
 #include "content/bosses/goblin/GoblinTemplates.h"
 
+#include "content/Readers.h"
 #include "content/bosses/goblin/BarrelModel.h"
 #include "content/bosses/goblin/GoblinKingFigure.h"
+#include "content/figures/EnemyLimits.h"
 #include "content/figures/EnemyTemplate.h"
 #include "enemies/goblin/Barrel.h"
 #include "enemies/goblin/GoblinBoss.h"
@@ -12,8 +14,14 @@
 
 namespace {
 
+using namespace EnemyLimits;
+
 constexpr EnemyType Kind = EnemyType::GoblinBoss;
 constexpr float HealthBarHeight = 4.3f;
+/// Seconds of a barrel's roll: shorter, it would cross the field in a blink.
+constexpr double ShortestRoll = 0.5;
+/// Tens of degrees a second, either way: faster, a barrel is a blur.
+constexpr double FastestSpin = 100;
 
 JsonNode BarrelTuning() {
     return EnemyTuning(Kind)["barrel"];
@@ -21,9 +29,9 @@ JsonNode BarrelTuning() {
 
 void BuildKing(SceneObject& root, const Figure& figure) {
     auto& king = root.AddComponent<GoblinBoss>();
-    WireEnemy(king, Kind, figure);
+    WireEnemy(king, Kind, figure, {"attackRate", "barrel"});
     AddHealthBar(king, HealthBarHeight);
-    king.attackRate = EnemyTuning(Kind)["attackRate"].Float();
+    king.attackRate = EnemyTuning(Kind)["attackRate"].Within(ShortestWait, LongestWait).Float();
     king.barrelPrefab = {"Barrel"};
 }
 
@@ -35,19 +43,21 @@ void BuildBarrel(SceneObject& root) {
     root.AddComponent<BoxCollider>(2.f *
                                    Vec3(BarrelModel::HalfLength, BarrelModel::Radius, BarrelModel::Radius));
 
-    const JsonNode tuning = BarrelTuning();
+    const JsonNode tuning =
+        BarrelTuning().Only({"goblinAmount", "baseDamage", "startZPos", "startYAmount", "rollDistanceZ",
+                             "rollDoTime", "rotateSpeed", "mapClamp", "explosionForce"});
     auto& barrel = root.AddComponent<Barrel>();
     barrel.model = body.GetTransform();
     barrel.shatteredBarrelPrefab = {"ShatteredBarrel"};
     barrel.goblinPrefab = {"GoblinUnit"};
-    barrel.goblinAmount = tuning["goblinAmount"].Int();
-    barrel.baseDamage = tuning["baseDamage"].Float();
-    barrel.startZPos = tuning["startZPos"].Float();
-    barrel.startYAmount = tuning["startYAmount"].Float();
-    barrel.rollDistanceZ = tuning["rollDistanceZ"].Float();
-    barrel.rollDoTime = tuning["rollDoTime"].Float();
-    barrel.rotateSpeed = tuning["rotateSpeed"].Float();
-    barrel.mapClamp = tuning["mapClamp"].AsVec2();
+    barrel.goblinAmount = tuning["goblinAmount"].Within(0, MostAtOnce).Int();
+    barrel.baseDamage = tuning["baseDamage"].Within(0, MostDamage).Float();
+    barrel.startZPos = tuning["startZPos"].Within(0, Readers::FieldLength).Float();
+    barrel.startYAmount = tuning["startYAmount"].Within(0, Readers::HighestStart).Float();
+    barrel.rollDistanceZ = tuning["rollDistanceZ"].Within(0, Readers::FieldLength).Float();
+    barrel.rollDoTime = tuning["rollDoTime"].Within(ShortestRoll, LongestWait).Float();
+    barrel.rotateSpeed = tuning["rotateSpeed"].Within(-FastestSpin, FastestSpin).Float();
+    barrel.mapClamp = Readers::Range(tuning["mapClamp"], -Readers::FieldHalfWidth, Readers::FieldHalfWidth);
 }
 
 void AddPart(ShatteredBarrel& effect, const MeshPtr& mesh, Vec3 position, Quat rotation) {
@@ -63,7 +73,7 @@ void BuildShatteredBarrel(SceneObject& root) {
     static const MeshPtr stave = BarrelModel::Stave().ToMesh();
     static const MeshPtr lid = BarrelModel::Lid().ToMesh();
     auto& effect = root.AddComponent<ShatteredBarrel>();
-    effect.explosionForce = BarrelTuning()["explosionForce"].Float();
+    effect.explosionForce = BarrelTuning()["explosionForce"].Within(0, StrongestPush).Float();
     for (int i = 0; i < BarrelModel::Staves; ++i) {
         const Quat turn = AngleAxis(360.f * i / BarrelModel::Staves, Axis::Up);
         AddPart(effect, stave, turn * Axis::Forward * BarrelModel::EndRadius, turn);

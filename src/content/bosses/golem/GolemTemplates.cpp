@@ -1,8 +1,10 @@
 #include "content/bosses/golem/GolemTemplates.h"
 
+#include "content/Readers.h"
 #include "content/bosses/Rubble.h"
 #include "content/bosses/Throwers.h"
 #include "content/bosses/golem/GolemFigure.h"
+#include "content/figures/EnemyLimits.h"
 #include "content/figures/EnemyTemplate.h"
 #include "enemies/bosses/BrokenParts.h"
 #include "enemies/golem/Golem.h"
@@ -10,6 +12,8 @@
 using namespace GolemFigure;
 
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::GolemBoss;
 constexpr float HealthBarHeight = 4;
@@ -20,9 +24,11 @@ constexpr const char* PartsName = "RollingStone Parts";
 void BuildGolem(SceneObject& root, const Figure& figure) {
     const JsonNode tuning = EnemyTuning(Kind);
     auto& golem = root.AddComponent<Golem>();
-    const EnemyParts parts = WireEnemy(golem, Kind, figure);
-    golem.defaultSkillCooldown = tuning["defaultSkillCooldown"].Float();
-    golem.stoneSpawnCooldownRange = tuning["stoneSpawnCooldownRange"].AsVec2();
+    const EnemyParts parts =
+        WireEnemy(golem, Kind, figure, {"defaultSkillCooldown", "stoneSpawnCooldownRange", "stone"});
+    golem.defaultSkillCooldown = tuning["defaultSkillCooldown"].Within(ShortestWait, LongestWait).Float();
+    golem.stoneSpawnCooldownRange =
+        Readers::Range(tuning["stoneSpawnCooldownRange"], ShortestWait, LongestWait);
     golem.rollingStone = {StoneName};
     golem.stonePoint =
         parts.rig.Attach("ArmR", "Hand", Body.Hand() + Vec3(0.15f, -0.35f, 0.5f)).GetTransform();

@@ -1,6 +1,8 @@
 #include "content/bosses/mole/MoleTemplates.h"
 
+#include "content/Readers.h"
 #include "content/bosses/mole/MoleFigure.h"
+#include "content/figures/EnemyLimits.h"
 #include "content/figures/EnemyTemplate.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
@@ -11,6 +13,8 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::MoleBoss;
 constexpr float HealthBarHeight = 3.7f;
@@ -33,7 +37,7 @@ void BuildDynamite(SceneObject& root) {
     root.AddComponent<BoxCollider>(StickHitBox.Size(), StickHitBox.Center());
 
     auto& dynamite = root.AddComponent<DynamiteController>();
-    dynamite.baseDamage = EnemyTuning(Kind)["dynamiteDamage"].Float();
+    dynamite.baseDamage = EnemyTuning(Kind)["dynamiteDamage"].Within(0, MostDamage).Float();
     dynamite.mesh = stick.GetTransform();
 }
 
@@ -65,7 +69,8 @@ SkinnedMeshRenderer& AddMound(SceneObject& root) {
 void BuildMole(SceneObject& root, const Figure& figure) {
     const JsonNode tuning = EnemyTuning(Kind);
     auto& mole = root.AddComponent<MoleController>();
-    const EnemyParts parts = WireEnemy(mole, Kind, figure);
+    const EnemyParts parts = WireEnemy(
+        mole, Kind, figure, {"skillCooldownRange", "throwObjectCount", "idleLoopCount", "dynamiteDamage"});
     AddHealthBar(mole, HealthBarHeight);
     ShowDynamite(parts.rig.Attach("ArmR", "HeldStick", MoleFigure::Grip()));
 
@@ -74,9 +79,9 @@ void BuildMole(SceneObject& root, const Figure& figure) {
     mole.groundBulge = AddMound(root);
     // Not in the hand: the stick takes this rotation, and must lie level to roll.
     mole.dynamitePlaceholder = root.AddChild("DynamitePlaceholder", ReleasePoint).GetTransform();
-    mole.skillCooldownRange = tuning["skillCooldownRange"].AsVec2();
-    mole.throwObjectCount = tuning["throwObjectCount"].Int();
-    mole.idleLoopCount = tuning["idleLoopCount"].Int();
+    mole.skillCooldownRange = Readers::Range(tuning["skillCooldownRange"], ShortestWait, LongestWait);
+    mole.throwObjectCount = tuning["throwObjectCount"].Within(1, MostLoops).Int();
+    mole.idleLoopCount = tuning["idleLoopCount"].Within(1, MostLoops).Int();
 }
 
 }  // namespace

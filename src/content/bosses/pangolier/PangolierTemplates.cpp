@@ -1,6 +1,8 @@
 #include "content/bosses/pangolier/PangolierTemplates.h"
 
+#include "content/Readers.h"
 #include "content/bosses/pangolier/PangolierFigure.h"
+#include "content/figures/EnemyLimits.h"
 #include "content/figures/EnemyTemplate.h"
 #include "content/particles/ParticleColors.h"
 #include "content/particles/ParticleKit.h"
@@ -8,6 +10,8 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::PangolierBoss;
 constexpr float HealthBarHeight = 3.7f;
@@ -32,16 +36,17 @@ ParticleSystem& AddRollDust(SceneObject& root) {
 void BuildPangolier(SceneObject& root, const Figure& figure) {
     const JsonNode tuning = EnemyTuning(Kind);
     auto& boss = root.AddComponent<PangolierController>();
-    const EnemyParts parts = WireEnemy(boss, Kind, figure);
+    const EnemyParts parts =
+        WireEnemy(boss, Kind, figure, {"firstSkillCooldown", "skillCooldownRange", "rollAnimLoopLimit"});
     AddHealthBar(boss, HealthBarHeight);
 
     MeshRenderer& ball = AddBall(parts.rig.Object());
     boss.effectableRenderers.push_back({ball});
     boss.pangoMeshes = {parts.renderer.Object(), ball.Object()};
     boss.smokeParticle = AddRollDust(root);
-    boss.skillCooldown = tuning["firstSkillCooldown"].Float();
-    boss.skillCooldownRange = tuning["skillCooldownRange"].AsVec2();
-    boss.rollAnimLoopLimit = tuning["rollAnimLoopLimit"].Int();
+    boss.skillCooldown = tuning["firstSkillCooldown"].Within(ShortestWait, LongestWait).Float();
+    boss.skillCooldownRange = Readers::Range(tuning["skillCooldownRange"], ShortestWait, LongestWait);
+    boss.rollAnimLoopLimit = tuning["rollAnimLoopLimit"].Within(1, MostLoops).Int();
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ constexpr float HeadWaitsAbove = 3;
 /// Armour springs off at this speed: upward, and outward for each unit that it sits from the middle.
 constexpr float ArmorHop = 4;
 constexpr float ArmorSpread = 3;
+/// Hits that a piece's armour takes: each is a throw, and the pieces together must fall within a wave.
+constexpr double MostPieceHealth = 20;
 
 /// A model as it is worn, and as it lies about.
 struct Detachable {
@@ -105,13 +107,20 @@ private:
 void Build(SceneObject& root, const Figure& figure, EnemyType kind) {
     static const MeshPtr peg = JesterFigure::Peg().ToMesh(figure.skeleton);
     auto& boss = root.AddComponent<EnemyPiecedBoss>();
-    const EnemyParts parts = WireEnemy(boss, kind, figure);
+    const EnemyParts parts = WireEnemy(boss, kind, figure, {"pieceHealth"});
     parts.renderer.mesh = peg;
 
     Assembly assembly(boss, parts.rig, figure.skinColor);
+    if (const JsonNode pieceHealth = EnemyTuning(kind)["pieceHealth"]; pieceHealth.Exists()) {
+        const auto nameOf = [](const PieceMeshes& meshes) -> const std::string& { return meshes.piece.name; };
+        for (const auto& [name, health] : pieceHealth.Members()) {
+            if (std::ranges::find(SharedPieces(), name, nameOf) == SharedPieces().end())
+                health.Fail("names no piece");
+        }
+    }
     for (const PieceMeshes& meshes : SharedPieces()) {
-        const JsonNode health = EnemyTuning(kind)["pieceHealth"][meshes.piece.name];
-        if (health.Int(0) < 0) health.Fail("must not be negative");
+        const JsonNode health =
+            EnemyTuning(kind)["pieceHealth"][meshes.piece.name].Within(0, MostPieceHealth);
         if (health.Int(0) > 0 && !meshes.armor) health.Fail("must be 0: this piece has no armour");
         assembly.Add(meshes, health.Int(0));
     }

@@ -1,6 +1,7 @@
 #include "content/bosses/slime/SlimeTemplates.h"
 
 #include "content/bosses/slime/SlimeFigure.h"
+#include "content/figures/EnemyLimits.h"
 #include "content/figures/EnemyTemplate.h"
 #include "enemies/slime/SlimyBoss.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -10,9 +11,20 @@ using SlimeFigure::Goo;
 
 namespace {
 
+using namespace EnemyLimits;
+
 constexpr EnemyType Kind = EnemyType::SlimyBoss;
 constexpr Color InnerGlow = Color::Hex(0x03180F);
 constexpr float HealthBarHeight = 4;
+/// A segment for each point of health that the slime may start with.
+constexpr double MostSegments = 16;
+/// Of the figure as modelled: smaller, a throw cannot meet it; larger, it covers the road.
+constexpr double SmallestScale = 0.1;
+constexpr double LargestScale = 4;
+/// Units that a split's blobs jump apart.
+constexpr double FarthestBlob = 10;
+/// Seconds that a trail lasts. It keeps a point a frame for that long.
+constexpr double LongestTrail = 20;
 
 /// 1 within one of the bubbles of a tile, and 0 between them.
 float BubbleAt(Vec2 uv) {
@@ -51,13 +63,15 @@ TrailRenderer& AddTrail(SceneObject& root, float seconds) {
 
 std::vector<SlimyInfo> ReadSegments(const JsonNode& list) {
     std::vector<SlimyInfo> segments;
-    for (const JsonNode& node : list.Items()) {
+    for (const JsonNode& node : list.Within(1, MostSegments).Items()) {
+        node.Only({"blobDistance", "trailTime", "speed", "scale", "animationSpeed"});
         segments.push_back({.health = static_cast<int>(segments.size()) + 1,
-                            .blobDistance = node["blobDistance"].Float(),
-                            .trailTime = node["trailTime"].Float(),
-                            .speed = node["speed"].Float(),
-                            .scale = Vec3(node["scale"].Float()),
-                            .data = {AnimationType::SlimyWalk, node["animationSpeed"].Float()}});
+                            .blobDistance = node["blobDistance"].Within(0, FarthestBlob).Float(),
+                            .trailTime = node["trailTime"].Within(0, LongestTrail).Float(),
+                            .speed = node["speed"].Within(SlowestSpeed, FastestSpeed).Float(),
+                            .scale = Vec3(node["scale"].Within(SmallestScale, LargestScale).Float()),
+                            .data = {AnimationType::SlimyWalk,
+                                     node["animationSpeed"].Within(SlowestClip, FastestClip).Float()}});
     }
     return segments;
 }
@@ -65,7 +79,7 @@ std::vector<SlimyInfo> ReadSegments(const JsonNode& list) {
 void BuildSlime(SceneObject& root, const Figure& figure) {
     static const TexturePtr bubbles = Texture::FromFunction(64, 64, BodyTexel, {.repeats = true});
     auto& slime = root.AddComponent<SlimyBoss>();
-    const EnemyParts parts = WireEnemy(slime, Kind, figure);
+    const EnemyParts parts = WireEnemy(slime, Kind, figure, {"segments"});
     parts.renderer.SharedMaterial()->mainMap = {.texture = bubbles, .scale = {5, 3}};
     parts.renderer.SharedMaterial()->glossiness = 0.8f;
     parts.renderer.SharedMaterial()->emission = true;

@@ -2,6 +2,7 @@
 
 #include "content/bosses/spartan/ShieldModels.h"
 #include "content/bosses/spartan/SpartanFigure.h"
+#include "content/figures/EnemyLimits.h"
 #include "content/figures/EnemyTemplate.h"
 #include "enemies/spartan/SpartanBossController.h"
 #include "framework/managers/AssetReaders.h"
@@ -10,6 +11,7 @@
 
 namespace {
 
+using namespace EnemyLimits;
 using enum SpartanBossController::ShieldPlace;
 using enum SpartanBossController::HitShape;
 
@@ -62,15 +64,18 @@ void AddHitShapes(SpartanBossController& spartan) {
 
 void BuildSpartan(SceneObject& root, const Figure& figure) {
     auto& spartan = root.AddComponent<SpartanBossController>();
-    AddShields(spartan, WireEnemy(spartan, Kind, figure).rig);
+    AddShields(spartan, WireEnemy(spartan, Kind, figure,
+                                  {"spawnEnemyType", "skillDefaultCooldown", "spawnSoldierCount",
+                                   "soldierSpawnInterval"})
+                            .rig);
     AddHitShapes(spartan);
     AddHealthBar(spartan, HealthBarHeight);
 
     const JsonNode tuning = EnemyTuning(Kind);
     spartan.spawnEnemyType = ReadEnum<EnemyType>(tuning["spawnEnemyType"]);
-    spartan.spawnSoldierCount = tuning["spawnSoldierCount"].Int();
-    spartan.soldierSpawnInterval = tuning["soldierSpawnInterval"].Float();
-    spartan.skillDefaultCooldown = tuning["skillDefaultCooldown"].Float();
+    spartan.spawnSoldierCount = tuning["spawnSoldierCount"].Within(0, MostAtOnce).Int();
+    spartan.soldierSpawnInterval = tuning["soldierSpawnInterval"].Within(ShortestWait, LongestWait).Float();
+    spartan.skillDefaultCooldown = tuning["skillDefaultCooldown"].Within(ShortestWait, LongestWait).Float();
     if (spartan.skillDefaultCooldown <= SpartanFigure::StowSeconds)
         tuning["skillDefaultCooldown"].Fail("must outlast the clip in which he puts his shields away");
 }

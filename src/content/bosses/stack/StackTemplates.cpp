@@ -1,6 +1,7 @@
 #include "content/bosses/stack/StackTemplates.h"
 
 #include "content/bosses/stack/AcrobatFigure.h"
+#include "content/figures/EnemyLimits.h"
 #include "content/figures/EnemyTemplate.h"
 #include "enemies/stack/StackBoss.h"
 #include "platform/animation/Animator.h"
@@ -9,9 +10,13 @@
 
 namespace {
 
+using namespace EnemyLimits;
+
 constexpr EnemyType Kind = EnemyType::StackBossEnemy;
 /// How far each figure's sway lags behind the one below, as a share of the clip: a wave runs up the tower.
 constexpr float SwayLag = 0.11f;
+/// Units from one figure to the one that it carries.
+constexpr double FarthestOffset = 3;
 
 void AddFlag(const Rig& rig) {
     static const MeshPtr flag = AcrobatFigure::Flag().ToMesh();
@@ -21,13 +26,12 @@ void AddFlag(const Rig& rig) {
 
 void BuildStack(SceneObject& root) {
     const JsonNode tuning = EnemyTuning(Kind);
-    const int count = tuning["figures"].Int();
-    if (count < 1) tuning["figures"].Fail("must be at least 1");
+    const int count = tuning["figures"].Within(1, MostAtOnce).Int();
 
     auto& boss = root.AddComponent<StackBoss>();
-    ApplyEnemyTuning(boss, Kind);
-    boss.yOffSet = tuning["yOffSet"].Float();
-    boss.zOffSet = tuning["zOffSet"].Float();
+    ApplyEnemyTuning(boss, Kind, {"figures", "yOffSet", "zOffSet"});
+    boss.yOffSet = tuning["yOffSet"].Within(-FarthestOffset, FarthestOffset).Float();
+    boss.zOffSet = tuning["zOffSet"].Within(-FarthestOffset, FarthestOffset).Float();
     for (int i = 0; i < count; ++i) {
         SceneObject& figure = root.AddChild("Figure", boss.Slot(i));
         const ControlledFigure parts =

@@ -2,6 +2,7 @@
 
 #include "content/bosses/Rubble.h"
 #include "content/bosses/wizard/WizardFigure.h"
+#include "content/figures/EnemyLimits.h"
 #include "content/figures/EnemyTemplate.h"
 #include "enemies/wizard/EnemyWizard.h"
 #include "enemies/wizard/Stone.h"
@@ -14,6 +15,8 @@ using namespace Shapes;
 
 namespace {
 
+using namespace EnemyLimits;
+
 constexpr EnemyType Kind = EnemyType::EnemyWizard;
 constexpr float HealthBarHeight = 4.4f;
 constexpr Color PlainRock = Color::Hex(0x8D94A3);  ///< Until the theme's replaces it.
@@ -21,10 +24,11 @@ constexpr Color PlainRock = Color::Hex(0x8D94A3);  ///< Until the theme's replac
 void BuildWizard(SceneObject& root, const Figure& figure) {
     const JsonNode tuning = EnemyTuning(Kind);
     auto& wizard = root.AddComponent<EnemyWizard>();
-    WireEnemy(wizard, Kind, figure);
-    wizard.stoneCount = tuning["stoneCount"].Int(wizard.stoneCount);
-    wizard.magicCoolDown = tuning["magicCoolDown"].Float(wizard.magicCoolDown);
-    wizard.skeletonCount = tuning["skeletonCount"].Int(wizard.skeletonCount);
+    WireEnemy(wizard, Kind, figure, {"stoneCount", "magicCoolDown", "skeletonCount", "stoneParts"});
+    wizard.stoneCount = tuning["stoneCount"].Within(0, MostAtOnce).Int(wizard.stoneCount);
+    wizard.magicCoolDown =
+        tuning["magicCoolDown"].Within(ShortestWait, LongestWait).Float(wizard.magicCoolDown);
+    wizard.skeletonCount = tuning["skeletonCount"].Within(0, MostAtOnce).Int(wizard.skeletonCount);
     AddHealthBar(wizard, HealthBarHeight);
 }
 
@@ -54,7 +58,7 @@ void BuildBreakableStone(SceneObject& root) {
             .ToMesh();
     const MaterialPtr rock = Material::Create("Rock", PlainRock);
     Rubble::AddPieces(root, fragment, {rock, rock}, 0.3f);
-    Rubble::AddBreak<StoneParts>(root, EnemyTuning(Kind)["stoneParts"]);
+    Rubble::AddBreak<StoneParts>(root, EnemyTuning(Kind)["stoneParts"].Only({"forceAmount", "torqueAmount"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/bosses/worm/WormTemplates.h"
 
+#include "content/Readers.h"
 #include "content/bosses/worm/WormFigure.h"
+#include "content/figures/EnemyLimits.h"
 #include "content/figures/EnemyTemplate.h"
 #include "enemies/worm/EnemyWormBoss.h"
 #include "enemies/worm/WormEgg.h"
@@ -8,6 +10,8 @@
 #include "platform/render/MeshRenderer.h"
 
 namespace {
+
+using namespace EnemyLimits;
 
 constexpr EnemyType Kind = EnemyType::WormBoss;
 constexpr float HealthBarHeight = 4.3f;
@@ -46,7 +50,7 @@ void BuildEgg(SceneObject& root) {
     ShowEgg(model);
 
     auto& egg = root.AddComponent<WormEgg>();
-    egg.eggRadius = EnemyTuning(Kind)["eggRadius"].Float();
+    egg.eggRadius = EnemyTuning(Kind)["eggRadius"].Within(0, Readers::FieldHalfWidth).Float();
     egg.wormUnitPrefab = {"WormUnit"};
     egg.brokenEgg = {BrokenEggName};
     egg.eggAnimator = model.AddComponent<Animator>(clips);
@@ -83,14 +87,16 @@ void BuildBrokenEgg(SceneObject& root) {
 void BuildWorm(SceneObject& root, const Figure& figure) {
     const JsonNode tuning = EnemyTuning(Kind);
     auto& worm = root.AddComponent<EnemyWormBoss>();
-    const EnemyParts parts = WireEnemy(worm, Kind, figure);
+    const EnemyParts parts = WireEnemy(
+        worm, Kind, figure, {"attackCooldown", "wormUnitAmount", "eggRadius", "levelBounds", "minZBound"});
     AddHealthBar(worm, HealthBarHeight);
     ShowEgg(parts.rig.Attach("Nest", "NestEgg", WormFigure::NestPoint));
 
-    worm.wormUnitAmount = tuning["wormUnitAmount"].Int();
-    worm.attackCooldown = tuning["attackCooldown"].Float();
-    worm.levelBounds = tuning["levelBounds"].AsVec2();
-    worm.minZBound = tuning["minZBound"].Float();
+    worm.wormUnitAmount = tuning["wormUnitAmount"].Within(0, MostAtOnce).Int();
+    worm.attackCooldown = tuning["attackCooldown"].Within(ShortestWait, LongestWait).Float();
+    worm.levelBounds =
+        Readers::Range(tuning["levelBounds"], -Readers::FieldHalfWidth, Readers::FieldHalfWidth);
+    worm.minZBound = tuning["minZBound"].Within(0, Readers::FieldLength).Float();
     worm.eggPoint = parts.rig.Attach("Nest", "EggPoint", WormFigure::NestPoint).GetTransform();
     worm.eggPrefab = {EggName};
 }
