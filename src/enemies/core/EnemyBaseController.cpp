@@ -10,6 +10,7 @@
 #include "framework/managers/MaterialManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/core/FreeAll.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SkinnedMeshRenderer.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/enums/EnumExt.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/synth/RecipeLimits.h"
 #include "platform/storage/Assets.h"

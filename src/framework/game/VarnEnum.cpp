@@ -4,6 +4,7 @@
 #include "foundation/collections/ListExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "framework/types/EventMessageType.h"
 
 using namespace Varnook;
 

@@ -4,6 +4,7 @@
 
 #include "foundation/enums/EnumExt.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/scene/SceneObject.h"

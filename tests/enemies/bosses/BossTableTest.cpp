@@ -10,6 +10,7 @@
 #include "foundation/enums/EnumExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/ui/RectTransform.h"

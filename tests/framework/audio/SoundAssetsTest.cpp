@@ -1,5 +1,6 @@
 #include "foundation/enums/EnumExt.h"
 #include "framework/audio/SoundCue.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/ClipMeasures.h"
 #include "platform/audio/Mixer.h"

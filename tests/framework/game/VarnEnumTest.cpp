@@ -2,6 +2,7 @@
 
 #include "foundation/enums/EnumExt.h"
 #include "framework/game/VarnEnum.h"
+#include "framework/types/EventMessageType.h"
 #include "support/EngineTest.h"
 
 namespace {
