@@ -13,7 +13,8 @@ class JsonNode;
 
 enum class AudioType;  // framework/types/AudioType.h
 
-/// The catalogue of sounds. With the Sound switch off, or for a kind without a clip, it does nothing.
+/// The catalogue of sounds: a clip for each recipe in `assets/audio/`, so its asset lists none. With the
+/// Sound switch off, or for a kind without a clip, it does nothing.
 class AudioManager : public ScriptableBase {
 public:
     explicit AudioManager(const JsonNode& asset);

@@ -12,7 +12,7 @@ namespace {
 constexpr float SmallStep = 0.01f;
 
 std::vector<std::string> Catalogue() {
-    return Assets::Load("ScriptableManagers/AudioManager")["clips"].List<std::string>();
+    return Assets::List("audio");
 }
 
 /// Decibels that a phone's speaker may take from an effect, and by which its end must lie under its peak.
@@ -38,7 +38,7 @@ TEST(SoundAssetsTest, EveryKindHasARecipeInTheCatalogueOnItsLayer) {
     for (const AudioType type : Varnook::EnumExt::Values<AudioType>()) {
         if (type == AudioType::Default) continue;
         const std::string name = Varnook::EnumExt::ToString(type);
-        EXPECT_THAT(catalogue, testing::Contains(name));
+        EXPECT_THAT(catalogue, testing::Contains(name)) << name << " has no recipe in assets/audio/";
         SoundCue& cue = SoundCue::Of(type);
         ASSERT_TRUE(cue.Clip()) << name;
         EXPECT_EQ(cue.layer == AudioLayer::Music, IsMusic(type)) << name;
