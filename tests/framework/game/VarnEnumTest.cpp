@@ -57,7 +57,11 @@ TEST_F(VarnEnumTest, EveryKindOfEnemyHasAStrikeSourceOfItsOwn) {
             << EnumExt::ToString(first->second);
     }
     EXPECT_EQ(kindOfSource.at(EventMessageType::chibi_enemy), EnemyType::ChibiEnemy);
+}
+
+TEST_F(VarnEnumTest, ANumberThatNamesNoKindGetsTheTablesDefault) {
     EXPECT_EQ(VarnEnum::GetInteractedType(EnemyType{25}), EventMessageType::giant_enemy);
+    EXPECT_EQ(VarnEnum::GetCooldownCallback(SkillType{13}), SkillCallbackType::ManuallyCallback);
 }
 
 TEST_F(VarnEnumTest, AFailureNamesTheValuesOfTheGamesEnumerations) {
