@@ -46,6 +46,8 @@ TEST(SoundAssetsTest, EveryKindHasARecipeInTheCatalogueOnItsLayer) {
         EXPECT_LE(cue.level, 1) << name;
     }
     EXPECT_FALSE(SoundCue::Of(AudioType::Default).Clip());
+    EXPECT_FALSE(SoundCue::Of(AudioType{static_cast<int>(AudioType::TitleMusic) + 1}).Clip())
+        << "A kind added after the last has a place, without a recipe";
 }
 
 TEST(SoundAssetsTest, EveryClipStartsAndEndsQuietlyAndEveryLoopJoinsWithoutASeam) {
