@@ -183,8 +183,13 @@ void EnemyBaseController::ActBySkill(SkillType skill, const SkillData* skillData
             return StartPoison(skillData ? skillData->skillEffectTime : 0);
         case SkillType::SpikeLog:
             return SpikeLog();
-        default:
-            return;  // The rest do not act on enemies, but for the bomb, which strikes from its callback.
+        // These do not act on enemies, but for the bomb, which strikes from its callback. Every skill is
+        // named, so that the build stops at a new one until it is said here how enemies answer it.
+        case SkillType::HealthRegen:
+        case SkillType::BaseShield:
+        case SkillType::Bomb:
+        case SkillType::CoolDown:
+            return;
     }
 }
 
