@@ -46,8 +46,9 @@ TEST(SoundAssetsTest, EveryKindHasARecipeInTheCatalogueOnItsLayer) {
         EXPECT_LE(cue.level, 1) << name;
     }
     EXPECT_FALSE(SoundCue::Of(AudioType::Default).Clip());
-    EXPECT_FALSE(SoundCue::Of(AudioType{static_cast<int>(AudioType::TitleMusic) + 1}).Clip())
-        << "A kind added after the last has a place, without a recipe";
+    const auto pastTheLast = static_cast<int>(Varnook::EnumExt::Values<AudioType>().back()) + 1;
+    EXPECT_FALSE(SoundCue::Of(AudioType{pastTheLast}).Clip())
+        << "A number past the last kind has a place too";
 }
 
 TEST(SoundAssetsTest, EveryClipStartsAndEndsQuietlyAndEveryLoopJoinsWithoutASeam) {

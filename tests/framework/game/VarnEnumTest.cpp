@@ -59,9 +59,14 @@ TEST_F(VarnEnumTest, EveryKindOfEnemyHasAStrikeSourceOfItsOwn) {
     EXPECT_EQ(kindOfSource.at(EventMessageType::chibi_enemy), EnemyType::ChibiEnemy);
 }
 
+template <class Enum>
+Enum PastTheLast() {
+    return Enum{static_cast<int>(EnumExt::Values<Enum>().back()) + 1};
+}
+
 TEST_F(VarnEnumTest, ANumberThatNamesNoKindGetsTheTablesDefault) {
-    EXPECT_EQ(VarnEnum::GetInteractedType(EnemyType{25}), EventMessageType::giant_enemy);
-    EXPECT_EQ(VarnEnum::GetCooldownCallback(SkillType{13}), SkillCallbackType::ManuallyCallback);
+    EXPECT_EQ(VarnEnum::GetInteractedType(PastTheLast<EnemyType>()), EventMessageType::giant_enemy);
+    EXPECT_EQ(VarnEnum::GetCooldownCallback(PastTheLast<SkillType>()), SkillCallbackType::ManuallyCallback);
 }
 
 TEST_F(VarnEnumTest, AFailureNamesTheValuesOfTheGamesEnumerations) {
