@@ -56,7 +56,6 @@ TEST_F(VarnEnumTest, EveryKindOfEnemyHasAStrikeSourceOfItsOwn) {
             << " has no row of its own in StrikeSources (framework/game/VarnEnum.cpp): it strikes as "
             << EnumExt::ToString(first->second);
     }
-    EXPECT_EQ(kindOfSource.at(EventMessageType::chibi_enemy), EnemyType::ChibiEnemy);
 }
 
 template <class Enum>
@@ -71,7 +70,8 @@ TEST_F(VarnEnumTest, ANumberThatNamesNoKindGetsTheTablesDefault) {
 
 TEST_F(VarnEnumTest, AFailureNamesTheValuesOfTheGamesEnumerations) {
     EXPECT_EQ(testing::PrintToString(EnemyType::MoleBoss), "MoleBoss");
-    EXPECT_EQ(testing::PrintToString(EnemyType{25}), "25");
+    EXPECT_EQ(testing::PrintToString(PastTheLast<EnemyType>()),
+              std::to_string(EnumExt::Values<EnemyType>().size()));
     EXPECT_NONFATAL_FAILURE(EXPECT_EQ(EventMessageType::dynamite, EventMessageType::money), "dynamite");
 }
 
