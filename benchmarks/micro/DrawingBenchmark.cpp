@@ -23,7 +23,7 @@ void BuildCrowd(int count) {
     const MaterialPtr grass = Material::Create("Grass", Color::Hex(0x8CC665));
     SceneObject::Create("Ground").AddComponent<MeshRenderer>(ground, grass).castsShadows = false;
 
-    static const Figure walker(EnemyFigures::Chibi());
+    static const Figure walker(ChibiFigure::Design());
     constexpr int Abreast = 8;
     for (int index = 0; index < count; ++index) {
         SceneObject& object = SceneObject::Create("Walker");

@@ -81,9 +81,18 @@ void CheckState(EnemyType kind, EnemyAnimatorController& controller, AnimationTy
     }
 }
 
+const std::vector<AnimationType>& StatesOf(EnemyType kind) {
+    const auto states = StatesOfKind.find(kind);
+    if (states == StatesOfKind.end()) {
+        throw AssetError(fmt::format(
+            "{} has no row in StatesOfKind (tests/assets/AnimationChecks.cpp): list the states its rules set",
+            ToString(kind)));
+    }
+    return states->second;
+}
+
 void CheckFigure(EnemyType kind, EnemyAnimatorController& controller, AssetProblems& problems) {
-    for (const AnimationType type : StatesOfKind.at(kind))
-        problems.Try([&] { CheckState(kind, controller, type); });
+    for (const AnimationType type : StatesOf(kind)) problems.Try([&] { CheckState(kind, controller, type); });
 
     const JsonNode speeds = EnemyTuning(kind)["animationSpeeds"];
     if (!speeds.Exists()) return;

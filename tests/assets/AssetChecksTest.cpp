@@ -70,7 +70,9 @@ TEST_F(AssetChecksTest, TheDefaultOrderBringsEveryKindOneAtATime) {
         }
         EXPECT_LE(met.size() - metBefore, entry.levelType == LevelType::FinalGiant ? 2u : 1u) << level.name;
     }
-    EXPECT_THAT(met, testing::UnorderedElementsAreArray(Varnook::EnumExt::Values<EnemyType>()));
+    for (const EnemyType kind : Varnook::EnumExt::Values<EnemyType>())
+        EXPECT_TRUE(met.contains(kind))
+            << Varnook::EnumExt::ToString(kind) << " comes in no level of the default order";
 }
 
 TEST_F(AssetChecksTest, AFigureThatLacksAStateARowOrAnEventIsNamed) {

@@ -32,7 +32,7 @@ TEST_F(RagdollBodyTest, ALightBlowTopplesItAndABombThrowsItAFewUnits) {
         float farthest;
     };
     for (const auto design :
-         {EnemyFigures::Chibi, EnemyFigures::Skeleton, EnemyFigures::Giant, EnemyFigures::Goblin}) {
+         {ChibiFigure::Design, SkeletonFigure::Design, GiantFigure::Design, GoblinFigure::Design}) {
         for (const auto [force, nearest, farthest] :
              {Case{0, 0, 1.5f}, Case{100, 0.5f, 3}, Case{5000, 3.5f, 9}}) {
             SCOPED_TRACE(force);

@@ -11,6 +11,8 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
+#include "framework/types/EventMessageType.h"
 #include "skills/arrowrain/FeverSpear.h"
 #include "support/GameTest.h"
 #include "support/MixProbe.h"

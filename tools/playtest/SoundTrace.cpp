@@ -7,6 +7,7 @@
 
 #include "foundation/enums/EnumExt.h"
 #include "framework/managers/AudioManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/storage/Json.h"
 

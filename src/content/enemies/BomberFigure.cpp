@@ -8,6 +8,8 @@
 
 using namespace Shapes;
 
+namespace BomberFigure {
+
 namespace {
 
 constexpr Humanoid Sapper{
@@ -45,7 +47,7 @@ Model Spark() {
 
 }  // namespace
 
-FigureDesign EnemyFigures::Bomber() {
+FigureDesign Design() {
     const Head head = Sapper.GetHead();
     FigureDesign design = Sapper.Design();
     design.skinColor = Color::Hex(0xF0423C);
@@ -56,7 +58,7 @@ FigureDesign EnemyFigures::Bomber() {
                    Sapper.Hold(Gear::Torch(0.55f).Turn({0, 0, -22})), head.Wrap(Goggles())};
     design.face = head.Wrap({WildPupils(), Face::Grin(0.48f).At({0, -0.06f, 0})});
     design.deadFace = head.Wrap({Face::DeadEyes({.size = 0.22f}).At({0.f, 0.04f, 0.04f}), Face::Gasp()});
-    AddFighterStates(
+    EnemyFigures::AddFighterStates(
         design, Sapper,
         StateFor(AnimationType::EnemyBomb,
                  StockClips::Walk(Sapper, {.seconds = 0.6f, .armSwing = 20, .lean = 8, .waddle = 10})
@@ -64,7 +66,7 @@ FigureDesign EnemyFigures::Bomber() {
     return design;
 }
 
-SceneObject& EnemyFigures::AddBomb(const Rig& bomber) {
+SceneObject& AddBomb(const Rig& bomber) {
     // A dropped bomb falls this far, which must leave it resting on the road.
     constexpr float Fall = 0.6f;
     static const MeshPtr mesh = Bomb().ToMesh();
@@ -84,3 +86,5 @@ SceneObject& EnemyFigures::AddBomb(const Rig& bomber) {
     spark.AddComponent<Animator>(fizz);
     return bomb;
 }
+
+}  // namespace BomberFigure

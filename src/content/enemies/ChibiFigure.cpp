@@ -5,7 +5,9 @@
 
 using namespace Shapes;
 
-FigureDesign EnemyFigures::Chibi() {
+namespace ChibiFigure {
+
+FigureDesign Design() {
     const Humanoid body;
     const Head head = body.GetHead();
     FigureDesign design = body.Design();
@@ -17,6 +19,8 @@ FigureDesign EnemyFigures::Chibi() {
                    body.Boot(5).Paint(Palette::Leather).Paired(), body.Hold(Gear::Sword(0.68f))};
     design.face = head.Wrap({Face::Eyes(), Face::Brows(), Face::Snarl()});
     design.deadFace = head.Wrap({Face::DeadEyes(), Face::Gasp()});
-    AddFighterStates(design, body, StateFor(AnimationType::NormalRun, StockClips::Walk(body)));
+    EnemyFigures::AddFighterStates(design, body, StateFor(AnimationType::NormalRun, StockClips::Walk(body)));
     return design;
 }
+
+}  // namespace ChibiFigure

@@ -7,6 +7,8 @@
 
 using namespace Shapes;
 
+namespace GemBearerFigure {
+
 namespace {
 
 constexpr Humanoid Thief{.legLength = 0.3f,
@@ -42,7 +44,7 @@ Model Gem() {
 
 }  // namespace
 
-FigureDesign EnemyFigures::GemBearer() {
+FigureDesign Design() {
     const Head head = Thief.GetHead();
     const Face::EyeStyle eyes{.size = 0.23f, .spacing = 0.42f};
     FigureDesign design = Thief.Design();
@@ -53,11 +55,11 @@ FigureDesign EnemyFigures::GemBearer() {
                    Thief.Boot(5).Paint(Palette::Gold).Paired()};
     design.face = head.Wrap({Mask(), Face::Eyes(eyes), Face::Grin(0.45f).At({0, -0.06f, 0})});
     design.deadFace = head.Wrap({Mask(), Face::DeadEyes(eyes, Palette::White), Face::Gasp()});
-    AddFighterStates(design, Thief, StateFor(AnimationType::EnemyDiamond, Scurry()));
+    EnemyFigures::AddFighterStates(design, Thief, StateFor(AnimationType::EnemyDiamond, Scurry()));
     return design;
 }
 
-SceneObject& EnemyFigures::AddGem(const Rig& gemBearer) {
+SceneObject& AddGem(const Rig& gemBearer) {
     static const MeshPtr mesh = Gem().ToMesh();
     const MaterialPtr material = Material::Create("Gem");
     material->glossiness = 1;
@@ -67,3 +69,5 @@ SceneObject& EnemyFigures::AddGem(const Rig& gemBearer) {
     gem.AddComponent<MeshRenderer>(mesh, material);
     return gem;
 }
+
+}  // namespace GemBearerFigure

@@ -7,6 +7,8 @@
 
 using namespace Shapes;
 
+namespace GiantFigure {
+
 namespace {
 
 constexpr Humanoid Ogre{.legLength = 0.44f,
@@ -75,7 +77,7 @@ void Show(SceneObject& object, const MeshPtr& mesh) {
 
 }  // namespace
 
-FigureDesign EnemyFigures::Giant() {
+FigureDesign Design() {
     const Head head = Ogre.GetHead();
     const Face::EyeStyle eyes{.size = 0.23f, .spacing = 0.34f, .white = 0xFFEE8A};
     FigureDesign design = Ogre.Design();
@@ -90,11 +92,11 @@ FigureDesign EnemyFigures::Giant() {
                    Ogre.Hold(Gear::Club(1.1f).Turn({0, 0, 12}))};
     design.face = head.Wrap({Face::Eyes(eyes), Face::Brows(eyes, 18), Face::Grin(0.42f)});
     design.deadFace = head.Wrap({Face::DeadEyes(eyes), Face::Gasp()});
-    AddFighterStates(design, Ogre, StateFor(AnimationType::NormalRun, Trudge()));
+    EnemyFigures::AddFighterStates(design, Ogre, StateFor(AnimationType::NormalRun, Trudge()));
     return design;
 }
 
-SceneObject& EnemyFigures::AddGiantShield(const Rig& giant) {
+SceneObject& AddShield(const Rig& giant) {
     static const MeshPtr whole = Shield().Turn({-14, 0, 0}).ToMesh();
     static const MeshPtr piece = ShieldPiece().ToMesh();
     SceneObject& shield = giant.Attach("Body", "Shield", {-0.22f, 0.72f, 0.68f});
@@ -109,3 +111,5 @@ SceneObject& EnemyFigures::AddGiantShield(const Rig& giant) {
     }
     return shield;
 }
+
+}  // namespace GiantFigure

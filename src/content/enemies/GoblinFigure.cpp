@@ -5,6 +5,8 @@
 
 using namespace Shapes;
 
+namespace GoblinFigure {
+
 namespace {
 
 constexpr Humanoid Runt{.legLength = 0.22f,
@@ -32,7 +34,7 @@ Model Mohawk(const Head& head) {
 
 }  // namespace
 
-FigureDesign EnemyFigures::Goblin() {
+FigureDesign Design() {
     const Head head = Runt.GetHead();
     const Face::EyeStyle eyes{.size = 0.27f, .spacing = 0.44f, .pupil = 0.45f, .white = 0xFFE94A};
     FigureDesign design = Runt.Design();
@@ -42,7 +44,10 @@ FigureDesign EnemyFigures::Goblin() {
     design.gear = {Runt.Torso(6).Paint(0x5A2C91, 0x8447C9), Mohawk(head), Runt.Hold(Gear::Sword(0.42f))};
     design.face = head.Wrap({Face::Eyes(eyes), Face::Brows(eyes, 28), Face::Grin(0.55f).At({0, -0.04f, 0})});
     design.deadFace = head.Wrap({Face::DeadEyes(eyes), Face::Gasp()});
-    AddFighterStates(design, Runt, StateFor(AnimationType::GoblinUnitWalk, StockClips::Run(Runt)));
+    EnemyFigures::AddFighterStates(design, Runt,
+                                   StateFor(AnimationType::GoblinUnitWalk, StockClips::Run(Runt)));
     design.states.push_back(StateFor(AnimationType::GoblinRoll, StockClips::Roll(Runt)));
     return design;
 }
+
+}  // namespace GoblinFigure

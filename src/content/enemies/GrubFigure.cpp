@@ -3,6 +3,8 @@
 
 using namespace Shapes;
 
+namespace GrubFigure {
+
 namespace {
 
 constexpr std::uint32_t Stripe = 0xFFE3A6;
@@ -55,7 +57,7 @@ AnimationClip RollIntoBase() {
 
 }  // namespace
 
-FigureDesign EnemyFigures::Grub() {
+FigureDesign Design() {
     const Head head{{0, 0.44f, 0.42f}, {0.3f, 0.27f, 0.27f}};
     const Face::EyeStyle eyes{.size = 0.33f, .spacing = 0.4f};
     return {.skeleton = {{"Body", "", Chest},
@@ -73,3 +75,5 @@ FigureDesign EnemyFigures::Grub() {
                        StateFor(AnimationType::WormUnitRoll, RollIntoBase())},
             .ragdollLimbs = {"Head", "Belly", "Tail"}};
 }
+
+}  // namespace GrubFigure

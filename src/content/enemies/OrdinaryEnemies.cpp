@@ -29,7 +29,7 @@ void Register(EnemyType kind, FigureDesign (*design)(), void (*equip)(Rules&, co
 }
 
 void GiveShield(EnemyGiant& giant, const Rig& rig) {
-    auto& shield = EnemyFigures::AddGiantShield(rig).AddComponent<ShatteredShield>();
+    auto& shield = GiantFigure::AddShield(rig).AddComponent<ShatteredShield>();
     for (const auto& part : shield.GetTransform().Children()) {
         shield.shieldRenderers.push_back({part->Object().GetComponent<Renderer>(), {0}});
         if (!part->Object().IsActive()) shield.shieldParts.push_back(part);
@@ -38,14 +38,14 @@ void GiveShield(EnemyGiant& giant, const Rig& rig) {
 }
 
 void GiveGem(EnemyDiamond& bearer, const Rig& rig) {
-    SceneObject& gem = EnemyFigures::AddGem(rig);
+    SceneObject& gem = GemBearerFigure::AddGem(rig);
     bearer.diamond = gem.AddComponent<Diamond>();
     // On its flight to the counter it passes behind the interface, so never over a panel.
     gem.GetComponent<Renderer>()->sortOrder = SortOrder::ScreenCanvas - 1;
 }
 
 void GiveBomb(EnemyBomber& bomber, const Rig& rig) {
-    bomber.bomb = EnemyFigures::AddBomb(rig).AddComponent<Bomb>();
+    bomber.bomb = BomberFigure::AddBomb(rig).AddComponent<Bomb>();
 }
 
 void KeepOwnColors(ChibiEnemy& soldier, const Rig& /*rig*/) {
@@ -55,12 +55,12 @@ void KeepOwnColors(ChibiEnemy& soldier, const Rig& /*rig*/) {
 }  // namespace
 
 void RegisterOrdinaryEnemies() {
-    Register<ChibiEnemy>(EnemyType::ChibiEnemy, EnemyFigures::Chibi);
-    Register<EnemyFast>(EnemyType::EnemyFast, EnemyFigures::Skeleton);
-    Register<EnemyGiant>(EnemyType::EnemyGiant, EnemyFigures::Giant, GiveShield);
-    Register<EnemyDiamond>(EnemyType::EnemyDiamond, EnemyFigures::GemBearer, GiveGem);
-    Register<EnemyBomber>(EnemyType::EnemyBomber, EnemyFigures::Bomber, GiveBomb);
-    Register<GoblinUnit>(EnemyType::GoblinUnit, EnemyFigures::Goblin);
-    Register<EnemyWormUnit>(EnemyType::WormUnit, EnemyFigures::Grub);
-    Register<ChibiEnemy>(EnemyType::SpartanSoldier, EnemyFigures::Soldier, KeepOwnColors);
+    Register<ChibiEnemy>(EnemyType::ChibiEnemy, ChibiFigure::Design);
+    Register<EnemyFast>(EnemyType::EnemyFast, SkeletonFigure::Design);
+    Register<EnemyGiant>(EnemyType::EnemyGiant, GiantFigure::Design, GiveShield);
+    Register<EnemyDiamond>(EnemyType::EnemyDiamond, GemBearerFigure::Design, GiveGem);
+    Register<EnemyBomber>(EnemyType::EnemyBomber, BomberFigure::Design, GiveBomb);
+    Register<GoblinUnit>(EnemyType::GoblinUnit, GoblinFigure::Design);
+    Register<EnemyWormUnit>(EnemyType::WormUnit, GrubFigure::Design);
+    Register<ChibiEnemy>(EnemyType::SpartanSoldier, SoldierFigure::Design, KeepOwnColors);
 }

@@ -5,6 +5,8 @@
 
 using namespace Shapes;
 
+namespace SkeletonFigure {
+
 namespace {
 
 constexpr Humanoid Bones{.legLength = 0.42f,
@@ -39,7 +41,7 @@ Model Teeth(const Head& head) {
 
 }  // namespace
 
-FigureDesign EnemyFigures::Skeleton() {
+FigureDesign Design() {
     const Head head = Bones.GetHead();
     const Face::EyeStyle sockets{
         .size = 0.32f, .spacing = 0.42f, .pupil = 0.4f, .white = Palette::Ink, .pupilColor = 0x6BFFF0};
@@ -52,9 +54,12 @@ FigureDesign EnemyFigures::Skeleton() {
                    head.Wrap(nose), Bones.Hold(Gear::Sword(0.55f))};
     design.face = head.Wrap(Face::Eyes(sockets));
     design.deadFace = head.Wrap(Face::DeadEyes(sockets));
-    AddFighterStates(design, Bones,
-                     StateFor(AnimationType::EnemyFast, StockClips::Run(Bones).Swing("Head", {0, 0, 7}, 2)));
+    EnemyFigures::AddFighterStates(
+        design, Bones,
+        StateFor(AnimationType::EnemyFast, StockClips::Run(Bones).Swing("Head", {0, 0, 7}, 2)));
     design.states.push_back(
         StateFor(AnimationType::EnemyFastClimb, StockClips::Climb(Bones), AnimationType::EnemyFast));
     return design;
 }
+
+}  // namespace SkeletonFigure

@@ -5,6 +5,8 @@
 
 using namespace Shapes;
 
+namespace SoldierFigure {
+
 namespace {
 
 constexpr Humanoid Hoplite{.legLength = 0.32f, .chest = 1, .headRadii = {0.33f, 0.31f, 0.32f}};
@@ -27,7 +29,7 @@ Model Shield() {
 
 }  // namespace
 
-FigureDesign EnemyFigures::Soldier() {
+FigureDesign Design() {
     const Head head = Hoplite.GetHead();
     const Face::EyeStyle eyes{.size = 0.25f, .spacing = 0.34f};
     const Model frown =
@@ -43,10 +45,12 @@ FigureDesign EnemyFigures::Soldier() {
                    Hoplite.Hold(Gear::Spear(1.05f).Turn({8, 0, 16}))};
     design.face = head.Wrap({Face::Eyes(eyes), Face::Brows(eyes, 16), frown});
     design.deadFace = head.Wrap({Face::DeadEyes(eyes), Face::Gasp()});
-    AddFighterStates(
+    EnemyFigures::AddFighterStates(
         design, Hoplite,
         StateFor(AnimationType::NormalRun,
                  StockClips::Walk(Hoplite,
                                   {.seconds = 0.52f, .stride = 50, .armSwing = 10, .lean = 0, .waddle = 2})));
     return design;
 }
+
+}  // namespace SoldierFigure

@@ -50,14 +50,14 @@ void BuildEnemyRagdoll(SceneObject& root, const Figure& figure);
 /// `RegisterEnemy` adds them.
 void AddEnemyMarkers(SceneObject& root);
 
-/// Registers the templates "<kind>" and "<kind> Ragdoll", which the object factory's rows name. The figure
-/// is made on first use, and then shared:
+/// Registers the templates "<kind>" and "<kind> Ragdoll", from which the object factory makes the kind unless
+/// its asset names others. The figure is made on first use, and then shared:
 ///
-///     RegisterEnemy(EnemyType::GolemBoss, GolemDesign, [](SceneObject& root, const Figure& figure) {
+///     RegisterEnemy(EnemyType::GolemBoss, GolemFigure::Design, [](SceneObject& root, const Figure& figure) {
 ///         auto& golem = root.AddComponent<Golem>();
 ///         const EnemyParts parts = WireEnemy(golem, EnemyType::GolemBoss, figure);
-///         golem.hand = parts.rig.Attach("ArmR", "Hand", {1, 1, 0}).GetTransform();
-///         AddHealthBar(golem, 3.4f);
+///         golem.stonePoint = parts.rig.Attach("ArmR", "Hand", {1, 1, 0}).GetTransform();
+///         AddHealthBar(golem, 4);
 ///     });
 void RegisterEnemy(EnemyType kind, FigureDesign (*design)(),
                    std::function<void(SceneObject& root, const Figure& figure)> build);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/managers/AudioManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/scene/Component.h"
 
 /// Makes its template heard each time it is created, as a blast is at the moment it appears.

@@ -7,6 +7,7 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/remote/RemoteManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/core/Random.h"
 #include "platform/services/Haptics.h"
 #include "platform/tween/Tween.h"
@@ -58,6 +59,10 @@ void BossEnemyBase::ReactToSpear() {
         GameSound::Play(BounceSound());
     }
     Haptics::Play(HapticImpact::Medium);
+}
+
+AudioType BossEnemyBase::BounceSound() const {
+    return AudioType::BossBounce;
 }
 
 void BossEnemyBase::SurviveSpear(SpearTipController& /*spear*/) {

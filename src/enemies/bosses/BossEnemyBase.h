@@ -50,7 +50,7 @@ protected:
     /// Blocks the spear until it is back, and bounces it unless this hit kills.
     void ReactToSpear();
     /// What a spear that bounces off it sounds like.
-    virtual AudioType BounceSound() const { return AudioType::BossBounce; }
+    virtual AudioType BounceSound() const;
     /// By default one health and a flash.
     virtual void SurviveSpear(SpearTipController& spear);
     /// Runs just before the spear takes it.

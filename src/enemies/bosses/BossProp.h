@@ -1,8 +1,9 @@
 #pragma once
 
-#include "framework/types/EventMessageType.h"
 #include "framework/types/Interactions.h"
 #include "platform/scene/SceneObject.h"
+
+enum class EventMessageType;  // framework/types/EventMessageType.h
 
 /// Something a boss sends rolling at the base. It outlives the boss, and breaks once: on the spear or a
 /// skill, on the base, which it damages even while the game is stopped, or in a revive.

@@ -3,6 +3,7 @@
 #include "enemies/core/Payout.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ParticleManager.h"
+#include "framework/types/AudioType.h"
 
 namespace {
 

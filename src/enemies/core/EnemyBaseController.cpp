@@ -10,6 +10,7 @@
 #include "framework/managers/MaterialManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/core/FreeAll.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -182,8 +183,13 @@ void EnemyBaseController::ActBySkill(SkillType skill, const SkillData* skillData
             return StartPoison(skillData ? skillData->skillEffectTime : 0);
         case SkillType::SpikeLog:
             return SpikeLog();
-        default:
-            return;  // The rest do not act on enemies, but for the bomb, which strikes from its callback.
+        // These do not act on enemies, but for the bomb, which strikes from its callback. Every skill is
+        // named, so that the build stops at a new one until it is said here how enemies answer it.
+        case SkillType::HealthRegen:
+        case SkillType::BaseShield:
+        case SkillType::Bomb:
+        case SkillType::CoolDown:
+            return;
     }
 }
 

@@ -4,12 +4,13 @@
 
 #include "enemies/core/EnemyAnimatorController.h"
 #include "enemies/core/EnemyMovementSystem.h"
-#include "framework/managers/AudioManager.h"
 #include "framework/types/EnemyType.h"
-#include "framework/types/EventMessageType.h"
 #include "framework/types/Interactions.h"
 #include "framework/types/RendererData.h"
 #include "platform/time/DeferredCall.h"
+
+enum class AudioType;         // framework/types/AudioType.h
+enum class EventMessageType;  // framework/types/EventMessageType.h
 
 class Collider;
 class RagdollEnemy;

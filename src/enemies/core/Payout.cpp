@@ -4,6 +4,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/remote/RemoteManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/services/Haptics.h"
 
 namespace Payout {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/bosses/BossProp.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/scene/Templates.h"
 #include "platform/tween/TweenId.h"
 

@@ -1,6 +1,7 @@
 #include "enemies/golem/RollingStone.h"
 
 #include "enemies/bosses/BrokenParts.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/Tween.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/bosses/BossProp.h"
+#include "framework/types/EventMessageType.h"
 
 /// The mole's stick of dynamite. Only on the base does it do harm; a spear sets it off and flies on.
 class DynamiteController : public BossProp {

@@ -5,6 +5,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/remote/RemoteManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/Haptics.h"
 #include "platform/time/Time.h"

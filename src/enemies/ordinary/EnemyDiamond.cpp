@@ -3,6 +3,7 @@
 #include "flow/money/Diamond.h"
 #include "flow/money/Earnings.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/types/EventMessageType.h"
 
 namespace {
 

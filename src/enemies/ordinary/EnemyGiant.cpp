@@ -3,6 +3,7 @@
 #include "enemies/ordinary/ShatteredShield.h"
 #include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/AudioType.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "foundation/scene/TransformExt.h"
 #include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Haptics.h"
 

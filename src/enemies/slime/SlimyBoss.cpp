@@ -5,6 +5,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/managers/ParticleManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/core/Errors.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MaterialTween.h"

@@ -8,6 +8,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
@@ -183,6 +184,10 @@ void SpartanBossController::GetCrackedShield(int place) const {
 }
 
 // Taking hits.
+
+AudioType SpartanBossController::BounceSound() const {
+    return isVulnurable ? AudioType::BossBounce : AudioType::ShieldBounce;
+}
 
 void SpartanBossController::SurviveSpear(SpearTipController& spear) {
     if (isVulnurable) return BossEnemyBase::SurviveSpear(spear);

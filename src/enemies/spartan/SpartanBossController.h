@@ -54,9 +54,7 @@ private:
     void BindClipEvents(EnemyAnimatorController& clips) override;
     void SurviveSpear(SpearTipController& spear) override;
     /// Behind his shields the spear strikes them.
-    AudioType BounceSound() const override {
-        return isVulnurable ? AudioType::BossBounce : AudioType::ShieldBounce;
-    }
+    AudioType BounceSound() const override;
     void ContactBlow(SkillType skillType, const Transform* origin) override;
     void Die(bool burnParticle) override;
     void GameEnd() override;

@@ -12,6 +12,7 @@
 #include "framework/managers/ParticleManager.h"
 #include "framework/managers/PrefabManager.h"
 #include "framework/remote/RemoteManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Haptics.h"

@@ -4,9 +4,10 @@
 
 #include "framework/saves/PrefManager.h"
 #include "framework/scene/Singleton.h"
-#include "framework/types/EventMessageType.h"
 #include "framework/types/SkillData.h"
 #include "platform/render/Material.h"
+
+enum class EventMessageType;  // framework/types/EventMessageType.h
 
 class HealthUnit;
 class Renderer;

@@ -7,6 +7,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "framework/types/AudioType.h"
 #include "framework/types/Interactions.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SkinnedMeshRenderer.h"

@@ -22,6 +22,8 @@
 #include "framework/remote/RemoteManager.h"
 #include "framework/saves/PrefManager.h"
 #include "framework/scene/ObjectManager.h"
+#include "framework/types/AudioType.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/core/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"

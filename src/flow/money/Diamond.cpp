@@ -3,6 +3,7 @@
 #include "flow/money/Earnings.h"
 #include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
 

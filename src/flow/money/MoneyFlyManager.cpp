@@ -4,6 +4,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "framework/scene/Singleton.h"
-#include "framework/types/EventMessageType.h"
 #include "platform/scene/Templates.h"
+
+enum class EventMessageType;  // framework/types/EventMessageType.h
 
 /// Pays for kills where the player sees it: money at the counter, experience as an orb that flies to the bar.
 class MoneyFlyManager : public Singleton<MoneyFlyManager> {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "foundation/levels/LevelType.h"
-#include "framework/managers/AudioManager.h"
 #include "platform/math/Math.h"
+
+enum class AudioType;  // framework/types/AudioType.h
 
 class Graphic;
 

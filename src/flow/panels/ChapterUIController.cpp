@@ -7,6 +7,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/levels/LevelManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -2,6 +2,7 @@
 
 #include "framework/ads/AfterInterstitial.h"
 #include "framework/remote/RemoteManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/ui/Button.h"
 
 namespace {

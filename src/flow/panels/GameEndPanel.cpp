@@ -5,6 +5,7 @@
 #include "framework/ads/AfterInterstitial.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/remote/RemoteManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/time/DeferredCall.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"

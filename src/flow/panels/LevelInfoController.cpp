@@ -4,6 +4,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/levels/LevelManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/ui/Image.h"
 
 void LevelInfoController::OnFirstFrame() {

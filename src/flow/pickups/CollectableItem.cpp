@@ -3,6 +3,7 @@
 #include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Haptics.h"

@@ -5,6 +5,7 @@
 #include "flow/pickups/CollectableItem.h"
 #include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/animation/Animator.h"
 #include "platform/tween/Tween.h"
 

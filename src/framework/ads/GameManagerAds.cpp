@@ -7,6 +7,7 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/hud/CanvasManager.h"
 #include "framework/remote/RemoteManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/services/AdNetwork.h"
 
 namespace {

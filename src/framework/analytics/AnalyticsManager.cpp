@@ -10,6 +10,7 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/remote/RemoteManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/core/MessageLog.h"
 #include "platform/services/AnalyticsReceivers.h"
 #include "platform/storage/Assets.h"

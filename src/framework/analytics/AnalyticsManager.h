@@ -5,8 +5,9 @@
 
 #include "framework/scene/LongLivedService.h"
 #include "framework/types/AdvertisementTypes.h"
-#include "framework/types/EventMessageType.h"
 #include "framework/types/SkillType.h"
+
+enum class EventMessageType;  // framework/types/EventMessageType.h
 
 namespace SocialAnalytics {
 struct Session;

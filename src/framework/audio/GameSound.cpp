@@ -9,6 +9,7 @@
 #include "foundation/enums/EnumExt.h"
 #include "framework/audio/SoundCue.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioWork.h"
 #include "platform/audio/ClipLibrary.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "framework/audio/HeldSound.h"
-#include "framework/managers/AudioManager.h"
+
+enum class AudioType;  // framework/types/AudioType.h
 
 /// The game's way to make a sound heard. Each kind's clip, level, priority and whether it belongs to the
 /// world or to the interface are authored with its recipe in `assets/audio/`: a world sound holds while the

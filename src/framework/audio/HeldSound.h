@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/audio/Mixer.h"
+#include "platform/audio/VoiceId.h"
 
 /// The one owner of a sound that lasts while its event does (`GameSound::Hold`). It lets go when it is
 /// released, replaced or destroyed, whichever comes first: so an owner that ends, however it ends, leaves

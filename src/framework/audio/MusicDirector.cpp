@@ -3,6 +3,7 @@
 #include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioWork.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "framework/managers/AudioManager.h"
 #include "framework/types/GameState.h"
 #include "platform/scene/Component.h"
+
+enum class AudioType;  // framework/types/AudioType.h
 
 /// Plays the loop that suits the game's state, and keeps the music as loud as the Music switch says: the
 /// calm one on the title and end panels, the lively one in play. A scene lives for a chapter or a try at one.

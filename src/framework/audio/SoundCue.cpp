@@ -1,8 +1,9 @@
 #include "framework/audio/SoundCue.h"
 
-#include <array>
+#include <map>
 
 #include "foundation/enums/EnumExt.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/synth/RecipeLimits.h"
 #include "platform/storage/Assets.h"
@@ -44,15 +45,15 @@ SoundCue ReadOrSilence(AudioType type) {
 }  // namespace
 
 SoundCue& SoundCue::Of(AudioType type) {
-    static std::array<std::unique_ptr<SoundCue>, static_cast<std::size_t>(AudioType::TitleMusic) + 1> cues;
+    // By kind, so that a kind added anywhere in `AudioType` has a place; a map keeps each cue where it is.
+    static std::map<AudioType, SoundCue> cues;
     static std::uint64_t folder = Assets::FolderChanges();
     if (folder != Assets::FolderChanges()) {
         folder = Assets::FolderChanges();
         cues = {};
     }
-    auto& cue = cues.at(static_cast<std::size_t>(type));
-    if (!cue) cue = std::make_unique<SoundCue>(ReadOrSilence(type));
-    return *cue;
+    const auto found = cues.find(type);
+    return found != cues.end() ? found->second : cues.emplace(type, ReadOrSilence(type)).first->second;
 }
 
 const std::shared_ptr<const AudioClip>& SoundCue::Clip() {

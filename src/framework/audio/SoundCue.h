@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/managers/AudioManager.h"
 #include "platform/audio/Mixer.h"
+
+enum class AudioType;  // framework/types/AudioType.h
 
 /// How one kind of sound is played: its clip and the numbers its recipe gives beside the parts.
 struct SoundCue {

@@ -5,10 +5,11 @@
 #include <optional>
 
 #include "foundation/ClassTooltip.h"
-#include "framework/types/EventMessageType.h"
 #include "framework/types/GameState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Event.h"
+
+enum class EventMessageType;  // framework/types/EventMessageType.h
 
 class AudioManager;
 class ColorManager;

@@ -4,6 +4,7 @@
 #include "foundation/collections/ListExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "framework/types/EventMessageType.h"
 
 using namespace Varnook;
 
@@ -88,6 +89,7 @@ EventMessageType GetUpgradePanelEventType(UpgradeType upgradeType, bool isRWButt
     }
 }
 
+// Every skill is named, so that the build stops at a new one until it is given its way here.
 SkillCallbackType GetCooldownCallback(SkillType skill) {
     switch (skill) {
         case SkillType::ArrowRain:
@@ -95,14 +97,19 @@ SkillCallbackType GetCooldownCallback(SkillType skill) {
         case SkillType::SpikeLog:
         case SkillType::HealthRegen:
             return SkillCallbackType::AutomaticallyCallback;
+        case SkillType::Fire:
+        case SkillType::Freeze:
+        case SkillType::Lightning:
+        case SkillType::MaceHead:
+        case SkillType::Posion:
+            return SkillCallbackType::ManuallyCallback;
         case SkillType::Orb:
         case SkillType::BaseShield:
         case SkillType::Bomb:
         case SkillType::CoolDown:
             return SkillCallbackType::NoCallback;
-        default:
-            return SkillCallbackType::ManuallyCallback;
     }
+    return SkillCallbackType::ManuallyCallback;  // A number that names no skill.
 }
 
 AnimationType GetSkillAnimation(SkillType /*skillType*/) {

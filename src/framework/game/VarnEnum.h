@@ -6,10 +6,11 @@
 
 #include "foundation/levels/LevelType.h"
 #include "framework/types/AnimationType.h"
-#include "framework/types/EventMessageType.h"
 #include "framework/types/SkillData.h"
 #include "framework/types/UpgradeType.h"
 #include "framework/types/WaveData.h"
+
+enum class EventMessageType;  // framework/types/EventMessageType.h
 
 /// The game's fixed tables, and small functions over its shared records.
 namespace VarnEnum {

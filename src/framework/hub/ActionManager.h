@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "framework/hub/HubSlot.h"
-#include "framework/types/EventMessageType.h"
 #include "framework/types/GameState.h"
 #include "framework/types/MapTypes.h"
 #include "framework/types/SkillData.h"
 #include "framework/types/UpgradeData.h"
 #include "platform/scene/Ref.h"
+
+enum class EventMessageType;  // framework/types/EventMessageType.h
 
 class EnemyBaseController;
 class LevelController;

@@ -4,13 +4,15 @@
 
 #include "foundation/enums/EnumExt.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/storage/JsonNode.h"
+#include "platform/storage/Assets.h"
 
-// The clips are made on another thread: those not yet made join the catalogue when first asked for.
-AudioManager::AudioManager(const JsonNode& asset) : catalogue(asset["clips"].List<std::string>()) {
+// The catalogue is every recipe in assets/audio/. The clips are made on another thread: those not yet made
+// join the catalogue when first asked for.
+AudioManager::AudioManager(const JsonNode& /*asset*/) : catalogue(Assets::List("audio")) {
     ClipLibrary::Prepare(catalogue);
     for (const std::string& name : catalogue)
         if (auto clip = ClipLibrary::TryGet(name)) clips.push_back(std::move(clip));

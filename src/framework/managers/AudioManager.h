@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/enums/NamedEnum.h"
 #include "framework/managers/ScriptableBase.h"
 #include "platform/scene/Ref.h"
 
@@ -12,24 +11,10 @@ struct AudioClip;
 class AudioSource;
 class JsonNode;
 
-/// Each kind names the clip of the same name, in any case.
-NAMED_ENUM(AudioType, Default,
-           // The launcher and the spear.
-           Pull, Throw, RopeReturn, EnemyHit, BossBounce, ShieldBounce, RagdollBlow,
-           // Blasts and the skills, one each.
-           Bomb, Explosion, ArrowRain, FireTrack, Freeze, Lightning, SteelMace, Infantry, LightOrb, Poison,
-           SpikeLog, HealthRegen, BaseShield, CoolDown,
-           // The base, pick-ups and rewards.
-           BaseHit, BaseFall, Revive, Coin, Diamond, ExperienceOrb, LevelUp, ChestOpen, Heart, Purchase,
-           CoinShower, ArrowStop,
-           // The interface and banners.
-           Button, PanelOpen, PanelClose, WaveBanner, GiantBanner, ChapterBanner,
-           // Bosses and the map.
-           BossWindUp, BossLand, BossDeath, MapSink, MapRise,
-           // Music, looped.
-           PlayMusic, TitleMusic);
+enum class AudioType;  // framework/types/AudioType.h
 
-/// The catalogue of sounds. With the Sound switch off, or for a kind without a clip, it does nothing.
+/// The catalogue of sounds: a clip for each recipe in `assets/audio/`, so its asset lists none. With the
+/// Sound switch off, or for a kind without a clip, it does nothing.
 class AudioManager : public ScriptableBase {
 public:
     explicit AudioManager(const JsonNode& asset);

@@ -20,6 +20,17 @@ EnemyData ReadEnemy(const JsonNode& node) {
             ReadTemplate(node["enemyRagdollPrefab"])};
 }
 
+/// A kind without a row of its own is made from the two templates that its registration names after it:
+/// "<kind>" and "<kind> Ragdoll".
+std::vector<EnemyData> WithEveryKind(std::vector<EnemyData> rows) {
+    for (const EnemyType kind : Varnook::EnumExt::Values<EnemyType>()) {
+        if (std::ranges::count(rows, kind, &EnemyData::enemyType) > 0) continue;
+        const std::string name = Varnook::EnumExt::ToString(kind);
+        rows.push_back({kind, {name}, {name + " Ragdoll"}});
+    }
+    return rows;
+}
+
 CollectableItemData ReadCollectable(const JsonNode& node) {
     return {ReadEnum<CollectableItemType>(node["type"]), ReadTemplate(node["itemPrefab"])};
 }
@@ -69,7 +80,7 @@ SceneObject& CreateUnder(const Template& source, const Ref<Transform>& parent, V
 }  // namespace
 
 PrefabManager::PrefabManager(const JsonNode& asset)
-    : enemyDatas(ReadEach(asset["enemyDatas"], ReadEnemy)),
+    : enemyDatas(WithEveryKind(ReadEach(asset["enemyDatas"], ReadEnemy))),
       collectableItems(ReadEach(asset["collectableItems"], ReadCollectable)),
       arrowDatas(ReadEach(asset["arrowDatas"], ReadArrow)),
       frontGatePrefab(ReadTemplate(asset["frontGatePrefab"])),

@@ -24,7 +24,8 @@ struct CollectableItemData {
     Template itemPrefab;
 };
 
-/// The object factory: creates what comes and goes during play. The scene owns all it creates. A missing
+/// The object factory: creates what comes and goes during play. The scene owns all it creates. Every kind of
+/// enemy has a row: one that the asset leaves out is made from the templates named after the kind. A missing
 /// row or template is an `AssetError` that names it.
 class PrefabManager : public ScriptableBase {
 public:

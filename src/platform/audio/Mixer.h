@@ -11,6 +11,7 @@
 #include "platform/audio/Limiter.h"
 #include "platform/audio/MusicDuck.h"
 #include "platform/audio/PhoneSpeaker.h"
+#include "platform/audio/VoiceId.h"
 
 /// Each layer is held, muted and faded as one.
 enum class AudioLayer : std::uint8_t {
@@ -45,9 +46,6 @@ struct VoiceStart {
     /// not count.
     float sustainLimit = LongestSustain;
 };
-
-/// 0 is no voice. A number is never used again while the mixer lives.
-using VoiceId = std::uint32_t;
 
 /// How far one voice stood over everything else that sounded while it lasted.
 struct VoiceReport {

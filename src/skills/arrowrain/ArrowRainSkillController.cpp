@@ -3,6 +3,7 @@
 #include "framework/audio/GameSound.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/core/Random.h"
 #include "skills/arrowrain/FeverSpear.h"
 

@@ -2,6 +2,7 @@
 
 #include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/DeferredCall.h"
 #include "skills/fire/EmissionRamp.h"

@@ -5,6 +5,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "framework/types/AudioType.h"
 #include "skills/infantry/Minion.h"
 
 namespace {

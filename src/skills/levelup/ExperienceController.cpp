@@ -9,6 +9,8 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/remote/RemoteManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

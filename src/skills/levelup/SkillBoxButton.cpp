@@ -5,6 +5,7 @@
 #include "foundation/enums/EnumExt.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -5,6 +5,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 

@@ -3,6 +3,7 @@
 #include "enemies/core/EnemyBaseController.h"
 #include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/tween/Tween.h"

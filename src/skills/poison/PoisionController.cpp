@@ -2,6 +2,7 @@
 
 #include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/time/DeferredCall.h"
 #include "skills/slots/SkillContact.h"

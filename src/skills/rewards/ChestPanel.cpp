@@ -8,6 +8,7 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/remote/RemoteManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,7 @@
 #include "skills/rewards/DynamicRWButton.h"
 
 #include "framework/game/GameManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/services/RewardedAdResult.h"
 #include "platform/ui/RectTransform.h"
 #include "skills/rewards/DynamicRewardedController.h"

@@ -13,6 +13,8 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/SpriteManager.h"
 #include "framework/remote/RemoteManager.h"
+#include "framework/types/AudioType.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

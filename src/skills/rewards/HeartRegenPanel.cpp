@@ -5,6 +5,7 @@
 #include "flow/base/BaseController.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/remote/RemoteManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/ui/Text.h"
 
 void HeartRegenPanel::Offer() {

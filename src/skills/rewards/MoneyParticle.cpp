@@ -10,6 +10,7 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/SystemControlManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/services/Haptics.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"

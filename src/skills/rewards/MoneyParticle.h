@@ -1,8 +1,9 @@
 #pragma once
 
 #include "framework/scene/Singleton.h"
-#include "framework/types/EventMessageType.h"
 #include "platform/scene/Templates.h"
+
+enum class EventMessageType;  // framework/types/EventMessageType.h
 
 class Text;
 

@@ -2,10 +2,11 @@
 
 #include <functional>
 
-#include "framework/types/EventMessageType.h"
 #include "framework/types/MapTypes.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
+
+enum class EventMessageType;  // framework/types/EventMessageType.h
 
 class Button;
 

@@ -3,6 +3,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/remote/RemoteManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/services/RewardedAdResult.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"

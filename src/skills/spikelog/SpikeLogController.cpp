@@ -1,6 +1,7 @@
 #include "skills/spikelog/SpikeLogController.h"
 
 #include "framework/audio/GameSound.h"
+#include "framework/types/AudioType.h"
 #include "skills/spikelog/SpikeLog.h"
 
 void SpikeLogController::ActivateSkill(Callback onCompleteCallback) {

@@ -3,6 +3,7 @@
 #include "flow/base/BaseController.h"
 #include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/render/effects/ParticleSystem.h"
 
 void BaseShield::Initilialize() {

@@ -2,6 +2,7 @@
 
 #include "framework/audio/GameSound.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/AudioType.h"
 
 void CoolDownSkillController::Initilialize() {
     SkillBaseController::Initilialize();

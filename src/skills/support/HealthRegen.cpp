@@ -2,6 +2,7 @@
 
 #include "flow/base/BaseController.h"
 #include "framework/audio/GameSound.h"
+#include "framework/types/AudioType.h"
 #include "platform/render/effects/ParticleSystem.h"
 
 void HealthRegen::ActivateSkill(Callback callback) {

@@ -10,6 +10,8 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/hub/SavedUpgrade.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
+#include "framework/types/EventMessageType.h"
 #include "framework/types/OfferDataScriptable.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/RewardedAdResult.h"

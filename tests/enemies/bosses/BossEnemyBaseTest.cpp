@@ -4,6 +4,7 @@
 #include "enemies/bosses/Landing.h"
 #include "enemies/core/Debris.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Image.h"
 #include "support/EnemyTest.h"

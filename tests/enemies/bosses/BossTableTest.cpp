@@ -4,13 +4,16 @@
 #include <optional>
 #include <variant>
 
+#include "enemies/bosses/BossEnemyBase.h"
 #include "enemies/stack/StackBoss.h"
 #include "flow/map/LevelController.h"
 #include "flow/spawning/EnemySpawner.h"
 #include "foundation/enums/EnumExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Templates.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/ui/RectTransform.h"
 #include "support/BossTest.h"
@@ -285,6 +288,22 @@ TEST_P(BossKillTest, EndsTheWaveAndLeavesNothing) {
         EXPECT_EQ(StrikesBy(row.strike), 0) << "It spent itself on the base";
     }
     ExpectCleanWin();
+}
+
+using BossRowsTest = BossTest;
+
+TEST_F(BossRowsTest, EveryBossHasARow) {
+    const std::vector<Boss> rows = Bosses();
+    for (const EnemyType kind : Varnook::EnumExt::Values<EnemyType>()) {
+        bool isBoss = false;
+        Templates::Inspect({ToString(kind)},
+                           [&](SceneObject& root) { isBoss = bool(root.GetComponent<BossEnemyBase>()); });
+        if (isBoss) {
+            EXPECT_EQ(std::ranges::count(rows, kind, &Boss::kind), 1)
+                << ToString(kind)
+                << " is a boss without a row of its own in Bosses (tests/enemies/bosses/BossTableTest.cpp)";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BossTable, BossAttackTest, testing::ValuesIn(Bosses()),

@@ -8,6 +8,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/AudioListener.h"
 #include "support/MixProbe.h"
 #include "support/PiecemealBossTest.h"

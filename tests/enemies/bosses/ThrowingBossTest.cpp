@@ -1,3 +1,4 @@
+#include "framework/types/EventMessageType.h"
 #include "support/ThrowerTest.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "enemies/bottle/HeimerdingerBoss.h"
 #include "framework/game/GameManager.h"
+#include "framework/types/EventMessageType.h"
 #include "support/ThrowerTest.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "enemies/goblin/GoblinBoss.h"
 #include "enemies/ordinary/GoblinUnit.h"
 #include "framework/game/GameManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/input/InputQueue.h"
 #include "platform/tween/Tween.h"
 #include "support/BossTest.h"

@@ -1,6 +1,7 @@
 #include "enemies/golem/Golem.h"
 #include "enemies/golem/RollingStone.h"
 #include "framework/game/GameManager.h"
+#include "framework/types/EventMessageType.h"
 #include "support/ThrowerTest.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "flow/map/LevelController.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/PrefabManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/effects/ParticleSystem.h"

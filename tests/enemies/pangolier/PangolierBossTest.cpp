@@ -1,6 +1,7 @@
 #include "content/world/MapLayout.h"
 #include "enemies/pangolier/PangolierController.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "support/BossTest.h"
 

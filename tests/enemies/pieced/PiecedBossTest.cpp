@@ -1,4 +1,5 @@
 #include "enemies/pieced/EnemyPiecedBoss.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/PiecemealBossTest.h"
 

@@ -2,6 +2,7 @@
 #include "flow/map/LevelController.h"
 #include "foundation/enums/EnumExt.h"
 #include "framework/game/GameManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/physics/Collider.h"
 #include "support/BossTest.h"
 

@@ -1,6 +1,7 @@
 #include "enemies/stack/StackBoss.h"
 #include "flow/base/BaseController.h"
 #include "framework/game/GameManager.h"
+#include "framework/types/EventMessageType.h"
 #include "support/PiecemealBossTest.h"
 
 namespace {

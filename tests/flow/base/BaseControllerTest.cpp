@@ -4,6 +4,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/render/Camera.h"
 #include "support/GameTest.h"
 

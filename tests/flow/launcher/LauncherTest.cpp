@@ -6,6 +6,7 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/hub/SavedUpgrade.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Screen.h"

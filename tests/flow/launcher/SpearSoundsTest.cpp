@@ -5,6 +5,7 @@
 #include "foundation/enums/EnumExt.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/AudioListener.h"
 #include "skills/slots/ShotSkill.h"
 #include "support/GameTest.h"

@@ -1,6 +1,7 @@
 #include "enemies/core/EnemyBaseController.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/EventMessageType.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/hub/SavedUpgrade.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"

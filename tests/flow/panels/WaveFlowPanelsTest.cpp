@@ -6,6 +6,7 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/AudioManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/input/Screen.h"
 #include "platform/services/AdNetwork.h"

@@ -2,6 +2,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/hud/CanvasManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/RemoteConfig.h"

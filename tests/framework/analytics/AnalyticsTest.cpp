@@ -3,6 +3,7 @@
 #include "framework/hub/ActionManager.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/services/AnalyticsReceivers.h"
 #include "support/GameTest.h"
 #include "support/StoredFiles.h"

@@ -2,6 +2,8 @@
 #include "framework/audio/MusicDirector.h"
 #include "framework/game/GameManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/services/RemoteConfig.h"

@@ -1,4 +1,5 @@
 #include "framework/audio/SoundCue.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/Loudness.h"
 #include "platform/audio/synth/Score.h"
 #include "platform/storage/Assets.h"

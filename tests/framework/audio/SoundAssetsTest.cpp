@@ -1,5 +1,6 @@
 #include "foundation/enums/EnumExt.h"
 #include "framework/audio/SoundCue.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/ClipMeasures.h"
 #include "platform/audio/Mixer.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr float SmallStep = 0.01f;
 
 std::vector<std::string> Catalogue() {
-    return Assets::Load("ScriptableManagers/AudioManager")["clips"].List<std::string>();
+    return Assets::List("audio");
 }
 
 /// Decibels that a phone's speaker may take from an effect, and by which its end must lie under its peak.
@@ -37,7 +38,7 @@ TEST(SoundAssetsTest, EveryKindHasARecipeInTheCatalogueOnItsLayer) {
     for (const AudioType type : Varnook::EnumExt::Values<AudioType>()) {
         if (type == AudioType::Default) continue;
         const std::string name = Varnook::EnumExt::ToString(type);
-        EXPECT_THAT(catalogue, testing::Contains(name));
+        EXPECT_THAT(catalogue, testing::Contains(name)) << name << " has no recipe in assets/audio/";
         SoundCue& cue = SoundCue::Of(type);
         ASSERT_TRUE(cue.Clip()) << name;
         EXPECT_EQ(cue.layer == AudioLayer::Music, IsMusic(type)) << name;
@@ -45,6 +46,9 @@ TEST(SoundAssetsTest, EveryKindHasARecipeInTheCatalogueOnItsLayer) {
         EXPECT_LE(cue.level, 1) << name;
     }
     EXPECT_FALSE(SoundCue::Of(AudioType::Default).Clip());
+    const auto pastTheLast = static_cast<int>(Varnook::EnumExt::Values<AudioType>().back()) + 1;
+    EXPECT_FALSE(SoundCue::Of(AudioType{pastTheLast}).Clip())
+        << "A number past the last kind has a place too";
 }
 
 TEST(SoundAssetsTest, EveryClipStartsAndEndsQuietlyAndEveryLoopJoinsWithoutASeam) {

@@ -5,6 +5,7 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/managers/MaterialManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/storage/Assets.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Time.h"

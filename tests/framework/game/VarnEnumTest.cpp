@@ -1,7 +1,11 @@
+#include <map>
 #include <set>
+
+#include <gtest/gtest-spi.h>
 
 #include "foundation/enums/EnumExt.h"
 #include "framework/game/VarnEnum.h"
+#include "framework/types/EventMessageType.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -42,15 +46,33 @@ TEST_F(VarnEnumTest, OffersKeepToTheFreeSlotsAndShrinkWhenThePoolRunsDry) {
     EXPECT_FALSE(VarnEnum::GetOfferSkills(SaveWith(13, 0), 5, 0));
 }
 
+// A kind without a row strikes as a giant, which is only right for a number that names no kind.
 TEST_F(VarnEnumTest, EveryKindOfEnemyHasAStrikeSourceOfItsOwn) {
-    std::set<EventMessageType> sources;
-    for (const EnemyType kind : EnumExt::Values<EnemyType>())
-        sources.insert(VarnEnum::GetInteractedType(kind));
+    std::map<EventMessageType, EnemyType> kindOfSource;
+    for (const EnemyType kind : EnumExt::Values<EnemyType>()) {
+        const auto [first, isNew] = kindOfSource.emplace(VarnEnum::GetInteractedType(kind), kind);
+        EXPECT_TRUE(isNew)
+            << EnumExt::ToString(kind)
+            << " has no row of its own in StrikeSources (framework/game/VarnEnum.cpp): it strikes as "
+            << EnumExt::ToString(first->second);
+    }
+}
 
-    EXPECT_EQ(sources.size(), 20);
-    EXPECT_EQ(*sources.begin(), EventMessageType::chibi_enemy);
-    EXPECT_EQ(*sources.rbegin(), EventMessageType::goblin_unit_enemy);
-    EXPECT_EQ(VarnEnum::GetInteractedType(EnemyType{25}), EventMessageType::giant_enemy);
+template <class Enum>
+Enum PastTheLast() {
+    return Enum{static_cast<int>(EnumExt::Values<Enum>().back()) + 1};
+}
+
+TEST_F(VarnEnumTest, ANumberThatNamesNoKindGetsTheTablesDefault) {
+    EXPECT_EQ(VarnEnum::GetInteractedType(PastTheLast<EnemyType>()), EventMessageType::giant_enemy);
+    EXPECT_EQ(VarnEnum::GetCooldownCallback(PastTheLast<SkillType>()), SkillCallbackType::ManuallyCallback);
+}
+
+TEST_F(VarnEnumTest, AFailureNamesTheValuesOfTheGamesEnumerations) {
+    EXPECT_EQ(testing::PrintToString(EnemyType::MoleBoss), "MoleBoss");
+    EXPECT_EQ(testing::PrintToString(PastTheLast<EnemyType>()),
+              std::to_string(EnumExt::Values<EnemyType>().size()));
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(EventMessageType::dynamite, EventMessageType::money), "dynamite");
 }
 
 TEST_F(VarnEnumTest, TheNumbersThatSavesHoldStayAsTheyAre) {

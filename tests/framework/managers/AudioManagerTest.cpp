@@ -1,5 +1,6 @@
 #include "framework/managers/AudioManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/storage/Assets.h"
 #include "support/EngineTest.h"

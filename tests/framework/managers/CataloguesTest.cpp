@@ -139,6 +139,25 @@ TEST_F(CatalogueInGameTest, ARagdollStandsWhereItsEnemyStood) {
     EXPECT_THAT(ragdoll.LocalScale(), IsNear(Vec3(1.5f)));
 }
 
+// A kind that nothing registers fails here, by its name, rather than when a wave first sends it.
+TEST_F(CatalogueInGameTest, EveryKindComesFromItsOwnTemplatesUnlessARowSaysOtherwise) {
+    StartEmptyWave();
+    const PrefabManager& factory = GameManager::Instance().PrefabManager();
+    for (const EnemyType kind : Varnook::EnumExt::Values<EnemyType>()) {
+        SCOPED_TRACE(Varnook::EnumExt::ToString(kind));
+        EnemyBaseController& enemy = factory.GetEnemy(kind, {}, {});
+        EXPECT_EQ(enemy.enemyType, kind);
+        EXPECT_EQ(factory.GetRagdoll(enemy).Object().name, kind == EnemyType::StackBossEnemy
+                                                               ? "ChibiEnemy Ragdoll"
+                                                               : enemy.Object().name + " Ragdoll");
+    }
+
+    const PrefabManager swapped(Asset(
+        R"({"enemyDatas": [{"enemyType": "EnemyGiant", "enemyPrefab": "EnemyFast", "enemyRagdollPrefab": "x"}]})"));
+    EXPECT_EQ(swapped.GetEnemy(EnemyType::EnemyGiant, {}, {}).enemyType, EnemyType::EnemyFast);
+    EXPECT_EQ(swapped.GetEnemy(EnemyType::ChibiEnemy, {}, {}).enemyType, EnemyType::ChibiEnemy);
+}
+
 TEST_F(CatalogueInGameTest, ExperienceIsReadFromTemplatesWithoutCreatingEnemies) {
     Launch();
     const std::vector<SyncroneWaveData> groups{{.waveEnemies = {{EnemyType::EnemyGiant, 3}}}};

@@ -1,5 +1,6 @@
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/time/Time.h"

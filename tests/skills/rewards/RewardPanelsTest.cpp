@@ -1,6 +1,7 @@
 #include "flow/base/BaseController.h"
 #include "framework/game/GameManager.h"
 #include "framework/saves/PrefManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/time/Time.h"

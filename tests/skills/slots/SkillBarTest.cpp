@@ -1,3 +1,4 @@
+#include "foundation/enums/EnumExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/VarnEnum.h"
 #include "platform/ui/Image.h"
@@ -22,7 +23,13 @@ protected:
 
 TEST_F(SkillBarTest, EveryOfferedSkillIsDefined) {
     const auto definitions = SkillScriptable::LoadAll();
-    EXPECT_EQ(definitions.size(), 12u);
+    // The bomb is the bomber's, and no skill of the chapter.
+    for (const SkillType type : Varnook::EnumExt::Values<SkillType>()) {
+        EXPECT_EQ(std::ranges::count(definitions, type,
+                                     [](const auto& skill) { return skill.SkillData().skillType; }),
+                  type == SkillType::Bomb ? 0 : 1)
+            << Varnook::EnumExt::ToString(type) << " needs one definition in assets/Skills/";
+    }
     for (const SkillScriptable& skill : definitions) {
         SCOPED_TRACE(skill.SkillPrefab().name);
         const SkillData& start = skill.SkillData();

@@ -3,6 +3,7 @@
 #include "flow/base/BaseController.h"
 #include "framework/game/VarnEnum.h"
 #include "framework/managers/MaterialManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "skills/levelup/SkillBoxButton.h"

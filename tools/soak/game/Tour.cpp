@@ -3,6 +3,7 @@
 #include "flow/spawning/EnemySpawner.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
+#include "framework/types/EventMessageType.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/time/Time.h"

@@ -5,7 +5,8 @@
 #include "platform/render/shapes/Shapes.h"
 
 using namespace Shapes;
-using namespace ToadFigure;
+
+namespace ToadFigure {
 
 namespace {
 
@@ -83,7 +84,7 @@ AnimationClip Waddle() {
 
 }  // namespace
 
-Model ToadFigure::Flask() {
+Model Flask() {
     const Model potion = Lathe({{0, -1}, {0.7f, -0.72f}, {1, -0.1f}, {0.88f, 0.48f}, {0.68f, 0.72f}}, 10, 80);
     const Model neck =
         Lathe({{0.68f, 0.72f}, {0.32f, 0.98f}, {0.3f, 1.4f}, {0.44f, 1.5f}, {0, 1.52f}}, 10, 60);
@@ -91,7 +92,7 @@ Model ToadFigure::Flask() {
             Cylinder(0.26f, 0.36f, 6).At({0, 1.66f, 0}).Paint(Palette::Wood)};
 }
 
-FigureDesign ToadFigure::Design() {
+FigureDesign Design() {
     FigureDesign design = Body.Design();
     design.skin = {Jowls(Body.GetHead()),
                    Model{Body.Arm(6), Body.Leg(6), Flipper()}.Paint(DarkHide, Hide).Paired()};
@@ -105,3 +106,5 @@ FigureDesign ToadFigure::Design() {
         StateFor(AnimationType::HeimerdingerAttack, StockClips::Attack(Body, "OnHeimerdingerHitBase", 1.2f))};
     return design;
 }
+
+}  // namespace ToadFigure

@@ -7,6 +7,8 @@
 
 using namespace Shapes;
 
+namespace GoblinKingFigure {
+
 namespace {
 
 constexpr Humanoid King{.legLength = 0.62f,
@@ -138,7 +140,7 @@ AnimationClip Smash() {
 
 }  // namespace
 
-FigureDesign GoblinKingFigure::Design() {
+FigureDesign Design() {
     const Head head = King.GetHead();
     const Face::EyeStyle eyes{.size = 0.24f, .spacing = 0.42f, .pupil = 0.45f, .white = 0xFFE94A};
     const Vec3 capeTop = King.Neck() + Vec3(0, 0, -0.15f);
@@ -164,3 +166,5 @@ FigureDesign GoblinKingFigure::Design() {
                      StateFor(AnimationType::GoblinBaseAttack, Smash())};
     return design;
 }
+
+}  // namespace GoblinKingFigure

@@ -5,9 +5,10 @@
 #include "content/figures/StockClips.h"
 #include "platform/render/shapes/Shapes.h"
 
-using namespace GolemFigure;
 using namespace Shapes;
 using Rubble::Rock;
+
+namespace GolemFigure {
 
 namespace {
 
@@ -105,7 +106,7 @@ AnimationClip Smash() {
 
 }  // namespace
 
-FigureDesign GolemFigure::Design() {
+FigureDesign Design() {
     const Head head = Body.GetHead();
     const Face::EyeStyle eyes{
         .size = 0.27f, .spacing = 0.42f, .pupil = 0.62f, .white = Magma, .pupilColor = 0xFFF3A0};
@@ -121,3 +122,5 @@ FigureDesign GolemFigure::Design() {
                      StateFor(AnimationType::GolemBaseAttack, Smash())};
     return design;
 }
+
+}  // namespace GolemFigure

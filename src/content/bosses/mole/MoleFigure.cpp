@@ -6,6 +6,8 @@
 using namespace Shapes;
 using enum KeyEase;
 
+namespace MoleFigure {
+
 namespace {
 
 constexpr std::uint32_t Fur = 0x5C6FB0;
@@ -137,17 +139,17 @@ Model Heap(const std::vector<Vec2>& profile) {
 
 }  // namespace
 
-Vec3 MoleFigure::Grip() {
+Vec3 Grip() {
     return Build.Hand() + Vec3(0.2f, -0.15f, 0.25f);
 }
 
-Model MoleFigure::Mound() {
+Model Mound() {
     const Model open = Heap({{1.35f, -0.05f}, {1.15f, 0.2f}, {0.95f, 0.32f}, {0.75f, 0.06f}, {0, 0.03f}});
     const Model closed = Heap({{1.1f, -0.05f}, {0.85f, 0.34f}, {0.52f, 0.7f}, {0.25f, 0.92f}, {0, 0.98f}});
     return open.Morph(0, closed);
 }
 
-Model MoleFigure::Dynamite() {
+Model Dynamite() {
     const Model stick =
         Cylinder(0.16f, 1, 6).Paint(Palette::Crimson).PaintWhere(Palette::Ivory, [](Vec3 point) {
             return std::abs(point.y) > 0.49f;
@@ -157,7 +159,7 @@ Model MoleFigure::Dynamite() {
             Sphere(0.1f, 5, 3).At(FuseTip).Paint(0xFFF07A)};
 }
 
-FigureDesign MoleFigure::Design() {
+FigureDesign Design() {
     const Head head = Build.GetHead();
     const Face::EyeStyle eyes{.size = 0.22f, .spacing = 0.42f, .pupil = 0.5f};
     const Model nose = Ellipsoid({0.27f, 0.22f, 0.22f}, 8, 5).At(NosePoint).Paint(0xF0527F, Pink);
@@ -175,3 +177,5 @@ FigureDesign MoleFigure::Design() {
                      StateFor(AnimationType::MoleThrow, Throw())};
     return design;
 }
+
+}  // namespace MoleFigure

@@ -6,6 +6,8 @@
 using namespace Shapes;
 using enum KeyEase;
 
+namespace PangolierFigure {
+
 namespace {
 
 constexpr std::uint32_t Rust = 0xB8261A;
@@ -160,7 +162,7 @@ AnimationClip Roll() {
 
 }  // namespace
 
-Model PangolierFigure::Ball() {
+Model Ball() {
     const auto tread = [](const Model& plate, float latitude, int count) {
         return OnSphere(plate.Turn({24, 0, 0}).Turn({0, 0, 90}), latitude, latitude).Ring(count);
     };
@@ -172,7 +174,7 @@ Model PangolierFigure::Ball() {
     return ball.Turn({0, 0, 90}).Scale(BallRadius * 0.92f);
 }
 
-FigureDesign PangolierFigure::Design() {
+FigureDesign Design() {
     const Head head = Build.GetHead();
     const Face::EyeStyle eyes{.size = 0.28f, .spacing = 0.42f};
 
@@ -197,3 +199,5 @@ FigureDesign PangolierFigure::Design() {
     design.skinObject = "Skin";
     return design;
 }
+
+}  // namespace PangolierFigure

@@ -5,6 +5,8 @@
 
 using namespace Shapes;
 
+namespace SlimeFigure {
+
 namespace {
 
 constexpr std::uint32_t DeepGoo = 0x88B4EA;  ///< Multiplied by `Goo`.
@@ -77,7 +79,7 @@ AnimationClip Wobble() {
 
 }  // namespace
 
-FigureDesign SlimeFigure::Design() {
+FigureDesign Design() {
     const Head head{Middle, Radii * 1.01f, "Body"};
     const Face::EyeStyle eyes{.size = 0.24f, .spacing = 0.33f, .pupil = 0.58f};
     const Model sparkle = Face::Spot({0.25f, 0.12f}, Vec2(0.045f), Palette::White, 3, 5);
@@ -97,3 +99,5 @@ FigureDesign SlimeFigure::Design() {
         .states = {StateFor(AnimationType::SlimyWalk, Ooze()), StateFor(AnimationType::SlimyHit, Wobble())},
         .ragdollLimbs = {"Head", "ArmL", "ArmR"}};
 }
+
+}  // namespace SlimeFigure

@@ -6,7 +6,8 @@
 #include "platform/render/shapes/Shapes.h"
 
 using namespace Shapes;
-using SpartanFigure::ShieldBone;
+
+namespace SpartanFigure {
 
 namespace {
 
@@ -92,8 +93,8 @@ Model Greave() {
 /// The living Spartan's shields are objects of their own; the ragdoll wears this one.
 Model SlungShield() {
     return ShieldModels::Round()
-        .Turn({-SpartanFigure::ShieldLean, 0, 0})
-        .At(SpartanFigure::ShieldCenter)
+        .Turn({-ShieldLean, 0, 0})
+        .At(ShieldCenter)
         .Turn(StowedAngles)
         .At(StowedOffset)
         .On(ShieldBone);
@@ -159,7 +160,7 @@ AnimationClip HoldTheLine() {
 
 AnimationClip Stow() {
     constexpr float Slung = 0.9f;
-    AnimationClip clip = AnimationClip::Once(SpartanFigure::StowSeconds);
+    AnimationClip clip = AnimationClip::Once(StowSeconds);
     return Brace(clip, Slung, 0).Event(Slung, "SetSpartanSpeedDefault");
 }
 
@@ -183,7 +184,7 @@ AnimationClip LeapBack() {
 
 }  // namespace
 
-FigureDesign SpartanFigure::Design() {
+FigureDesign Design() {
     const Head head = Captain.GetHead();
     const Face::EyeStyle eyes{.size = 0.2f, .spacing = 0.35f};
 
@@ -212,3 +213,5 @@ FigureDesign SpartanFigure::Design() {
                      StateFor(SpartanBossKick, Kick()),          StateFor(SpartanKickIdle, LeapBack())};
     return design;
 }
+
+}  // namespace SpartanFigure

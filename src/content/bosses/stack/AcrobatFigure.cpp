@@ -6,7 +6,8 @@
 #include "platform/render/shapes/Shapes.h"
 
 using namespace Shapes;
-using AcrobatFigure::Imp;
+
+namespace AcrobatFigure {
 
 namespace {
 
@@ -34,9 +35,9 @@ AnimationClip Stagger() {
 
 }  // namespace
 
-FigureDesign AcrobatFigure::Design() {
+FigureDesign Design() {
     const Head head = Imp.GetHead();
-    FigureDesign design = EnemyFigures::Chibi();
+    FigureDesign design = ChibiFigure::Design();
     design.skin = {head.Ball(9, 6).Paint(UnderChin, Palette::White), Imp.Torso(6).Paint(Palette::Shade),
                    Imp.Arm(3).Paired(), Imp.Leg(3).Paint(Palette::Shade).Paired()};
     design.gear = {head.Wear(Gear::Horn(0.85f, 0.28f, 4).Turn({0, 0, 4}).At({0.7f, 0.42f, 0})).Paired(),
@@ -48,7 +49,7 @@ FigureDesign AcrobatFigure::Design() {
     return design;
 }
 
-Model AcrobatFigure::Flag() {
+Model Flag() {
     const Model cloth = Extrusion({{0, 0}, {1.05f, 0}, {0.78f, 0.33f}, {1.05f, 0.66f}, {0, 0.66f}}, 0.04f);
     const Model emblem = Extrusion({{0.2f, 0.16f},
                                     {0.6f, 0.16f},
@@ -62,3 +63,5 @@ Model AcrobatFigure::Flag() {
                  Model{cloth.Paint(Palette::Gold), emblem.Paint(Palette::Ink)}.At({0, 1.05f, 0})}
         .Turn({-22, 0, 0});
 }
+
+}  // namespace AcrobatFigure

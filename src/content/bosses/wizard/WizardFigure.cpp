@@ -5,6 +5,8 @@
 
 using namespace Shapes;
 
+namespace WizardFigure {
+
 namespace {
 
 constexpr Humanoid Body{.legLength = 0.55f,
@@ -136,7 +138,7 @@ AnimationClip Cast() {
 
 }  // namespace
 
-FigureDesign WizardFigure::Design() {
+FigureDesign Design() {
     const Head head = Body.GetHead();
     const Face::EyeStyle eyes{.size = 0.23f, .spacing = 0.36f, .white = 0xFFF7B0};
     FigureDesign design = Body.Design();
@@ -154,3 +156,5 @@ FigureDesign WizardFigure::Design() {
         StateFor(AnimationType::WizardBaseAttack, StockClips::Attack(Body, "OnWizardHitBase", 2.2f))};
     return design;
 }
+
+}  // namespace WizardFigure

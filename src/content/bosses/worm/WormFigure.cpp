@@ -6,6 +6,8 @@
 using namespace Shapes;
 using enum KeyEase;
 
+namespace WormFigure {
+
 namespace {
 
 constexpr std::uint32_t Violet = 0xA845F0;
@@ -63,7 +65,7 @@ Model Trunk() {
 
 Model Nest() {
     const Model petal = Cone(0.2f, 0.55f, 4).Turn({48, 0, 0}).Paint(0x62C22E, Lime).At({0, -0.15f, 0.14f});
-    return petal.Ring(6).At(WormFigure::NestPoint).On("Nest");
+    return petal.Ring(6).At(NestPoint).On("Nest");
 }
 
 Model Crown() {
@@ -163,7 +165,7 @@ AnimationClip Bite() {
 
 }  // namespace
 
-Model WormFigure::Egg() {
+Model Egg() {
     const Model shell = Lathe(
         {{0, 0}, {0.24f, 0.05f}, {0.38f, 0.22f}, {0.41f, 0.42f}, {0.34f, 0.68f}, {0.19f, 0.91f}, {0, 1}}, 10,
         90);
@@ -173,7 +175,7 @@ Model WormFigure::Egg() {
         .Scale(EggHeight);
 }
 
-FigureDesign WormFigure::Design() {
+FigureDesign Design() {
     const Head head{{0, 2.6f, 0.22f}, {0.82f, 0.7f, 0.72f}};
     const Face::EyeStyle eyes{.size = 0.3f, .spacing = 0.42f, .white = 0xFFF7B0};
     const Vec3 hinge{0.5f, 2.33f, 0.66f};
@@ -195,3 +197,5 @@ FigureDesign WormFigure::Design() {
     design.skeleton.push_back({"JawL", "Head", hinge * Vec3(-1, 1, 1)});
     return design;
 }
+
+}  // namespace WormFigure

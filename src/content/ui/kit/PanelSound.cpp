@@ -1,6 +1,7 @@
 #include "content/ui/kit/PanelSound.h"
 
 #include "framework/audio/GameSound.h"
+#include "framework/types/AudioType.h"
 
 namespace Ui {
 

@@ -3,6 +3,7 @@
 #include "content/ui/kit/Motions.h"
 #include "content/ui/kit/PanelSound.h"
 #include "framework/audio/GameSound.h"
+#include "framework/types/AudioType.h"
 
 namespace Ui {
 namespace {

@@ -11,11 +11,11 @@ class JsonNode;
 /// One voice of a recipe: an oscillator or noise with its envelope, pitch sweep and filter. Every length is
 /// in seconds, every pitch in hertz (in a score, as a multiple of the note's), every level a factor.
 ///
-/// Its keys, all but `length` optional: `wave` ("sine", "triangle", "square", "saw", "noise", "pluck"),
-/// `partials` ([[ratio, level, decay], ...]), `pitch` (a number, or [from, to] for a sweep over `glide`),
-/// `start`, `length`, `attack`, `hold`, `decay`, `level`, `vibrato` ([hertz, semitones]), `brightness`,
-/// `filter` ({"type": "lowpass", "highpass" or "bandpass", "cutoff": like `pitch`, "q"}) and `repeat`
-/// ({"count", "every", "jitter", "pitchStep", "levelStep", "spread"}).
+/// Its keys, all optional (a part of 0.2 s at 440 Hz by default): `wave` ("sine", "triangle", "square",
+/// "saw", "noise", "pluck"), `partials` ([[ratio, level, decay], ...]), `pitch` (a number, or [from, to] for
+/// a sweep over `glide`), `start`, `length`, `attack`, `hold`, `decay`, `level`, `vibrato` ([hertz,
+/// semitones]), `brightness`, `filter` ({"type": "lowpass", "highpass" or "bandpass", "cutoff": like `pitch`,
+/// "q"}) and `repeat` ({"count", "every", "jitter", "pitchStep", "levelStep", "spread"}).
 struct SynthPart {
     enum class Wave { Sine, Triangle, Square, Saw, Noise, Pluck };
 
