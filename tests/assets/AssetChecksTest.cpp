@@ -38,7 +38,7 @@ protected:
 
 TEST_F(AssetChecksTest, PassEveryCheck) {
     for (const Check check :
-         {CheckReferences, CheckLevels, CheckLevelOrders, CheckSounds, CheckEnemyAnimations})
+         {CheckReferences, CheckLevels, CheckLauncher, CheckLevelOrders, CheckSounds, CheckEnemyAnimations})
         EXPECT_THAT(ProblemsOf(check), IsEmpty());
 }
 
@@ -112,6 +112,8 @@ std::vector<Damage> Damages() {
     const std::string sameRoads = Replaced(Assets::Read(level), "~", ".");
     const std::string nextLevel = "Levels/StandardLevel 2.json";
     const std::string groups = "\"syncroneWaveDatas\": [";
+    const std::string noGroups = "{\"syncroneWaveDatas\": [], \"map\": " +
+                                 Assets::Load("Levels/StandardLevel 1")["map"].Value().Dump() + "}";
     return {
         {CheckReferences, "ScriptableManagers/PrefabManager.json", "\"SteelBow\"", "\"TinBow\"",
          "\"arrowDatas[1].bowModelPrefab\" names no template"},
@@ -121,11 +123,43 @@ std::vector<Damage> Damages() {
         {CheckLevelOrders, "Levels/StandardLevel 40.json", "", "", "\"loop_level_funnel\" names it"},
         {CheckLevelOrders, nextLevel, Assets::Read(nextLevel), sameRoads,
          "\"map\" has the roads of StandardLevel 1"},
-        {CheckLevels, level, groups, groups + "], \"unused\": [", "\"syncroneWaveDatas\" is empty"},
-        {CheckLevels, level, groups, groups + "{\"waveEnemies\": []},", "[0].waveEnemies\" is empty"},
-        {CheckLevels, level, "\"count\": ", "\"count\": -", "count\" must be at least 1"},
+        {CheckLevels, level, Assets::Read(level), noGroups, "\"syncroneWaveDatas\" must hold 1 to 200 items"},
+        {CheckLevels, level, groups, groups + "{\"waveEnemies\": []},",
+         "[0].waveEnemies\" must hold 1 to 50"},
+        {CheckLevels, level, "\"count\": ", "\"count\": -", "count\" must lie between 1 and 1000"},
+        {CheckLevels, level, "\"count\": 3", "\"count\": 2000000000", "count\" must lie between 1 and 1000"},
+        {CheckLevels, level, "\"count\": 3", "\"count\": 250", "\"syncroneWaveDatas\" holds more than 1000"},
         {CheckLevels, level, "ChibiEnemy", "Chibi", "enemyType\" has the unknown value"},
-        {CheckLevels, level, "\"spawnGate\": 0", "\"spawnGate\": 9", "spawnGate\" names no gate"},
+        {CheckLevels, level, "\"spawnGate\": 0", "\"spawnGate\": 5", "spawnGate\" names no gate"},
+        {CheckLevels, level, "spawnGate", "spawnGat", "[0].spawnGat\" is an unknown key"},
+        {CheckLevels, level, "\"count\"", "\"cout\"", "[0].cout\" is an unknown key"},
+        {CheckLevels, level, "\"getRandomColorTheme\"", "\"spawnrate\"", "\"spawnrate\" is an unknown key"},
+        {CheckLevels, level, "\"spawnTime\": 0.2", "\"spawnTime\": 1e30",
+         "spawnTime\" must lie between 0 and 180"},
+        {CheckLevels, level, "\"spawnRate\": 0.4", "\"spawnRate\": 60",
+         "spawnRate\" brings the group's last enemy"},
+        {CheckLauncher, "Launcher.json", "\"spring\": 1150", "\"spring\": 0", "\"spear.spring\" must lie"},
+        {CheckLauncher, "Launcher.json", "\"spring\": 1150", "\"spring\": 1",
+         "\"spear.spring\" with this mass"},
+        {CheckLauncher, "Launcher.json", "\"damper\": 0", "\"damper\": 3e38", "\"spear.damper\" must lie"},
+        {CheckLauncher, "Launcher.json", "\"damper\": 0", "\"damper\": 1000",
+         "\"spear.damper\" damps the spring"},
+        {CheckLauncher, "Launcher.json", "\"mass\": 150", "\"mass\": 0", "\"spear.mass\" must lie"},
+        {CheckLauncher, "Launcher.json", "\"maxForce\": 11500", "\"maxForce\": 0",
+         "\"spear.maxForce\" must lie"},
+        {CheckLauncher, "Launcher.json", "\"maxForce\": 11500", "\"maxForce\": 100",
+         "stronger than the maxForce of the spear in assets/Launcher.json"},
+        {CheckLauncher, "Launcher.json", "\"maxForce\": 11500", "\"maxForce\": 1e6",
+         "\"spear.maxForce\" throws"},
+        {CheckLauncher, "Launcher.json", "\"tipWidth\"", "\"tipWidht\"",
+         "\"spear.tipWidht\" is an unknown key"},
+        {CheckLauncher, "Launcher.json", "\"sensitivity\": 14.1", "\"sensitivity\": 0",
+         "sensitivity\" must lie"},
+        {CheckLauncher, "Launcher.json", "[-3.25, 3.25]", "[3.25, -3.25]", "lowPhoneBorder[0]\" must lie"},
+        {CheckLauncher, "Upgrades.json", "\"value\": 6000", "\"value\": 0",
+         "\"range.value\" throws the spear 0"},
+        {CheckLauncher, "Upgrades.json", "\"cost\": 50", "\"cots\": 50", "\"range.cots\" is an unknown key"},
+        {CheckLauncher, "Upgrades.json", "\"value\": 1,", "\"value\": 0,", "\"income.value\" must lie"},
         {CheckLevels, level, lastRow + "\"\n", ".......\"\n", "misses the base"},
         {CheckLevels, level, ",\n    \"" + lastRow + "\"\n", "", "\"map\" must have 25 rows"},
         {CheckLevels, level, "G.g", "g.g", "\"map\" must have at least 1 main gate"},
@@ -136,10 +170,12 @@ std::vector<Damage> Damages() {
          "audio/Throw.json: \"parts[0].length\" must lie"},
         {CheckSounds, "audio/Throw.json",
          "\"priority\": ", "\"priority\": 1e9, \"unused\": ", "\"priority\" must lie"},
-        {CheckSounds, "audio/PlayMusic.json",
-         "\"tempo\": ", "\"tempo\": 1e-9, \"unused\": ", "\"score.tempo\" must lie"},
-        {CheckSounds, "audio/TitleMusic.json",
-         "\"bars\": ", "\"bars\": 5000, \"unused\": ", "\"score.bars\" must lie"},
+        {CheckSounds, "audio/Throw.json", "\"decay\"", "\"decy\"", "\"parts[0].decy\" is an unknown key"},
+        {CheckSounds, "audio/Throw.json", "\"priority\"", "\"prority\"", "\"prority\" is an unknown key"},
+        {CheckSounds, "audio/Throw.json", "\"q\"", "\"Q\"", "filter.Q\" is an unknown key"},
+        {CheckSounds, "audio/PlayMusic.json", "\"tempo\": 116", "\"tempo\": 1e-9",
+         "\"score.tempo\" must lie"},
+        {CheckSounds, "audio/TitleMusic.json", "\"bars\": 8", "\"bars\": 5000", "\"score.bars\" must lie"},
         {CheckEnemyAnimations, "enemies/SpartanBoss.json", "\"skillDefaultCooldown\"",
          "\"skillDefaultCooldown\": 0.5, \"unused\"", "must outlast the clip"},
         {CheckEnemyAnimations, "enemies/HeimerdingerBoss.json", "\"defaultSkillCooldown\"",

@@ -24,8 +24,10 @@ struct AssetProblems {
 
 /// Every JSON file parses, and every template and sprite that one names exists.
 void CheckReferences(AssetProblems& problems);
-/// Every level has a sound map, and enemies that come through gates it has.
+/// Every level has a sound map, and a wave of enemies that come through gates it has.
 void CheckLevels(AssetProblems& problems);
+/// The launcher and the upgrades' first values make a spear that reaches the road and comes back in time.
+void CheckLauncher(AssetProblems& problems);
 /// Every token of both level orders has a level, and no two waves of a chapter share their roads.
 void CheckLevelOrders(AssetProblems& problems);
 /// Every sound's recipe or score, and how it is played, lie within the limits of a real sound.
