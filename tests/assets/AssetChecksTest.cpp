@@ -3,6 +3,7 @@
 
 #include "assets/AssetProblems.h"
 #include "content/Content.h"
+#include "content/ContentCheck.h"
 #include "enemies/core/EnemyAnimatorController.h"
 #include "foundation/enums/EnumExt.h"
 #include "framework/levels/LevelManager.h"
@@ -198,6 +199,22 @@ TEST_F(AssetChecksTest, DamageIsReportedWithItsFileAndKey) {
                     Contains(AllOf(HasSubstr(damage.file), HasSubstr(damage.complaint))));
         std::ofstream(path) << sound;
     }
+}
+
+// At launch, what the game will play is read through before play starts: a level far into the campaign too.
+TEST_F(AssetChecksTest, TheLaunchCheckTellsThePlayerWhichFileAndKeyIsDamaged) {
+    EXPECT_NO_THROW(ContentCheck::All());
+    const TemporaryFolder copy;
+    fs::copy(Assets::PathOf(""), copy.Path(), fs::copy_options::recursive);
+    std::ofstream(copy.Path() / "Levels/GiantLevel 9.json")
+        << Replaced(Assets::Read("Levels/GiantLevel 9.json"), "\"spawnGate\"", "\"spawnGat\"");
+    const Assets::FolderOverride damagedAssets(copy.Path());
+    EXPECT_THAT(
+        [] { ContentCheck::All(); },
+        testing::ThrowsMessage<AssetError>(AllOf(
+            HasSubstr("The game cannot start"),
+            HasSubstr(
+                "assets/Levels/GiantLevel 9.json: \"syncroneWaveDatas[0].spawnGat\" is an unknown key"))));
 }
 
 }  // namespace
