@@ -6,6 +6,8 @@
 
 #include "content/launcher/Launcher.h"
 #include "content/world/MapLayout.h"
+#include "content/world/Scenery.h"
+#include "content/world/World.h"
 #include "framework/game/VarnUtil.h"
 #include "framework/levels/LevelScriptable.h"
 #include "platform/core/Errors.h"
@@ -30,6 +32,8 @@ void All() {
     try {
         for (const std::string& name : Assets::List(VarnUtil::LEVELS)) Level(name);
         static_cast<void>(LauncherTuning::Read());
+        static_cast<void>(GameCameraTuning::Read());
+        CheckScenery();
     } catch (const AssetError& error) {
         // Said to a player, who may see no more than this.
         throw AssetError(

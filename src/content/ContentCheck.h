@@ -8,8 +8,8 @@ namespace ContentCheck {
 
 /// A level's spawn groups and its map, whose gates the groups come through.
 void Level(const std::string& name);
-/// Every level, and the launcher with the upgrades' first values. Some milliseconds: the files are small,
-/// and what they leave read serves the game.
+/// Every level, the launcher with the upgrades' first values, the camera and the scenery. Some milliseconds:
+/// the files are small, and what they leave read serves the game.
 void All();
 
 }  // namespace ContentCheck

@@ -26,8 +26,9 @@ struct AssetProblems {
 void CheckReferences(AssetProblems& problems);
 /// Every level has a sound map, and a wave of enemies that come through gates it has.
 void CheckLevels(AssetProblems& problems);
-/// The launcher and the upgrades' first values make a spear that reaches the road and comes back in time.
-void CheckLauncher(AssetProblems& problems);
+/// The launcher with the upgrades' first values makes a spear that reaches the road and comes back in time,
+/// the camera sees the field, and each theme's scenery has the keys that it may have.
+void CheckTunings(AssetProblems& problems);
 /// Every token of both level orders has a level, and no two waves of a chapter share their roads.
 void CheckLevelOrders(AssetProblems& problems);
 /// Every sound's recipe or score, and how it is played, lie within the limits of a real sound.

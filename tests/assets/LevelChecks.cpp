@@ -53,7 +53,3 @@ void CheckLevelOrders(AssetProblems& problems) {
     CheckOrder("level_funnel", defaults.levelFunnelData, problems);
     CheckOrder("loop_level_funnel", defaults.loopLevelFunnelData, problems);
 }
-
-void CheckLauncher(AssetProblems& problems) {
-    problems.Try([] { static_cast<void>(LauncherTuning::Read()); });
-}
