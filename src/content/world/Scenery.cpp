@@ -82,10 +82,7 @@ std::vector<std::function<Model()>> ReadTheme(const JsonNode& theme) {
 class SceneryBuilder {
 public:
     explicit SceneryBuilder(const JsonNode& themeNode) : theme(themeNode) {
-        theme.Only({"shallow", "deep", "foam", "fog", "sun", "ambient", "glows", "land", "cliff", "wall",
-                    "roof", "props"});
-        for (const JsonNode& prop : theme["props"].Within(1, MostProps).Items())
-            props.push_back(BuildSceneryProp(prop));
+        for (const auto& build : ReadTheme(theme)) props.push_back(build());
     }
 
     /// Shallow beside the map and deep far from it. What lies under the map is the map's own water.

@@ -80,10 +80,6 @@ Model Hut(const Paints& paints) {
 
 }  // namespace
 
-Model BuildSceneryProp(const JsonNode& prop) {
-    return ReadSceneryProp(prop)();
-}
-
 std::function<Model()> ReadSceneryProp(const JsonNode& prop) {
     prop.Only({"kind", "colors"});
     const auto build = prop["kind"].OneOf<Model (*)(const Paints&)>({{"tree", RoundTree},

@@ -16,12 +16,12 @@ constexpr double MostPhysical = 1e7;
 /// shipped spear's takes 1.1 s, and one of 4 s leaves the launcher idle while a wave walks on.
 constexpr float ShortestThrow = 0.5f;
 constexpr float LongestThrow = 4;
-/// Of the critical damping. Above it the spear creeps back toward its anchor instead of swinging past the
-/// point where it is caught; at 0.5 it still returns within its half period.
+/// Of the critical damping. Toward 1 the spear creeps back to its anchor instead of swinging past the point
+/// where it is caught, and its reach falls to a third.
 constexpr float MostDamping = 0.5f;
 /// Units past the anchor. The weakest throw must carry the tips over the road's nearest rows, which every
 /// enemy crosses before it strikes the base; the shipped one reaches mid-field (14), the strongest just past
-/// the gates (28). Four fields further, a throw only flies out of sight.
+/// the gates (28). A throw four fields long only flies out of sight.
 constexpr float ShortestReach = 4;
 constexpr float LongestReach = 100;
 /// World Y. The road lies at 0.5 and a tip's trigger reaches 1.6 below the spear, so a spear flying higher
