@@ -12,7 +12,10 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Every segment on pages of its own: otherwise mold 1.10 may start the range that turns read-only after
+    # relocation on a page that no segment maps, and the program cannot load ("cannot apply additional memory
+    # protection after relocation").
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 set(COMMON_HEADERS

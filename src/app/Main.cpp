@@ -6,6 +6,7 @@
 
 #include "app/LaunchOptions.h"
 #include "content/Content.h"
+#include "content/ContentCheck.h"
 #include "content/TemplateWarmUp.h"
 #include "content/particles/ParticleAtlas.h"
 #include "platform/storage/DataFolder.h"
@@ -14,8 +15,10 @@
 namespace {
 
 void Play(const LaunchOptions& options) {
-    // Before the window opens: a copy that may not have the saves shows nothing but its reason.
+    // Before the window opens: a copy that may not have the saves, or content that cannot be played, shows
+    // nothing but its reason.
     FolderLock saves = DataFolder::Claim(options.engine.dataFolder);
+    ContentCheck::All();
     Display display(options.display);
     Engine engine(options.engine, std::move(saves));
     if (display.HasWindow()) display.FitScreenToWindow();

@@ -24,8 +24,11 @@ struct AssetProblems {
 
 /// Every JSON file parses, and every template and sprite that one names exists.
 void CheckReferences(AssetProblems& problems);
-/// Every level has a sound map, and enemies that come through gates it has.
+/// Every level has a sound map, and a wave of enemies that come through gates it has.
 void CheckLevels(AssetProblems& problems);
+/// The launcher with the upgrades' first values makes a spear that reaches the road and comes back in time,
+/// the camera sees the field, and each theme's scenery has the keys that it may have.
+void CheckWorldTunings(AssetProblems& problems);
 /// Every token of both level orders has a level, and no two waves of a chapter share their roads.
 void CheckLevelOrders(AssetProblems& problems);
 /// Every sound's recipe or score, and how it is played, lie within the limits of a real sound.
@@ -34,4 +37,4 @@ void CheckSounds(AssetProblems& problems);
 void CheckEnemyAnimations(AssetProblems& problems);
 /// Every skill's definition reads and every template builds, which holds each enemy's, boss's and skill's
 /// keys and numbers to what the game can play.
-void CheckTuning(AssetProblems& problems);
+void CheckTemplateTunings(AssetProblems& problems);

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "assets/AssetProblems.h"
+#include "content/ContentCheck.h"
+#include "content/launcher/Launcher.h"
 #include "content/world/MapLayout.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/levels/LevelScriptable.h"
@@ -15,32 +17,11 @@ JsonNode LevelAsset(const std::string& name) {
     return Assets::Load("Levels/" + name);
 }
 
-int GateCount(const MapLayout& layout) {
-    const auto isGate = [&](MapLayout::Cell cell) { return layout.IsGate(cell); };
-    return static_cast<int>(std::ranges::count_if(MapLayout::Cells(), isGate));
-}
-
 /// The drawing without its ground, so that other decorations do not make it another layout.
 std::string RoadsOf(const MapLayout& layout) {
     std::string roads;
     for (const auto& cell : MapLayout::Cells()) roads += layout.IsRoad(cell) ? '#' : ' ';
     return roads;
-}
-
-void CheckGroup(const JsonNode& group, int gateCount) {
-    const int gate = group["spawnGate"].Int(SyncroneWaveData::AnyGate);
-    if (gate < SyncroneWaveData::AnyGate || gate >= gateCount) group["spawnGate"].Fail("names no gate");
-    if (group["waveEnemies"].Size() == 0) group["waveEnemies"].Fail("is empty");
-    for (const JsonNode& entry : group["waveEnemies"].Items()) {
-        if (entry["count"].Int(1) < 1) entry["count"].Fail("must be at least 1");
-    }
-}
-
-void CheckLevel(const std::string& name) {
-    const JsonNode asset = LevelAsset(name);
-    const int gateCount = GateCount(MapLayout(asset["map"]));
-    if (LevelScriptable(name).SyncroneWaveDatas().empty()) asset["syncroneWaveDatas"].Fail("is empty");
-    for (const JsonNode& group : asset["syncroneWaveDatas"].Items()) CheckGroup(group, gateCount);
 }
 
 void CheckOrder(std::string_view key, const std::vector<LevelFunnelData>& order, AssetProblems& problems) {
@@ -64,7 +45,7 @@ void CheckOrder(std::string_view key, const std::vector<LevelFunnelData>& order,
 }  // namespace
 
 void CheckLevels(AssetProblems& problems) {
-    for (const std::string& name : Assets::List("Levels")) problems.Try([&] { CheckLevel(name); });
+    for (const std::string& name : Assets::List("Levels")) problems.Try([&] { ContentCheck::Level(name); });
 }
 
 void CheckLevelOrders(AssetProblems& problems) {

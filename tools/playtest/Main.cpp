@@ -10,6 +10,7 @@
 #include "Referee.h"
 #include "SoundTrace.h"
 #include "content/Content.h"
+#include "content/ContentCheck.h"
 #include "content/TemplateWarmUp.h"
 #include "framework/audio/GameSound.h"
 #include "framework/game/VarnUtil.h"
@@ -42,6 +43,7 @@ float PeakMegabytes() {
 
 bool Play(const PlaytestOptions& options) {
     const auto started = WallClock::now();
+    ContentCheck::All();
     const TemporaryFolder freshFolder;
     Photographer photographer(options.draw, options.shotsFolder);
     Referee referee;

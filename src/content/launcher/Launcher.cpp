@@ -17,6 +17,7 @@
 #include "platform/render/effects/LineRenderer.h"
 #include "platform/render/shapes/Shapes.h"
 #include "platform/storage/Assets.h"
+#include "skills/upgrades/UpgradeDefaults.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ private:
     SceneObject& AddPart(SceneObject& parent, std::string name, const Model& model, Vec3 position = {});
 
     /// From the spear's place on the launcher down to its flight.
-    float Dip() const { return tuning["flightHeight"].Float() - Home.y; }
+    float Dip() const { return tuning.spear.flightHeight - Home.y; }
 
-    const JsonNode tuning = Assets::Load("Launcher")["spear"];
+    const LauncherTuning tuning = LauncherTuning::Read();
     const MaterialPtr paint = Material::Create("Launcher");
     SceneObject& root = SceneObject::Create("Launcher");
     SceneObject& spear = root.AddChild("Spear", {0, 0, ShootManager::RestZ});
@@ -57,8 +58,7 @@ void LauncherBuilder::Build() {
     body.useGravity = false;
     body.mass = 1e6f;  // The spring must not feel it give.
     body.constraints = ~RigidbodyConstraints::FreezePositionX;
-    root.AddComponent<PlayerMovementController>().movementSettings =
-        Assets::Load("Launcher")["movement"].As<PlayerMovementSettings>();
+    root.AddComponent<PlayerMovementController>().movementSettings = tuning.movement;
 
     player.tips = tips.GetTransform();
     player.finalMoveParts.emplace_back();
@@ -97,7 +97,7 @@ void LauncherBuilder::AddFrame() {
 }
 
 void LauncherBuilder::AddSpear() {
-    auto& body = spear.AddComponent<Rigidbody>(tuning["mass"].Float());
+    auto& body = spear.AddComponent<Rigidbody>(tuning.spear.mass);
     body.SetKinematic(true);
     body.useGravity = false;
     body.constraints = ~RigidbodyConstraints::FreezePositionZ;
@@ -106,21 +106,21 @@ void LauncherBuilder::AddSpear() {
     auto& spring = spear.AddComponent<SpringJoint>();
     spring.connectedBody = root.GetComponent<Rigidbody>();
     spring.connectedAnchor = {0, Dip(), ShootManager::FullPullZ};
-    spring.spring = tuning["spring"].Float();
-    spring.damper = tuning["damper"].Float();
+    spring.spring = tuning.spear.spring;
+    spring.damper = tuning.spear.damper;
 
     auto& shooter = spear.AddComponent<ShootManager>();
     shooter.arrow = spear.GetTransform();
     shooter.yDestinationPoint = root.AddChild("Dip floor", {0, Dip(), 0}).GetTransform();
-    shooter.defaultForce = Assets::Load("Upgrades")["range"]["value"].Float();
-    shooter.maxForce = tuning["maxForce"].Float();
+    shooter.defaultForce = tuning.weakestThrow;
+    shooter.maxForce = tuning.spear.maxForce;
     shooter.spring = spring;
 
     for (int phase = 1; phase <= PhaseCount; ++phase) AddPhase(phase);
 }
 
 void LauncherBuilder::AddPhase(int phase) {
-    const float spacing = tuning["tipSpacing"].Float();
+    const float spacing = tuning.spear.tipSpacing;
     const float width = spacing * (phase - 1);
     const Model shaft = LauncherModels::Shaft(phase, width, Player::TipsZ - LauncherModels::TailZ);
 
@@ -140,7 +140,7 @@ SceneObject& LauncherBuilder::AddTip(int phase, float x) {
     AddSpearStreak(tip);
 
     // Tall, so that it meets the shortest enemy even before the spear has dipped.
-    const Vec3 size{tuning["tipWidth"].Float(), 2.6f, LauncherModels::ProngLength};
+    const Vec3 size{tuning.spear.tipWidth, 2.6f, LauncherModels::ProngLength};
     auto& trigger = tip.AddComponent<BoxCollider>(size, Vec3(0, -0.3f, size.z / 2));
     trigger.isTrigger = trigger.isSwept = true;
     trigger.SetEnabled(false);
@@ -215,6 +215,18 @@ void LauncherBuilder::AddConfetti() {
 }
 
 }  // namespace
+
+LauncherTuning LauncherTuning::Read() {
+    const JsonNode launcher = Assets::Load("Launcher").Only({"movement", "spear"});
+    LauncherTuning tuning{.movement = launcher["movement"].As<PlayerMovementSettings>(),
+                          .spear = launcher["spear"].As<SpearTuning>()};
+    const JsonNode upgrades = Assets::Load("Upgrades");
+    ReadUpgradeDefaults(upgrades);
+    const JsonNode weakest = upgrades["range"]["value"];
+    tuning.spear.CheckWeakestThrow(weakest);
+    tuning.weakestThrow = weakest.Float();
+    return tuning;
+}
 
 void BuildLauncher() {
     LauncherBuilder().Build();

@@ -4,6 +4,7 @@
 #include "framework/hud/UISizeSetter.h"
 #include "platform/storage/Assets.h"
 #include "skills/upgrades/UpgradeButton.h"
+#include "skills/upgrades/UpgradeDefaults.h"
 #include "skills/upgrades/UpgradePanel.h"
 
 using namespace Ui;
@@ -12,11 +13,6 @@ namespace {
 
 constexpr Vec2 CardSize{340, 168};  ///< Any taller, and it covers the base's health on a 16:9 phone.
 constexpr float CardPitch = 348;
-
-UpgradeDataScriptable ReadDefault(UpgradeType type, std::string_view key) {
-    const JsonNode asset = Assets::Load("Upgrades")[key];
-    return {type, asset["value"].Float(), asset["cost"].Int(), asset["level"].Int()};
-}
 
 /// Covers the price while the upgrade is offered for an advertisement.
 SceneObject& BuildAdOffer(SceneObject& priceTag) {
@@ -60,9 +56,7 @@ void BuildUpgradeCards(SceneObject& canvas) {
     placement.iPadPos = {0, 164};
 
     auto& panel = row.AddComponent<UpgradePanel>();
-    panel.defaultUpgradeDatas = {ReadDefault(UpgradeType::Count, "count"),
-                                 ReadDefault(UpgradeType::Range, "range"),
-                                 ReadDefault(UpgradeType::Income, "income")};
+    panel.defaultUpgradeDatas = ReadUpgradeDefaults(Assets::Load("Upgrades"));
     BuildCard(panel, "CountCard", UpgradeType::Count, -1, Palette::Orange, "icons/count_1")
         .upgradeCountSprites = {{"icons/count_1"}, {"icons/count_2"}, {"icons/count_3"}, {"icons/count_4"}};
     BuildCard(panel, "RangeCard", UpgradeType::Range, 0, Palette::Blue, "icons/range");

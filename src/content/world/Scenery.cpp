@@ -2,6 +2,7 @@
 
 #include "content/world/SceneryProps.h"
 #include "content/world/TileMeshes.h"
+#include "content/world/World.h"
 #include "flow/map/ThemeLight.h"
 #include "platform/core/Random.h"
 #include "platform/render/MeshRenderer.h"
@@ -14,6 +15,8 @@ namespace {
 
 using namespace Shapes;
 
+/// Kinds of prop in one theme. The shipped themes have 4 to 6, and each is built into the theme's meshes.
+constexpr int MostProps = 16;
 constexpr float LandHeight = 0.55f;
 constexpr float FortressZ = 27.1f;
 /// The sea ends just under the yard and the land: a software driver pays in full for what is hidden.
@@ -51,7 +54,7 @@ struct Groves {
 /// Without the faces turned well away from the game's camera, which are a third of them.
 MeshPtr SeenSide(Model model) {
     constexpr float LeastFacing = -0.25f;
-    const Vec3 eye = Assets::Load("Camera")["position"].AsVec3();
+    const Vec3 eye = GameCameraTuning::Read().position;
     std::erase_if(model.triangles, [&](const Model::Triangle& triangle) {
         return std::ranges::all_of(triangle.corners, [&](std::uint32_t corner) {
             const Model::Vertex& vertex = model.vertices[corner];
@@ -61,10 +64,25 @@ MeshPtr SeenSide(Model model) {
     return model.ToMesh();
 }
 
+/// Each of its props, read, once the theme is found to have the keys and colours that it needs.
+std::vector<std::function<Model()>> ReadTheme(const JsonNode& theme) {
+    theme.Only({"shallow", "deep", "foam", "fog", "sun", "ambient", "glows", "land", "cliff", "wall", "roof",
+                "props"});
+    for (const char* key : {"shallow", "deep", "foam", "fog", "land", "cliff", "wall", "roof"})
+        static_cast<void>(theme[key].AsColor());
+    static_cast<void>(theme["sun"].AsColor(Color::White()));
+    static_cast<void>(theme["ambient"].AsColor(Color::White()));
+    static_cast<void>(theme["glows"].Bool(false));
+    std::vector<std::function<Model()>> props;
+    for (const JsonNode& prop : theme["props"].Within(1, MostProps).Items())
+        props.push_back(ReadSceneryProp(prop));
+    return props;
+}
+
 class SceneryBuilder {
 public:
     explicit SceneryBuilder(const JsonNode& themeNode) : theme(themeNode) {
-        for (const JsonNode& prop : theme["props"].Items()) props.push_back(BuildSceneryProp(prop));
+        for (const auto& build : ReadTheme(theme)) props.push_back(build());
     }
 
     /// Shallow beside the map and deep far from it. What lies under the map is the map's own water.
@@ -254,4 +272,8 @@ void RegisterScenery() {
         Templates::Register("Map water " + name,
                             [theme = theme](SceneObject& root) { BuildMapWater(root, theme); });
     }
+}
+
+void CheckScenery() {
+    for (const auto& [name, theme] : Assets::Load("Scenery").Members()) static_cast<void>(ReadTheme(theme));
 }

@@ -80,7 +80,8 @@ Model Hut(const Paints& paints) {
 
 }  // namespace
 
-Model BuildSceneryProp(const JsonNode& prop) {
+std::function<Model()> ReadSceneryProp(const JsonNode& prop) {
+    prop.Only({"kind", "colors"});
     const auto build = prop["kind"].OneOf<Model (*)(const Paints&)>({{"tree", RoundTree},
                                                                      {"pine", Pine},
                                                                      {"palm", Palm},
@@ -90,6 +91,7 @@ Model BuildSceneryProp(const JsonNode& prop) {
                                                                      {"mesa", Mesa},
                                                                      {"spires", Spires},
                                                                      {"hut", Hut}});
-    const JsonNode colors = prop["colors"];
-    return build({colors[0].AsColor(), colors[1].AsColor(), colors[2].AsColor(Color::White())});
+    const JsonNode colors = prop["colors"].Within(2, 3);
+    const Paints paints{colors[0].AsColor(), colors[1].AsColor(), colors[2].AsColor(Color::White())};
+    return [build, paints] { return build(paints); };
 }

@@ -14,15 +14,22 @@
 
 namespace {
 
+/// World units, about the field, which runs 26 from the wall along Z and 7 across.
+constexpr double FarthestEye = 60;
+/// Degrees. Looking up, or down past the vertical, the camera would not see the field.
+constexpr double SteepestPitch = 90;
+/// Degrees. Narrower, and the field would not fit; wider, and it would bend out of shape.
+constexpr double NarrowestView = 10;
+constexpr double WidestView = 120;
+
 void BuildGameCamera() {
-    const JsonNode tuning = Assets::Load("Camera");
+    const GameCameraTuning tuning = GameCameraTuning::Read();
     SceneObject& object = SceneObject::Create("Main Camera");
     object.tag = Camera::MainTag;
-    object.GetTransform().SetPositionAndRotation(tuning["position"].AsVec3(),
-                                                 FromEuler({tuning["pitch"].Float(), 0, 0}));
+    object.GetTransform().SetPositionAndRotation(tuning.position, FromEuler({tuning.pitch, 0, 0}));
     Camera& camera = object.AddComponent<Camera>();
-    camera.fieldOfView = tuning["fieldOfView"].Float();
-    camera.narrowestAspect = tuning["narrowestAspect"].Float();
+    camera.fieldOfView = tuning.fieldOfView;
+    camera.narrowestAspect = tuning.narrowestAspect;
     // A tight depth range keeps foam and marks from flickering against what they lie on.
     camera.nearClip = 4;
     camera.farClip = 90;
@@ -45,6 +52,17 @@ void BuildObjectManager() {
 }
 
 }  // namespace
+
+GameCameraTuning GameCameraTuning::Read() {
+    const JsonNode tuning =
+        Assets::Load("Camera").Only({"position", "pitch", "fieldOfView", "narrowestAspect"});
+    const JsonNode position = tuning["position"];
+    for (int axis = 0; axis < 3; ++axis) position[axis].Within(-FarthestEye, FarthestEye);
+    return {.position = position.AsVec3(),
+            .pitch = tuning["pitch"].Within(0, SteepestPitch).Float(),
+            .fieldOfView = tuning["fieldOfView"].Within(NarrowestView, WidestView).Float(),
+            .narrowestAspect = tuning["narrowestAspect"].Within(0, 1).Float()};
+}
 
 void RegisterWorld() {
     RegisterMaps();

@@ -1,5 +1,18 @@
 #pragma once
 
+#include "platform/math/Math.h"
+
+/// Where the game camera stands and how wide it sees (`assets/Camera.json`).
+struct GameCameraTuning {
+    /// Throws `AssetError`, naming the key, for a view that would not show the field.
+    static GameCameraTuning Read();
+
+    Vec3 position;
+    float pitch = 0;        ///< Degrees down.
+    float fieldOfView = 0;  ///< Vertical, in degrees.
+    float narrowestAspect = 0;
+};
+
 /// The maps, decorations and scenery.
 void RegisterWorld();
 

@@ -8,7 +8,9 @@
 /// A level asset: one wave's map and spawn groups.
 class LevelScriptable : public ScriptableBase {
 public:
-    /// Reads "Levels/<name>". Throws `AssetError` when it is missing or malformed.
+    /// Reads "Levels/<name>". Throws `AssetError`, naming the key, when it is missing or malformed, has a key
+    /// that a level may not have, or holds a wave that cannot be played: none, or more enemies or time than
+    /// one wave can take.
     explicit LevelScriptable(const std::string& assetName);
 
     bool GetRandomColorTheme() const { return getRandomColorTheme; }

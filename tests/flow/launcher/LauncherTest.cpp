@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include "flow/launcher/Player.h"
 #include "flow/launcher/PlayerMovementController.h"
 #include "flow/launcher/RopeFollow.h"
 #include "flow/launcher/ShootManager.h"
+#include "flow/launcher/SpearTuning.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/hub/SavedUpgrade.h"
@@ -10,6 +13,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Screen.h"
+#include "platform/physics/Joints.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -81,6 +86,30 @@ TEST_F(LauncherTest, RangeRunsFromMidFieldToTheGatesAndIsClampedAtBothEnds) {
     EXPECT_LT(std::max(first.seconds, best.seconds), 1.3f);
     EXPECT_EQ(turns, 4);
     EXPECT_THAT(Spear().LocalPosition(), IsNear({0, Spear().LocalPosition().y, ShootManager::RestZ}));
+}
+
+// The bounds on the spear's numbers are worked out from a spring's formulas: they must foresee the real
+// flight.
+TEST_F(LauncherTest, TheSpearsTuningForeseesHowFarAThrowGoesAndWhenItIsBack) {
+    const Vec3 anchor = Launcher().TransformPoint({0, 0, ShootManager::FullPullZ});
+    auto& body = *Spear().Object().GetComponent<Rigidbody>();
+    auto& spring = *Spear().Object().GetComponent<SpringJoint>();
+    const SpearTuning tunings[] = {{.mass = 150, .spring = 1150},
+                                   {.mass = 150, .spring = 1150, .damper = 400},
+                                   {.mass = 60, .spring = 2400},
+                                   {.mass = 400, .spring = 400, .damper = 150}};
+    for (const SpearTuning& tuning : tunings) {
+        body.mass = tuning.mass;
+        spring.spring = tuning.spring;
+        spring.damper = tuning.damper;
+        for (const float impulse : {6000.f, 11500.f}) {
+            const Flight flight = ThrowWith(impulse);
+            const std::string what = fmt::format("mass {}, spring {}, damper {}, impulse {}", tuning.mass,
+                                                 tuning.spring, tuning.damper, impulse);
+            EXPECT_NEAR(flight.reach - anchor.z, tuning.Reach(impulse), tuning.Reach(impulse) * 0.1f) << what;
+            EXPECT_NEAR(flight.seconds, tuning.ThrowSeconds(), 0.15f * tuning.ThrowSeconds()) << what;
+        }
+    }
 }
 
 TEST_F(LauncherTest, ABouncedSpearSignalsItsTurnOnceAndComesBack) {

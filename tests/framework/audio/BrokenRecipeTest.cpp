@@ -49,6 +49,10 @@ std::vector<Spoiling> Spoilings() {
          "\"sustainLimit\" must lie between 0 and 30"},
         {"LouderThanFull", R"({"layer": "world", "level": 1e6, "priority": 5, "parts": [{"length": 0.2}]})",
          "\"level\" must lie between 0 and 1"},
+        {"MisspeltPartKey", head + R"("parts": [{"length": 0.2, "decy": 0.1}]})",
+         "\"parts[0].decy\" is an unknown key"},
+        {"MisspeltKeyBesideTheParts", head + R"("climb": true, "parts": [{"length": 0.2}]})",
+         "\"climb\" is an unknown key"},
         {"LargerThanAnyAsset", head + R"("parts": [{"length": 0.2}])" + std::string(2 << 20, ' ') + "}",
          "larger than any asset"},
     };

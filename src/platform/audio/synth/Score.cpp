@@ -108,6 +108,7 @@ Score::Track Score::ReadTrack(std::string_view notes) {
 }
 
 Score Score::FromJson(const JsonNode& node) {
+    node.Only({"tempo", "beatsPerBar", "bars", "instruments", "tracks"});
     Score score;
     score.tempo = node["tempo"].Within(20, 400).Float();
     score.beatsPerBar = node["beatsPerBar"].Within(1, 32).Int(4);
@@ -117,6 +118,7 @@ Score Score::FromJson(const JsonNode& node) {
     for (const auto& [name, parts] : node["instruments"].Within(1, 32).Members())
         score.instruments[name] = parts.Within(1, 16).List<SynthPart>();
     for (const JsonNode& line : node["tracks"].Within(1, 32).Items()) {
+        line.Only({"notes", "instrument", "level"});
         Track track;
         try {
             track = ReadTrack(line["notes"].String());

@@ -8,8 +8,12 @@
 #include "platform/storage/JsonNode.h"
 
 SoundRecipe SoundRecipe::FromJson(const JsonNode& node) {
+    // Beside the parts or the score, the keys that say how the clip is played.
+    node.Only({"parts", "score", "layer", "level", "priority", "pitchSpread", "levelSpread", "climbs",
+               "sustain", "sustainLimit"});
     SoundRecipe recipe;
     if (node.Has("score")) {
+        if (node.Has("parts")) node["parts"].Fail("cannot sound beside a score");
         recipe.score = Score::FromJson(node["score"]);
         return recipe;
     }

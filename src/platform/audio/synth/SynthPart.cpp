@@ -124,6 +124,7 @@ private:
 }  // namespace
 
 FilterSettings FilterSettings::FromJson(const JsonNode& node) {
+    node.Only({"type", "cutoff", "q"});
     FilterSettings settings;
     settings.kind = node["type"].OneOf<Kind>(
         {{"lowpass", Kind::LowPass}, {"highpass", Kind::HighPass}, {"bandpass", Kind::BandPass}});
@@ -134,6 +135,8 @@ FilterSettings FilterSettings::FromJson(const JsonNode& node) {
 }
 
 SynthPart SynthPart::FromJson(const JsonNode& node) {
+    node.Only({"wave", "partials", "pitch", "glide", "start", "length", "attack", "hold", "decay", "level",
+               "brightness", "vibrato", "filter", "repeat"});
     SynthPart part;
     if (node.Has("wave")) {
         part.wave = node["wave"].OneOf<Wave>({{"sine", Wave::Sine},
@@ -166,7 +169,9 @@ SynthPart SynthPart::FromJson(const JsonNode& node) {
         part.vibratoDepth = node["vibrato"][1].Within(0, 24).Float();
     }
     if (node.Has("filter")) part.filter = FilterSettings::FromJson(node["filter"]);
-    if (const JsonNode repeat = node["repeat"]; repeat.Exists()) {
+    if (const JsonNode repeat =
+            node["repeat"].Only({"count", "every", "jitter", "pitchStep", "levelStep", "spread"});
+        repeat.Exists()) {
         part.repeat = {
             repeat["count"].Within(1, 100).Int(1),     repeat["every"].Within(0.001, ClipSeconds).Float(0.1f),
             repeat["jitter"].Within(0, 1).Float(0),    repeat["pitchStep"].Within(-12, 12).Float(0),

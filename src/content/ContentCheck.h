@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+/// Reads what the game is about to play, before it plays, so that a file it cannot play is named, with its
+/// key, instead of leaving the player on an empty field. Each throws `AssetError` for the first problem.
+namespace ContentCheck {
+
+/// A level's spawn groups and its map, whose gates the groups come through.
+void Level(const std::string& name);
+/// Every level, the launcher with the upgrades' first values, the camera and the scenery. Some milliseconds:
+/// the files are small, and what they leave read serves the game.
+void All();
+
+}  // namespace ContentCheck
