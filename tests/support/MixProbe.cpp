@@ -6,6 +6,7 @@
 
 #include "foundation/enums/EnumExt.h"
 #include "framework/audio/SoundCue.h"
+#include "framework/types/AudioType.h"
 #include "platform/audio/AudioListener.h"
 
 namespace {
