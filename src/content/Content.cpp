@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include <algorithm>
+
 #include "content/MainScene.h"
 #include "content/base/FrontGate.h"
 #include "content/bosses/Bosses.h"
@@ -12,15 +14,20 @@
 #include "content/world/World.h"
 #include "platform/scene/Templates.h"
 
-void RegisterContent() {
+std::vector<std::string> RegisterContent() {
     RegisterParticles();
     RegisterBows();
     RegisterFrontGate();
     RegisterPickups();
+    const std::vector<std::string> before = Templates::Names();
     RegisterSkills();
     RegisterOrdinaryEnemies();
     RegisterBosses();
+    std::vector<std::string> tuned = Templates::Names();
+    std::erase_if(tuned,
+                  [&](const std::string& name) { return std::ranges::find(before, name) != before.end(); });
     RegisterWorld();
     RegisterInterface();
     Templates::RegisterScene("Main", BuildMainScene);
+    return tuned;
 }

@@ -11,7 +11,10 @@
 #include "framework/game/VarnUtil.h"
 #include "framework/levels/LevelScriptable.h"
 #include "platform/core/Errors.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Templates.h"
 #include "platform/storage/Assets.h"
+#include "skills/slots/SkillScriptable.h"
 
 namespace ContentCheck {
 
@@ -28,17 +31,35 @@ void Level(const std::string& name) {
     }
 }
 
-void All() {
+namespace {
+
+template <class Reading>
+void Refusing(Reading reading) {
     try {
-        for (const std::string& name : Assets::List(VarnUtil::LEVELS)) Level(name);
-        static_cast<void>(LauncherTuning::Read());
-        static_cast<void>(GameCameraTuning::Read());
-        CheckScenery();
+        reading();
     } catch (const AssetError& error) {
         // Said to a player, who may see no more than this.
         throw AssetError(
             fmt::format("The game cannot start: one of its files is damaged.\n{}", error.what()));
     }
+}
+
+}  // namespace
+
+void All() {
+    Refusing([] {
+        for (const std::string& name : Assets::List(VarnUtil::LEVELS)) Level(name);
+        static_cast<void>(LauncherTuning::Read());
+        static_cast<void>(GameCameraTuning::Read());
+        CheckScenery();
+    });
+}
+
+void Tuning(const std::vector<std::string>& tuned) {
+    Refusing([&] {
+        static_cast<void>(SkillScriptable::LoadAll());
+        for (const std::string& name : tuned) Templates::Inspect({name}, [](SceneObject&) {});
+    });
 }
 
 }  // namespace ContentCheck

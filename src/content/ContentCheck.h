@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// Reads what the game is about to play, before it plays, so that a file it cannot play is named, with its
 /// key, instead of leaving the player on an empty field. Each throws `AssetError` for the first problem.
@@ -11,5 +12,9 @@ void Level(const std::string& name);
 /// Every level, the launcher with the upgrades' first values, the camera and the scenery. Some milliseconds:
 /// the files are small, and what they leave read serves the game.
 void All();
+/// Every skill's definition, and each of the `tuned` templates, whose builders read the enemies' and skills'
+/// files. Needs the running engine with its templates registered. Some tens of milliseconds, which the game
+/// would otherwise spend in its first frames: a template keeps what it builds.
+void Tuning(const std::vector<std::string>& tuned);
 
 }  // namespace ContentCheck

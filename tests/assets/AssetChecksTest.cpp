@@ -28,13 +28,15 @@ using Check = void (*)(AssetProblems&);
 
 class AssetChecksTest : public EngineTest {
 protected:
-    AssetChecksTest() { RegisterContent(); }
+    AssetChecksTest() : tuned(RegisterContent()) {}
 
     static std::vector<std::string> ProblemsOf(Check check) {
         AssetProblems problems;
         check(problems);
         return problems.found;
     }
+
+    std::vector<std::string> tuned;
 };
 
 TEST_F(AssetChecksTest, PassEveryCheck) {
@@ -277,6 +279,28 @@ TEST_F(AssetChecksTest, TheLaunchCheckTellsThePlayerWhichFileAndKeyIsDamaged) {
             HasSubstr("The game cannot start"),
             HasSubstr(
                 "assets/Levels/GiantLevel 9.json: \"syncroneWaveDatas[0].spawnGat\" is an unknown key"))));
+}
+
+// An enemy's, a boss's or a skill's file is read by its template: the launch check builds each of them.
+TEST_F(AssetChecksTest, TheLaunchCheckBuildsTheTemplatesOfTheEnemiesAndSkills) {
+    EXPECT_THAT(tuned, AllOf(Contains("ChibiEnemy"), Contains("GoblinBoss Ragdoll"), Contains("Barrel"),
+                             Contains("Skill Orb"), testing::Not(Contains("StandardLevel 1 Map"))));
+    EXPECT_NO_THROW(ContentCheck::Tuning(tuned));
+    const TemporaryFolder copy;
+    fs::copy(Assets::PathOf(""), copy.Path(), fs::copy_options::recursive);
+    for (const auto& [file, before, after, complaint] : std::vector<std::array<std::string, 4>>{
+             {"enemies/EnemyFast.json", "\"speed\": 6.2", "\"speed\": -1", "\"speed\" must lie"},
+             {"enemies/GoblinBoss.json", "\"goblinAmount\": 3", "\"goblinAmount\": 2147483647",
+              "\"barrel.goblinAmount\" must lie"},
+             {"Skills/Orb.json", "\"count\": 2", "\"count\": 100000", "\"skillData.count\" must lie"}}) {
+        const std::string intact = Assets::Read(file);
+        std::ofstream(copy.Path() / file) << Replaced(intact, before, after);
+        const Assets::FolderOverride damagedAssets(copy.Path());
+        EXPECT_THAT([&] { ContentCheck::Tuning(tuned); },
+                    testing::ThrowsMessage<AssetError>(
+                        AllOf(HasSubstr("The game cannot start"), HasSubstr(file), HasSubstr(complaint))));
+        std::ofstream(copy.Path() / file) << intact;
+    }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ bool Play(const PlaytestOptions& options) {
                    .dataFolder = options.dataFolder.empty() ? freshFolder.Path() : options.dataFolder});
     AdNetwork::Current().mode = options.ads;
     if (options.level) PrefManager::SetLevel(*options.level);
-    RegisterContent();
+    ContentCheck::Tuning(RegisterContent());
     TemplateWarmUp::Begin();
     engine.LoadScene(VarnUtil::MAIN_SCENE);
 
