@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "Attacks.h"
+#include "Victim.h"
 #include "platform/core/CommandLine.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr int MostJobs = 256;
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
+    if (Victim::IsThisProcess(argumentCount, arguments)) Victim::Play(argumentCount, arguments);
     const std::map<std::string, bool (*)(const TrialPlan&)> attacks{
         {"kills", AttackWithKills},
         {"purchase-kills", AttackWithKillsAfterPurchases},
