@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
+#include <string>
 
 #include "platform/audio/AudioClip.h"
 
@@ -13,41 +13,51 @@ constexpr std::uint32_t BytesPerSample = 2;
 constexpr std::uint32_t HeaderBytes = 44;
 
 template <class Number>
-void Put(std::ofstream& file, Number value) {
-    file.write(reinterpret_cast<const char*>(&value), sizeof value);
+void Put(std::string& bytes, Number value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 }  // namespace
 
-WaveWriter::WaveWriter(const std::filesystem::path& path) : file(path, std::ios::binary) {
-    if (!file) throw std::runtime_error("Cannot write " + path.string());
-    WriteHeader();
-}
-
-WaveWriter::~WaveWriter() {
-    file.seekp(0);
+WaveWriter::WaveWriter(const std::filesystem::path& path) : file(path) {
     WriteHeader();
 }
 
 void WaveWriter::Append(std::span<const float> samples) {
+    std::string bytes;
+    bytes.reserve(samples.size() * BytesPerSample);
     for (const float sample : samples)
-        Put<std::int16_t>(file,
+        Put<std::int16_t>(bytes,
                           static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * 32767)));
+    file.Write(bytes);
     sampleCount += static_cast<std::uint32_t>(samples.size());
+}
+
+void WaveWriter::Close() {
+    file.Seek(0);
+    WriteHeader();
+    file.Close();
+}
+
+void WaveWriter::Write(const std::filesystem::path& path, std::span<const float> samples) {
+    WaveWriter writer(path);
+    writer.Append(samples);
+    writer.Close();
 }
 
 void WaveWriter::WriteHeader() {
     const std::uint32_t dataBytes = sampleCount * BytesPerSample;
-    file.write("RIFF", 4);
-    Put<std::uint32_t>(file, HeaderBytes - 8 + dataBytes);
-    file.write("WAVEfmt ", 8);
-    Put<std::uint32_t>(file, 16);
-    Put<std::uint16_t>(file, 1);  // Plain samples.
-    Put<std::uint16_t>(file, 1);  // One channel.
-    Put<std::uint32_t>(file, AudioClip::SampleRate);
-    Put<std::uint32_t>(file, AudioClip::SampleRate * BytesPerSample);
-    Put<std::uint16_t>(file, BytesPerSample);
-    Put<std::uint16_t>(file, 8 * BytesPerSample);
-    file.write("data", 4);
-    Put<std::uint32_t>(file, dataBytes);
+    std::string header = "RIFF";
+    Put<std::uint32_t>(header, HeaderBytes - 8 + dataBytes);
+    header += "WAVEfmt ";
+    Put<std::uint32_t>(header, 16);
+    Put<std::uint16_t>(header, 1);  // Plain samples.
+    Put<std::uint16_t>(header, 1);  // One channel.
+    Put<std::uint32_t>(header, AudioClip::SampleRate);
+    Put<std::uint32_t>(header, AudioClip::SampleRate * BytesPerSample);
+    Put<std::uint16_t>(header, BytesPerSample);
+    Put<std::uint16_t>(header, 8 * BytesPerSample);
+    header += "data";
+    Put<std::uint32_t>(header, dataBytes);
+    file.Write(header);
 }
