@@ -54,10 +54,10 @@ void KillOnce(int seed, const fs::path& folder, const Plan& plan) {
     // One seed gives one game, so a rehearsal tells what the victim had in every frame.
     const TemporaryFolder rehearsal;
     WriteFiles(rehearsal.Path(), saves);
-    const auto rehearsed = std::chrono::steady_clock::now();
+    const auto rehearsalStart = std::chrono::steady_clock::now();
     const History history = Session(rehearsal.Path(), seed, ambush.course).Record();
     // The victim hurries through at most those frames, as fast as this build plays.
-    const Seconds patience = 2 * Seconds(std::chrono::steady_clock::now() - rehearsed) + StartingTime;
+    const Seconds patience = 2 * Seconds(std::chrono::steady_clock::now() - rehearsalStart) + StartingTime;
 
     RandomGenerator chance(seed);
     ambush.frame = PickFrame(history, occasion, chance);

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <string>
+
+#include <fmt/core.h>
 
 #include "platform/audio/AudioClip.h"
 
@@ -11,6 +15,9 @@ namespace {
 
 constexpr std::uint32_t BytesPerSample = 2;
 constexpr std::uint32_t HeaderBytes = 44;
+/// The header counts the file's bytes in 32 bits: at our rate, about 13 hours of sound.
+constexpr std::uint64_t MostSamples =
+    (std::numeric_limits<std::uint32_t>::max() - HeaderBytes) / BytesPerSample;
 
 template <class Number>
 void Put(std::string& bytes, Number value) {
@@ -24,6 +31,11 @@ WaveWriter::WaveWriter(const std::filesystem::path& path) : file(path) {
 }
 
 void WaveWriter::Append(std::span<const float> samples) {
+    if (sampleCount + samples.size() > MostSamples) {
+        throw std::runtime_error(
+            fmt::format("Cannot write {}: a WAV file holds at most {:.0f} hours of sound.",
+                        file.Path().string(), MostSamples / (3600. * AudioClip::SampleRate)));
+    }
     std::string bytes;
     bytes.reserve(samples.size() * BytesPerSample);
     for (const float sample : samples)
