@@ -12,8 +12,8 @@ namespace {
 /// Without `--seconds`, a player that cannot win still comes to an end.
 constexpr double DefaultSecondsPerWave = 600;
 
-// Every run comes to an end within an hour or so: the skilled player plays about a hundred times as fast as
-// a person, and a wave takes up to a minute of play.
+// Without `--draw`, the longest run ends within the hour: headless, the game plays over a hundred times as
+// fast as a person does, and a wave takes a minute or two of play.
 constexpr int MostWaves = 500;
 constexpr double LongestRun = MostWaves * DefaultSecondsPerWave;
 /// Ten times the campaign, into the loop that follows it.
