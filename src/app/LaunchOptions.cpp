@@ -1,6 +1,7 @@
 #include "app/LaunchOptions.h"
 
-#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -15,23 +16,8 @@ constexpr int LargestSide = 8192;
 constexpr int LowestDpi = 10;
 constexpr int HighestDpi = 2000;
 constexpr int FramesBeforeScreenshot = 60;
-
-/// The whole of `text` as a number from `least` to `most`.
-template <class Number>
-std::optional<Number> ToNumber(std::string_view text, Number least, Number most) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error != std::errc() || end != text.end() || !(value >= least && value <= most)) return std::nullopt;
-    return value;
-}
-
-template <class Number>
-Number ReadNumber(std::string_view option, std::string_view text, Number least,
-                  Number most = std::numeric_limits<Number>::max()) {
-    if (const auto value = ToNumber(text, least, most)) return *value;
-    throw std::runtime_error(
-        fmt::format("{} needs a number from {} to {}, not '{}'.", option, least, most, text));
-}
+/// A day at 60 frames a second: a run that is to quit by itself does so in a time someone waits for.
+constexpr int MostFrames = 24 * 60 * 60 * 60;
 
 void ReadSize(std::string_view text, EngineOptions& engine) {
     const std::size_t cross = text.find('x');
@@ -52,14 +38,23 @@ void ReadSize(std::string_view text, EngineOptions& engine) {
 
 std::optional<LaunchOptions> LaunchOptions::Parse(int argumentCount, char** arguments) {
     std::string screenshot;
-    std::optional<std::string> dataFolder, size, dpi, seed, frames;
+    std::optional<std::string> dataFolder, size;
+    std::optional<float> dpi;
+    std::optional<std::uint64_t> seed;
+    std::optional<int> frames;
     CLI::App app("Tetherspear: hold the base with a spear on an elastic rope.", "tetherspear");
     app.add_option("--data-dir", dataFolder, "The folder for saves, in place of the user's own")
         ->type_name("DIR");
     app.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
-    app.add_option("--dpi", dpi, "The screen's dots per inch")->type_name("N");
-    app.add_option("--seed", seed, "Fixes all chance")->type_name("N");
-    app.add_option("--frames", frames, "Quits after that many frames of 1/60 s")->type_name("N");
+    app.add_option("--dpi", dpi, "The screen's dots per inch")
+        ->type_name("N")
+        ->check(NumberFrom<float>(LowestDpi, HighestDpi));
+    app.add_option("--seed", seed, "Fixes all chance")
+        ->type_name("N")
+        ->check(NumberFrom<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
+    app.add_option("--frames", frames, "Quits after that many frames of 1/60 s")
+        ->type_name("N")
+        ->check(NumberFrom(1, MostFrames));
     app.add_option("--screenshot", screenshot, "Saves the last frame; needs no display")->type_name("PNG");
     if (!ParseCommandLine(app, argumentCount, arguments)) return std::nullopt;
 
@@ -67,11 +62,11 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argumentCount, char** argu
     if (dataFolder && dataFolder->empty()) throw std::runtime_error("--data-dir needs a folder, not ''.");
     LaunchOptions options{.engine = {.dataFolder = dataFolder.value_or(""), .useDevices = true},
                           .screenshot = screenshot};
-    options.engine.seed = seed ? ReadNumber<std::uint64_t>("--seed", *seed, 0) : std::random_device()();
+    options.engine.seed = seed ? *seed : std::random_device()();
     if (size) ReadSize(*size, options.engine);
-    if (dpi) options.engine.dpi = ReadNumber<float>("--dpi", *dpi, LowestDpi, HighestDpi);
+    if (dpi) options.engine.dpi = *dpi;
     if (!screenshot.empty()) options.frames = FramesBeforeScreenshot;
-    if (frames) options.frames = ReadNumber("--frames", *frames, 1);
+    if (frames) options.frames = frames;
 
     using Mode = DisplayOptions::Mode;
     options.display = {.mode = screenshot.empty() ? Mode::Window : Mode::WindowIfPossible,

@@ -37,7 +37,7 @@ bool WriteSound(const std::filesystem::path& folder, const std::string& name) {
         std::vector<float> samples = clip->Floats();
         if (IsLoop(name)) samples.insert(samples.end(), samples.begin(), samples.end());
         const std::filesystem::path wave = folder / (name + ".wav");
-        WaveWriter(wave).Append(samples);
+        WaveWriter::Write(wave, samples);
         const std::filesystem::path picture = folder / (name + ".png");
         if (!DrawSpectrogram(wave.string(), name, picture.string()))
             fmt::print(stderr, "{}: sox drew no spectrogram\n", name);

@@ -80,12 +80,14 @@ bool Play(const PlaytestOptions& options) {
         robot->Act();
     }
 
-    if (trace) trace->Finish();
     Json::Object report = referee.Report();
     report.emplace_back("wall_seconds", std::chrono::duration<float>(WallClock::now() - started).count());
     report.emplace_back("peak_rss_mb", PeakMegabytes());
     photographer.AddTo(report);
     fmt::print("{}\n", Json(report).Dump());
+    // After the report, which a file that cannot be written should not take with it.
+    if (trace) trace->Finish();
+    if (recording) recording->Close();
     return referee.Passed();
 }
 

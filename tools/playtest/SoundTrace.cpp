@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 
 #include "foundation/enums/EnumExt.h"
@@ -28,7 +27,7 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-SoundTrace::SoundTrace(std::filesystem::path file) : file(std::move(file)) {
+SoundTrace::SoundTrace(const std::filesystem::path& file) : file(file) {
     AudioListener::SetTracing(true);
 }
 
@@ -62,5 +61,6 @@ void SoundTrace::Finish() {
                                   {"deepest_limiting_db", AudioListener::DeepestLimiting()},
                                   {"mean_music_duck_db", AudioListener::MeanMusicDuck()},
                                   {"kinds", kinds}});
-    std::ofstream(file) << trace.Dump() << '\n';
+    file.Write(trace.Dump() + '\n');
+    file.Close();
 }

@@ -1,40 +1,28 @@
-#include <atomic>
+#include <array>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <ctime>
-#include <thread>
+#include <cmath>
 
 #include <fmt/core.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "Attacks.h"
+#include "Victim.h"
 #include "game/SaveFiles.h"
 #include "game/Session.h"
-#include "platform/storage/Preferences.h"
 #include "platform/storage/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Seconds = std::chrono::duration<double>;
+using Victim::Seconds;
 
 // The fuse is as likely to burn out inside the frame's saves as a second later.
 constexpr double ShortestFuse = 1e-4;
 constexpr double LongestFuse = 3;
+/// Beyond twice the rehearsal's time, for the victim to start and to burn its fuse.
+constexpr Seconds StartingTime{60};
 
 enum class Occasion { AnyFrame, Purchase, NewLevel, Launch };
-
-/// A game, and the frame of it at whose start the fuse is lit.
-struct Ambush {
-    int seed;
-    Session::Course course;
-    int frame = 0;
-    Seconds fuse{};
-};
 
 int PickFrame(const History& history, Occasion occasion, RandomGenerator& chance) {
     std::vector<int> frames;
@@ -48,56 +36,6 @@ int PickFrame(const History& history, Occasion occasion, RandomGenerator& chance
     return frames.empty() ? 0 : frames[chance.Range(0, static_cast<int>(frames.size()))];
 }
 
-void KillThisProcessAfter(Seconds fuse) {
-    sigevent signal{};
-    signal.sigev_notify = SIGEV_SIGNAL;
-    signal.sigev_signo = SIGKILL;
-    const long nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(fuse).count();
-    const itimerspec when{.it_value = {nanoseconds / std::nano::den, nanoseconds % std::nano::den}};
-    timer_t timer;
-    if (timer_create(CLOCK_MONOTONIC, &signal, &timer) != 0) std::abort();
-    timer_settime(timer, 0, &when, nullptr);
-}
-
-/// Where the victim was, shared with the process that waits for it.
-struct Whereabouts {
-    struct Snapshot {
-        int frame;
-        bool inFrame;
-    };
-
-    std::atomic<int> frame = 0;
-    std::atomic<bool> inFrame = false;  ///< Rather than between two, at a person's pace.
-};
-
-/// Hurries to the ambush, and from there plays at a person's pace.
-[[noreturn]] void PlayUntilKilled(const Ambush& ambush, const fs::path& folder, Whereabouts& where) {
-    Session session(folder, ambush.seed, ambush.course);
-    for (; where.frame < ambush.frame; ++where.frame) session.RunFrame();
-    Preferences::Flush();  // The hurried frames have left the writer no time.
-    KillThisProcessAfter(ambush.fuse);
-    for (; !session.IsOver(); ++where.frame) {
-        where.inFrame = true;
-        session.RunFrame();
-        where.inFrame = false;
-        std::this_thread::sleep_for(Seconds(1) / Session::FramesPerSecond);
-    }
-    while (true) pause();
-}
-
-/// Where it died.
-Whereabouts::Snapshot PlayInVictim(const Ambush& ambush, const fs::path& folder) {
-    void* shared =
-        mmap(nullptr, sizeof(Whereabouts), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    auto& where = *new (shared) Whereabouts;
-    const pid_t victim = fork();
-    if (victim == 0) PlayUntilKilled(ambush, folder, where);
-    int status = 0;
-    waitpid(victim, &status, 0);
-    Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the game ended before it was killed");
-    return {where.frame, where.inFrame};
-}
-
 /// How an attack picks its moments, and what the next start must have.
 struct Plan {
     Occasion occasion;
@@ -109,19 +47,23 @@ struct Plan {
 
 void KillOnce(int seed, const fs::path& folder, const Plan& plan) {
     const Occasion occasion = plan.occasion;
-    Ambush ambush{seed, occasion == Occasion::AnyFrame ? Session::Course::FreePlay : Session::Course::Tour};
+    Victim::Ambush ambush{seed,
+                          occasion == Occasion::AnyFrame ? Session::Course::FreePlay : Session::Course::Tour};
     const SaveFiles saves = SampleSaves(seed, Tour::FirstLevel);
 
     // One seed gives one game, so a rehearsal tells what the victim had in every frame.
     const TemporaryFolder rehearsal;
     WriteFiles(rehearsal.Path(), saves);
+    const auto rehearsalStart = std::chrono::steady_clock::now();
     const History history = Session(rehearsal.Path(), seed, ambush.course).Record();
+    // The victim hurries through at most those frames, as fast as this build plays.
+    const Seconds patience = 2 * Seconds(std::chrono::steady_clock::now() - rehearsalStart) + StartingTime;
 
     RandomGenerator chance(seed);
     ambush.frame = PickFrame(history, occasion, chance);
     ambush.fuse = Seconds(ShortestFuse * std::pow(plan.longestFuse / ShortestFuse, chance.Value()));
     WriteFiles(folder, saves);
-    const Whereabouts::Snapshot death = PlayInVictim(ambush, folder);
+    const Victim::Death death = Victim::PlayAndAwait(ambush, folder, patience + ambush.fuse);
     const int last = std::min<int>(death.frame, history.size() - 1);
     const int first = std::max({last - Session::FramesPerSecond, ambush.frame - 1, 0});
     fmt::print("Killed in frame {}, {} s after frame {} began\n", last, ambush.fuse.count(), ambush.frame);

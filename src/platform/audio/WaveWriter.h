@@ -1,25 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <span>
 
+#include "platform/storage/OutputFile.h"
+
 /// Writes mono samples at `AudioClip::SampleRate` as a 16-bit WAV file, which every player and sox read. The
-/// header gets its lengths when the writer closes.
+/// header gets its lengths when the writer closes. Every failure to write throws `std::runtime_error`.
 class WaveWriter {
 public:
-    /// Throws `std::runtime_error` when the file cannot be made.
     explicit WaveWriter(const std::filesystem::path& path);
-    ~WaveWriter();
-    WaveWriter(const WaveWriter&) = delete;
-    WaveWriter& operator=(const WaveWriter&) = delete;
 
     /// In -1..1; anything beyond is clipped.
     void Append(std::span<const float> samples);
+    /// Completes the header and closes the file. Without it, the file is left with a header of no samples.
+    void Close();
+
+    /// The whole file at once.
+    static void Write(const std::filesystem::path& path, std::span<const float> samples);
 
 private:
     void WriteHeader();
 
-    std::ofstream file;
+    OutputFile file;
     std::uint32_t sampleCount = 0;
 };

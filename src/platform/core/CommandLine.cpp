@@ -1,5 +1,6 @@
 #include "platform/core/CommandLine.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
@@ -16,3 +17,18 @@ bool ParseCommandLine(CLI::App& app, int argumentCount, char** arguments) {
         throw std::runtime_error(fmt::format("{} (see --help).", error.what()));
     }
 }
+
+template <class Number>
+CLI::Validator NumberFrom(Number least, Number most) {
+    const std::string range = fmt::format("from {} to {}", least, most);
+    return {[=](const std::string& text) {
+                return ToNumber(text, least, most) ? std::string()
+                                                   : fmt::format("needs a number {}, not '{}'", range, text);
+            },
+            range};
+}
+
+template CLI::Validator NumberFrom(int, int);
+template CLI::Validator NumberFrom(std::uint64_t, std::uint64_t);
+template CLI::Validator NumberFrom(float, float);
+template CLI::Validator NumberFrom(double, double);

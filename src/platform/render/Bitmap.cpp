@@ -5,6 +5,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/math/Math.h"
+#include "platform/storage/OutputFile.h"
 
 namespace {
 
@@ -16,6 +17,23 @@ Surface Rasterise(const std::filesystem::path& file, int width) {
     Surface surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, 0) : nullptr, SDL_FreeSurface);
     if (!surface) throw AssetError(fmt::format("{}: {}", file.string(), SDL_GetError()));
     return surface;
+}
+
+/// A stream that only gathers what is written to it, in `bytes`.
+SDL_RWops GatheringStream(std::string& bytes) {
+    SDL_RWops stream{};
+    stream.type = SDL_RWOPS_UNKNOWN;
+    stream.hidden.unknown.data1 = &bytes;
+    stream.size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream.read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream.close = [](SDL_RWops*) { return 0; };
+    return stream;
 }
 
 }  // namespace
@@ -38,8 +56,13 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height,
                                            8 * sizeof(Pixel), width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
-        throw std::runtime_error(fmt::format("The picture could not be saved as {}.", file.string()));
+    // Encoded in memory first: the library's own file stream never tells of a write that failed as it closed.
+    std::string png;
+    SDL_RWops stream = GatheringStream(png);
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
+        throw std::runtime_error(
+            fmt::format("The picture for {} could not be made: {}", file.string(), SDL_GetError()));
+    OutputFile::WriteWhole(file, png);
 }
 
 void Bitmap::Paste(const Bitmap& source, int left, int top) {

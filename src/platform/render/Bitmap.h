@@ -26,7 +26,7 @@ struct Bitmap {
 
     /// Rasterises an SVG file that many pixels wide, or with 0 as wide as it declares. Throws `AssetError`.
     static Bitmap LoadSvg(const std::filesystem::path& file, int width = 0);
-    /// Throws `std::runtime_error`.
+    /// Throws `std::runtime_error`, naming the file, when it could not be written whole.
     void SavePng(const std::filesystem::path& file) const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
