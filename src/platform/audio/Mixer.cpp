@@ -170,7 +170,7 @@ void Mixer::GiveWay() {
     }
     for (Voice& voice : voices) {
         if (!voice.clip || voice.layer == AudioLayer::Music) continue;
-        const int above = std::max(0, highest - voice.priority);
+        const int above = highest > voice.priority ? highest - voice.priority : 0;
         float stepBack = std::min(GiveWayMostDb, GiveWayDbPerPriority * static_cast<float>(above));
         if (voice.sustained && voice.started < newestEvent) stepBack = std::max(stepBack, HeldGiveWayDb);
         voice.giveWayTarget = GainOf(-stepBack);
