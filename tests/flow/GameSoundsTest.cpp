@@ -2,11 +2,14 @@
 
 #include <functional>
 
+#include <fmt/core.h>
+
 #include "enemies/core/EnemyBaseController.h"
 #include "enemies/pangolier/PangolierController.h"
 #include "flow/base/BaseController.h"
 #include "flow/money/MoneyFlyManager.h"
 #include "flow/panels/SettingPanelController.h"
+#include "foundation/enums/EnumExt.h"
 #include "framework/game/GameManager.h"
 #include "framework/hub/ActionManager.h"
 #include "framework/managers/ParticleManager.h"
@@ -158,11 +161,19 @@ TEST_P(GameSoundsTest, IsHeardAloneFromTheFrameOfItsEvent) {
     StartEmptyWave();
     Settle();
     GetParam().cause(*this);
-    const MixProbe::Match match =
-        MixProbe::Find(MixProbe::Record(0.1f, [this] { RunFrames(); }), GetParam().heard);
-    EXPECT_GT(match.likeness, 0.9f);
+    const std::vector<float> mix = MixProbe::Record(0.1f, [this] { RunFrames(); });
+    const MixProbe::Match match = MixProbe::Find(mix, GetParam().heard);
+    const std::string expected = Varnook::EnumExt::ToString(GetParam().heard);
+    if (match.likeness <= 0.9f) {
+        const auto [nearest, heard] = MixProbe::Nearest(mix);
+        ADD_FAILURE() << fmt::format(
+            "{} should sound like {}, but matches it at {:.2f}; it sounds most like {} "
+            "({:.2f}, {:+.1f} semitones)",
+            GetParam().name, expected, match.likeness, Varnook::EnumExt::ToString(nearest), heard.likeness,
+            heard.semitones);
+    }
     // Each play may stray a little from its pitch.
-    EXPECT_NEAR(match.semitones, GetParam().semitones, 0.5f);
+    EXPECT_NEAR(match.semitones, GetParam().semitones, 0.5f) << expected << " in " << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, GameSoundsTest, testing::ValuesIn(Events()),

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "foundation/enums/EnumExt.h"
 #include "framework/audio/SoundCue.h"
 #include "platform/audio/AudioListener.h"
 
@@ -62,6 +63,15 @@ MixProbe::Match MixProbe::Find(std::span<const float> mix, AudioType sound) {
         }
     }
     return best;
+}
+
+std::pair<AudioType, MixProbe::Match> MixProbe::Nearest(std::span<const float> mix) {
+    std::pair<AudioType, Match> nearest{AudioType::Default, {}};
+    for (const AudioType type : Varnook::EnumExt::Values<AudioType>()) {
+        const Match match = Find(mix, type);
+        if (match.likeness > nearest.second.likeness) nearest = {type, match};
+    }
+    return nearest;
 }
 
 std::span<const float> MixProbe::LastMix() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "framework/managers/AudioManager.h"
@@ -19,6 +20,10 @@ struct Match {
 /// `mix` is silent until the sound starts, as it is from the frame that started it when nothing played
 /// before.
 Match Find(std::span<const float> mix, AudioType sound);
+
+/// The kind whose clip the mix matches best, at its best pitch: what a test heard when it did not hear the
+/// sound it expected.
+std::pair<AudioType, Match> Nearest(std::span<const float> mix);
 
 /// The largest size of any sample of the last frame's mix.
 float LastPeak();

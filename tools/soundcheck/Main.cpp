@@ -39,7 +39,8 @@ int main() {
         ClipLibrary::Prepare(names);
         std::vector<Measured> clips;
         for (const std::string& name : names) clips.push_back(Measure(name));
-        fmt::print("{:<14} {:>10} {:>8}  {:<14} {}\n", "clip", "phone dB", "end dB", "most like", "likeness");
+        fmt::print("{:<14} {:>10} {:>8}  {:<14} {:>8} {:>8}\n", "clip", "phone dB", "end dB", "most like",
+                   "silent", "ignored");
         for (const Measured& clip : clips) {
             const Measured* nearest = nullptr;
             float likeness = -1;
@@ -48,8 +49,16 @@ int main() {
                 const float alike = ClipMeasures::Likeness(clip.spectrogram, other.spectrogram);
                 if (alike > likeness) std::tie(nearest, likeness) = std::pair(&other, alike);
             }
-            fmt::print("{:<14} {:>10.1f} {:>8.1f}  {:<14} {:.2f}\n", clip.name, -clip.phoneLoss,
-                       clip.endLevel, nearest ? nearest->name : "-", likeness);
+            if (!nearest) {
+                fmt::print("{:<14} {:>10.1f} {:>8.1f}\n", clip.name, -clip.phoneLoss, clip.endLevel);
+                continue;
+            }
+            // Both ways of weighing the longer clip's tail: two effects must differ in each.
+            using ClipMeasures::Tail;
+            fmt::print("{:<14} {:>10.1f} {:>8.1f}  {:<14} {:>8.2f} {:>8.2f}\n", clip.name, -clip.phoneLoss,
+                       clip.endLevel, nearest->name,
+                       ClipMeasures::Likeness(clip.spectrogram, nearest->spectrogram, Tail::Silent),
+                       ClipMeasures::Likeness(clip.spectrogram, nearest->spectrogram, Tail::Ignored));
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -10,21 +10,36 @@ namespace ClipMeasures {
 /// stages at that frequency. 0 for silence.
 float PhoneLoss(std::span<const float> samples);
 
-/// Decibels of its last 10 ms before the closing fade under its loudest 10 ms (0 or below): how far the clip
-/// has died away by its own decay when it stops.
+/// Decibels of the last 10 ms of its sound, before the closing fade, under its loudest 10 ms (0 or below):
+/// how far the clip has died away by its own decay when it stops. Silence after the sound does not count.
 float EndLevel(std::span<const float> samples);
 
-/// How its amplitude is spread over time (frames of 10 ms) and pitch (bands a sixth of an octave wide).
+/// How its energy is spread over time (frames of 10 ms) and pitch (bands a third of an octave wide, from 50
+/// Hz to 16 kHz), in decibels over a floor 50 dB under its loudest band of any frame: 0 to 50, 0 where it is
+/// silent. The ear hears a quiet tail or a soft onset as part of a sound, so a scale of decibels weighs them
+/// as it does.
 struct Spectrogram {
+    static constexpr int Bands = 26;
+    static constexpr float Range = 50;  ///< Decibels.
+
     int frames = 0;
-    std::vector<float> amplitude;  ///< Frame after frame, each all its bands.
+    std::vector<float> level;  ///< Frame after frame, each all its bands.
 };
 
 Spectrogram Analyse(std::span<const float> samples);
 
-/// How alike two clips sound, from 0 (nothing in common) to 1 (the same): the likeness of their spectrograms
-/// laid from their starts, at the best of a few small shifts in pitch, since a sound is played a little
-/// higher or lower every time.
+/// How the frames that one clip has past the other's end are weighed.
+enum class Tail {
+    Silent,   ///< As silence against the sound: a long clip is unlike a short one that matches its start.
+    Ignored,  ///< Not at all: a short clip is like a long one that starts as it does.
+};
+
+/// How alike two clips sound, from 0 (nothing in common) to 1 (the same): the cosine of their spectrograms,
+/// frame by frame, laid from their starts and at the best of the shifts of up to 50 ms either way, since one
+/// sound may simply start a little later. 0 when either is silent.
+float Likeness(const Spectrogram& first, const Spectrogram& second, Tail tail);
+
+/// The higher likeness of the two ways of weighing the tail: both must be low for two clips to be told apart.
 float Likeness(const Spectrogram& first, const Spectrogram& second);
 
 }  // namespace ClipMeasures

@@ -1,3 +1,4 @@
+#include "foundation/enums/EnumExt.h"
 #include "framework/audio/SoundCue.h"
 #include "platform/audio/Loudness.h"
 #include "platform/audio/synth/Score.h"
@@ -56,6 +57,26 @@ TEST(MusicScoresTest, ThePlayLoopLeavesTheEffectsBandFreeAndStillSoundsOnAPhone)
     EXPECT_LT(Loudness::BandShare(loop, 250, 1000), 0.1f) << "where a hit, a coin and a button sound";
     EXPECT_GT(Loudness::BandShare(loop, 300, AudioClip::SampleRate / 2.f), 0.4f)
         << "what a phone's small speaker gives";
+}
+
+// A note of the marimba or the bass is a little shorter than its beat, so a moment that no other track fills
+// falls silent, and is heard as a drop-out just before the next onset. Between its notes the play loop is at
+// its quietest 38 dB under its level.
+TEST(MusicScoresTest, NeitherLoopFallsSilentBetweenItsNotes) {
+    constexpr float MostFall = 45;  // Decibels.
+    const std::size_t step = AudioClip::SampleRate / 100;
+    for (const AudioType type : {AudioType::PlayMusic, AudioType::TitleMusic}) {
+        const std::vector<float> loop = SoundCue::Of(type).Clip()->Floats();
+        const float level = RootMeanSquare(loop);
+        for (std::size_t start = 0; start + step <= loop.size(); start += step / 2) {
+            const float stepLevel = RootMeanSquare(std::span(loop).subspan(start, step));
+            if (stepLevel < level * std::pow(10.f, -MostFall / 20)) {
+                ADD_FAILURE() << Varnook::EnumExt::ToString(type) << " falls silent at "
+                              << static_cast<float>(start) / AudioClip::SampleRate << " s";
+                break;
+            }
+        }
+    }
 }
 
 TEST(MusicScoresTest, TheCalmTitleLoopIsQuieterThanThePlayLoop) {

@@ -17,8 +17,8 @@ std::vector<std::string> Catalogue() {
 /// Decibels that a phone's speaker may take from an effect, and by which its end must lie under its peak.
 constexpr float MostPhoneLoss = 6;
 constexpr float LeastEndFall = 20;
-/// From the likeness of the pairs that players mistook (0.89 to 0.95) and of those they told apart (0.83 at
-/// most).
+/// The pairs heard as each other's twins (a throw and an explosion's crackle, a panel opening and closing)
+/// score 0.85 to 0.90.
 constexpr float MostLikeness = 0.85f;
 
 std::vector<std::string> Effects() {
@@ -71,14 +71,22 @@ TEST(SoundAssetsTest, EveryEffectReadsOnAPhoneAndEndsByItsOwnDecay) {
 }
 
 TEST(SoundAssetsTest, NoTwoEffectsSoundAlike) {
+    using ClipMeasures::Tail;
     const std::vector<std::string> names = Effects();
     std::vector<ClipMeasures::Spectrogram> spectrograms;
     for (const std::string& name : names)
         spectrograms.push_back(ClipMeasures::Analyse(ClipLibrary::Get(name)->Floats()));
-    for (std::size_t first = 0; first < names.size(); ++first)
-        for (std::size_t second = first + 1; second < names.size(); ++second)
-            EXPECT_LT(ClipMeasures::Likeness(spectrograms[first], spectrograms[second]), MostLikeness)
-                << names[first] << " and " << names[second];
+    for (std::size_t first = 0; first < names.size(); ++first) {
+        for (std::size_t second = first + 1; second < names.size(); ++second) {
+            // Whether the longer one's tail is heard against silence or not at all, they must differ.
+            for (const Tail tail : {Tail::Silent, Tail::Ignored}) {
+                EXPECT_LT(ClipMeasures::Likeness(spectrograms[first], spectrograms[second], tail),
+                          MostLikeness)
+                    << names[first] << " and " << names[second]
+                    << (tail == Tail::Silent ? ", the tail as silence" : ", the tail left out");
+            }
+        }
+    }
 }
 
 /// The loudness of each stretch of `seconds`, in decibels.

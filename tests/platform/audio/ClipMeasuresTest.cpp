@@ -35,26 +35,61 @@ TEST(ClipMeasuresTest, ASmallSpeakerLosesTheLowsAndKeepsTheMiddle) {
     EXPECT_EQ(ClipMeasures::PhoneLoss(std::vector<float>(1000, 0.f)), 0);
 }
 
+/// `first`, then `second`.
+std::vector<float> Then(std::vector<float> first, const std::vector<float>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+std::vector<float> Silence(float seconds) {
+    return std::vector<float>(static_cast<std::size_t>(seconds * SampleRate), 0.f);
+}
+
 TEST(ClipMeasuresTest, TheEndLevelTellsADyingSoundFromOneCutShort) {
     // After 0.5 s of a 0.1 s decay, 0.49 s past its loudest window: about -42 dB.
     EXPECT_NEAR(ClipMeasures::EndLevel(Tone(500, 0.5f, 0.1f)), -42, 2);
     EXPECT_NEAR(ClipMeasures::EndLevel(Tone(500, 0.5f)), 0, 0.5f);
     EXPECT_NEAR(ClipMeasures::EndLevel(Tone(500, 0.5f, 1)), -4.3f, 1);
+    // Silence after a sound neither hides that it was cut short nor adds to its decay.
+    EXPECT_NEAR(ClipMeasures::EndLevel(Then(Tone(500, 0.3f), Silence(0.2f))), 0, 0.5f);
+    EXPECT_NEAR(ClipMeasures::EndLevel(Then(Tone(500, 0.5f, 0.1f), Silence(0.2f))), -42, 2);
+    EXPECT_EQ(ClipMeasures::EndLevel(Silence(0.2f)), 0);
 }
 
-TEST(ClipMeasuresTest, LikenessForgivesASmallShiftInPitchButNotAnotherSound) {
+TEST(ClipMeasuresTest, LikenessForgivesALateStartButNotAnotherPitchOrLength) {
+    using ClipMeasures::Tail;
     const auto spectrogram = [](const std::vector<float>& samples) { return ClipMeasures::Analyse(samples); };
-    const ClipMeasures::Spectrogram tone = spectrogram(Tone(800, 0.3f, 0.08f));
-    EXPECT_NEAR(ClipMeasures::Likeness(tone, tone), 1, 1e-5);
-    EXPECT_GT(ClipMeasures::Likeness(tone, spectrogram(Tone(800 * std::exp2(3.f / 12), 0.3f, 0.08f))), 0.9f);
-    EXPECT_LT(ClipMeasures::Likeness(tone, spectrogram(Tone(1600, 0.3f, 0.08f))), 0.5f);
-    EXPECT_LT(ClipMeasures::Likeness(tone, spectrogram(Tone(800, 0.9f))), 0.7f);
-
-    std::vector<float> late(static_cast<std::size_t>(0.3f * SampleRate), 0.f);
     const std::vector<float> played = Tone(800, 0.3f, 0.08f);
-    late.insert(late.end(), played.begin(), played.end());
-    EXPECT_LT(ClipMeasures::Likeness(tone, spectrogram(late)), 0.1f);
-    EXPECT_EQ(ClipMeasures::Likeness(tone, spectrogram(std::vector<float>(1000, 0.f))), 0);
+    const ClipMeasures::Spectrogram tone = spectrogram(played);
+    struct Case {
+        const char* other;
+        ClipMeasures::Spectrogram spectrogram;
+        float silentFrom, silentTo;    ///< With the longer clip's tail heard against silence.
+        float ignoredFrom, ignoredTo;  ///< With it left out.
+    };
+    const Case cases[] = {
+        {"itself", tone, 0.999f, 1.001f, 0.999f, 1.001f},
+        {"30 ms late", spectrogram(Then(Silence(0.03f), played)), 0.95f, 1, 0.95f, 1},
+        {"300 ms late", spectrogram(Then(Silence(0.3f), played)), 0, 0.3f, 0, 0.3f},
+        {"an octave up", spectrogram(Tone(1600, 0.3f, 0.08f)), 0, 0.5f, 0, 0.5f},
+        {"held three times as long", spectrogram(Tone(800, 0.9f)), 0, 0.7f, 0.8f, 1},
+        {"followed by a low hum", spectrogram(Then(Then(played, Silence(0.1f)), Tone(150, 0.6f))), 0, 0.6f,
+         0.95f, 1},
+    };
+    for (const Case& other : cases) {
+        for (const auto& [first, second] :
+             {std::pair(&tone, &other.spectrogram), std::pair(&other.spectrogram, &tone)}) {
+            const float silent = ClipMeasures::Likeness(*first, *second, Tail::Silent);
+            const float ignored = ClipMeasures::Likeness(*first, *second, Tail::Ignored);
+            EXPECT_GE(silent, other.silentFrom) << other.other;
+            EXPECT_LE(silent, other.silentTo) << other.other;
+            EXPECT_GE(ignored, other.ignoredFrom) << other.other;
+            EXPECT_LE(ignored, other.ignoredTo) << other.other;
+            EXPECT_EQ(ClipMeasures::Likeness(*first, *second), std::max(silent, ignored)) << other.other;
+        }
+    }
+    for (const Tail tail : {Tail::Silent, Tail::Ignored})
+        EXPECT_EQ(ClipMeasures::Likeness(tone, spectrogram(Silence(0.1f)), tail), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 #include <fmt/core.h>
 
@@ -84,6 +85,20 @@ float Oscillator(SynthPart::Wave wave, float phase, float increment) {
         default:
             return 0;
     }
+}
+
+/// Dulls a plucked string's loop of noise, as a loop: its end runs into its start without a step, which would
+/// otherwise click once a period until the string's averaging wore it away. Its mean is taken out too, or the
+/// pluck would start on a step that decays with the string.
+void SmoothAround(std::vector<float>& string, float smoothing) {
+    for (int pass = 0; pass < 3; ++pass) {
+        // A first lap brings the filter to where the loop leaves it, so that the second starts from its end.
+        float smooth = string.back();
+        for (const float sample : string) smooth += (sample - smooth) * smoothing;
+        for (float& sample : string) sample = smooth += (sample - smooth) * smoothing;
+    }
+    const float mean = std::reduce(string.begin(), string.end()) / static_cast<float>(string.size());
+    for (float& sample : string) sample -= mean;
 }
 
 /// The envelope's rise, hold and fall, and the fade that closes it.
@@ -220,11 +235,7 @@ void SynthPart::RenderOnce(std::span<float> into, float pitchScale, float levelS
         const double period = SampleRate / (pitch >= 20 ? std::min<double>(pitch, SampleRate / 2) : 20);
         string.resize(std::max<std::size_t>(2, static_cast<std::size_t>(std::lround(period))));
         for (float& sample : string) sample = noise.Range(-1.f, 1.f);
-        const float smoothing = 0.08f + 0.6f * brightness;
-        for (int pass = 0; pass < 3; ++pass) {
-            float smooth = string.back();
-            for (float& sample : string) sample = smooth += (sample - smooth) * smoothing;
-        }
+        SmoothAround(string, 0.08f + 0.6f * brightness);
     }
 
     for (const Partial& partial : partials) {
