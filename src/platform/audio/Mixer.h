@@ -82,9 +82,9 @@ public:
     static constexpr float GiveWaySeconds = 0.25f;
     /// ...an effect of lower priority steps back by this many decibels for each step of priority between
     /// them...
-    static constexpr float GiveWayDbPerPriority = 2.f;
+    static constexpr float GiveWayDbPerPriority = 1.f;
     /// ...and never further than this, so that it is still heard under it: the mix is lowered, never holed.
-    static constexpr float GiveWayMostDb = 6.f;
+    static constexpr float GiveWayMostDb = 3.f;
     /// A held voice (the pull, a wind-up) is the bed of its moment: for `GiveWaySeconds` after an effect
     /// comes in after it, it steps back by this many decibels, so that a coin or a spawn is heard over a long
     /// draw.
