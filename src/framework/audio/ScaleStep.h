@@ -9,7 +9,7 @@ namespace ScaleStep {
 constexpr int FurthestStep = 14;
 /// Semitones of each step a climb takes past the top of the scale, so that however long a throw is, each hit
 /// still sounds higher than the one before without running away into a chirp.
-constexpr float PastTheTop = 1.f / 3;
+constexpr float PastTheTop = 0.5f;
 
 /// Semitones above the root. A climb goes on past `FurthestStep`; a voice stays within it.
 float Semitones(int step, bool climbs);

@@ -16,8 +16,8 @@ TEST(ScaleStepTest, EveryStepOfAClimbIsHigherThanTheOneBeforeWhateverItsJitter) 
 }
 
 TEST(ScaleStepTest, AClimbFollowsTheMajorScaleForTwoOctavesThenGoesOnInSmallerSteps) {
-    const std::pair<int, float> steps[] = {{0, 0},  {1, 2},   {2, 4},   {3, 5},
-                                           {7, 12}, {14, 24}, {17, 25}, {44, 34}};
+    const std::pair<int, float> steps[] = {{0, 0},  {1, 2},   {2, 4},      {3, 5},
+                                           {7, 12}, {14, 24}, {17, 25.5f}, {44, 39}};
     for (const auto& [step, semitones] : steps) EXPECT_FLOAT_EQ(ScaleStep::Semitones(step, true), semitones);
     EXPECT_FLOAT_EQ(ScaleStep::Spread(1, WideSpread, true), WideSpread)
         << "a whole tone leaves the jitter be";
