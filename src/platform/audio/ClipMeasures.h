@@ -17,7 +17,8 @@ float EndLevel(std::span<const float> samples);
 /// How its energy is spread over time (frames of 10 ms) and pitch (bands a third of an octave wide, from 50
 /// Hz to 16 kHz), in decibels over a floor 50 dB under its loudest band of any frame: 0 to 50, 0 where it is
 /// silent. The ear hears a quiet tail or a soft onset as part of a sound, so a scale of decibels weighs them
-/// as it does.
+/// as it does. Each frame is heard through a window 40 ms wide, so the frames run from 20 ms before the first
+/// sample to 20 ms after the last.
 struct Spectrogram {
     static constexpr int Bands = 26;
     static constexpr float Range = 50;  ///< Decibels.
