@@ -40,9 +40,11 @@ void SoundTrace::Finish() {
     AfterFrame();
     std::map<int, std::vector<double>> byKind;
     std::map<int, std::vector<double>> overMusic;
+    std::map<int, std::vector<double>> inBands;
     std::map<int, std::vector<double>> onPhone;
     for (const VoiceReport& report : reports) {
         byKind[report.kind].push_back(Over(report.own, report.rest));
+        inBands[report.kind].push_back(Over(report.bandOwn, report.bandRest));
         overMusic[report.kind].push_back(Over(report.own, report.music));
         onPhone[report.kind].push_back(Over(report.phoneOwn, report.phoneRest));
     }
@@ -54,6 +56,7 @@ void SoundTrace::Finish() {
                                      {"count", static_cast<int>(overs.size())},
                                      {"median_over_rest_db", Median(overs)},
                                      {"lowest_over_rest_db", *std::ranges::min_element(overs)},
+                                     {"median_over_rest_in_own_bands_db", Median(inBands[kind])},
                                      {"median_over_music_db", Median(overMusic[kind])},
                                      {"median_over_rest_on_a_phone_db", Median(onPhone[kind])}});
     }

@@ -76,8 +76,7 @@ void ShootManager::Fire() {
     if (!canFire || (!drawn && !AcceptsInput())) return;
     if (!GameManager::Instance().ExecuteGame() || Time::Scale() == 0) return LetGo();
     ActionManager::HitAnyEnemy = [] { return false; };
-    // The throw's own sound leads, so that the sound of a skill riding it comes in after it and stands
-    // forward.
+    // The throw's own sound, and that of any skill riding it, start on this frame.
     GameSound::Play(AudioType::Throw);
     ActionManager::OnFireArrow.Raise();
 

@@ -44,8 +44,8 @@ void MoneyFlyManager::ExperienceFly(const Ref<Transform>& tr, float experienceCo
     Tween::Scale(orb, OrbScale, seconds).Eased(Ease::Linear).Unscaled();
     Tween::Path(orb, std::move(path), seconds, {.type = PathType::CatmullRom}).Unscaled().OnComplete([orb] {
         Destroy(orb->Object());
-        // The orb's chime comes before what its experience sets off (a level-up's fanfare and panel), so that
-        // those come in after it and are heard. Asking for a sound never throws, so the orb is never lost.
+        // The orb's chime is asked for before what its experience sets off (a level-up's fanfare and panel),
+        // and all start on this frame. Asking for a sound never throws, so the orb is never lost.
         GameSound::Play(AudioType::ExperienceOrb);
         ActionManager::OnExperienceCollect.Raise();
     });

@@ -1,12 +1,12 @@
 #include "framework/audio/GameSound.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
 
 #include <fmt/core.h>
 
 #include "foundation/enums/EnumExt.h"
+#include "framework/audio/ScaleStep.h"
 #include "framework/audio/SoundCue.h"
 #include "framework/saves/PrefManager.h"
 #include "framework/types/AudioType.h"
@@ -23,10 +23,6 @@ namespace {
 /// Seconds over which one loop gives way to the next.
 constexpr float MusicFade = 1.2f;
 
-/// Semitones of each step of a major scale above its root.
-constexpr std::array<int, 7> MajorScale{0, 2, 4, 5, 7, 9, 11};
-/// Two octaves: past them a long multi-kill would chirp, and a big boss would rumble.
-constexpr int FurthestStep = 14;
 constexpr std::uint64_t VariationSeed = 0x50D;
 
 struct Music {
@@ -56,13 +52,6 @@ void WithoutFault(Action&& action) {
     }
 }
 
-float ScaleSemitones(int unlimitedStep) {
-    const int step = std::clamp(unlimitedStep, -FurthestStep, FurthestStep);
-    const int octave = step >= 0 ? step / 7 : -((-step + 6) / 7);
-    const int degree = step - 7 * octave;
-    return static_cast<float>(12 * octave + MajorScale[static_cast<std::size_t>(degree)]);
-}
-
 VoiceId Start(AudioType type, int scaleStep, bool held) {
     const AudioWork work;
     if (PrefManager::GetSound() == 0) return 0;
@@ -70,8 +59,9 @@ VoiceId Start(AudioType type, int scaleStep, bool held) {
     WithoutFault([&] {
         SoundCue& cue = SoundCue::Of(type);
         if (!cue.Clip()) return;
+        const float spread = ScaleStep::Spread(scaleStep, cue.pitchSpread, cue.climbs);
         const float semitones =
-            ScaleSemitones(scaleStep) + variation.Range(-cue.pitchSpread, cue.pitchSpread);
+            ScaleStep::Semitones(scaleStep, cue.climbs) + variation.Range(-spread, spread);
         voice = AudioListener::Start(
             {.clip = cue.Clip(),
              .layer = cue.layer,

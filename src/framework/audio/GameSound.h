@@ -13,8 +13,9 @@ enum class AudioType;  // framework/types/AudioType.h
 namespace GameSound {
 
 /// Starts the clip of `type` within this frame. `scaleStep` raises it by that many steps of a major scale
-/// (negative lowers it), two octaves at most: a multi-kill climbs with it, and a big boss can sound lower
-/// than a small one.
+/// (negative lowers it), two octaves at most, and a kind that climbs (a multi-kill's hits) on past them in
+/// smaller steps (`ScaleStep`): each hit of a throw sounds higher than the one before, and a big boss can
+/// sound lower than a small one.
 /// A burst of one kind is heard as one voice that grows, and past the voice limit the least important voice
 /// gives way.
 void Play(AudioType type, int scaleStep = 0);

@@ -1,55 +1,17 @@
 #include "platform/audio/Loudness.h"
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/KWeighting.h"
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-/// A two-pole filter in direct form, from its normalised coefficients.
-class Biquad {
-public:
-    Biquad(double b0, double b1, double b2, double a1, double a2) : b0(b0), b1(b1), b2(b2), a1(a1), a2(a2) {}
-
-    double Process(double input) {
-        const double output = b0 * input + state1;
-        state1 = b1 * input - a1 * output + state2;
-        state2 = b2 * input - a2 * output;
-        return output;
-    }
-
-private:
-    double b0, b1, b2, a1, a2;
-    double state1 = 0;
-    double state2 = 0;
-};
-
-/// The weighting's first stage: a shelf of about +4 dB over 1.7 kHz, for the head's effect on what it hears.
-Biquad HighShelf(double sampleRate) {
-    constexpr double Centre = 1681.974450955533;
-    constexpr double GainDb = 3.999843853973347;
-    constexpr double Q = 0.7071752369554196;
-    const double k = std::tan(Pi * Centre / sampleRate);
-    const double high = std::pow(10, GainDb / 20);
-    const double band = std::pow(high, 0.4996667741545416);
-    const double a0 = 1 + k / Q + k * k;
-    return {(high + band * k / Q + k * k) / a0, 2 * (k * k - high) / a0, (high - band * k / Q + k * k) / a0,
-            2 * (k * k - 1) / a0, (1 - k / Q + k * k) / a0};
-}
-
-/// Its second stage: a high-pass near 38 Hz, for how little the ear makes of the lowest notes.
-Biquad HighPass(double sampleRate) {
-    constexpr double Corner = 38.13547087602444;
-    constexpr double Q = 0.5003270373238773;
-    const double k = std::tan(Pi * Corner / sampleRate);
-    const double a0 = 1 + k / Q + k * k;
-    return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / Q + k * k) / a0};
-}
 
 /// In place; `values.size()` a power of two.
 void Transform(std::vector<std::complex<double>>& values) {
@@ -78,13 +40,12 @@ void Transform(std::vector<std::complex<double>>& values) {
 
 float Loudness::OfLoop(std::span<const float> samples) {
     if (samples.empty()) return -INFINITY;
-    Biquad shelf = HighShelf(AudioClip::SampleRate);
-    Biquad highPass = HighPass(AudioClip::SampleRate);
+    KWeighting weighting(AudioClip::SampleRate);
     double sum = 0;
     for (int round = 0; round < 2; ++round) {
         sum = 0;
         for (const float sample : samples) {
-            const double weighted = highPass.Process(shelf.Process(sample));
+            const double weighted = weighting.Process(sample);
             sum += weighted * weighted;
         }
     }
@@ -112,4 +73,25 @@ float Loudness::BandShare(std::span<const float> samples, float low, float high)
         }
     }
     return total > 0 ? static_cast<float>(inside / total) : 0;
+}
+
+std::array<double, Loudness::ThirdOctaveCount> Loudness::ThirdOctaves(std::span<const float> samples) {
+    std::size_t frame = 1;
+    while (frame < samples.size()) frame <<= 1;
+    std::vector<std::complex<double>> values(frame);
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        const double window =
+            0.5 - 0.5 * std::cos(2 * Pi * static_cast<double>(index) / static_cast<double>(samples.size()));
+        values[index] = window * samples[index];
+    }
+    Transform(values);
+    std::array<double, ThirdOctaveCount> bands{};
+    const double binHertz = static_cast<double>(AudioClip::SampleRate) / static_cast<double>(frame);
+    for (std::size_t bin = 1; bin <= frame / 2; ++bin) {
+        const double thirds = 3 * std::log2(static_cast<double>(bin) * binHertz / LowestThirdOctave);
+        const auto band = static_cast<std::ptrdiff_t>(std::floor(thirds + 0.5));
+        if (band >= 0 && band < std::ssize(bands))
+            bands[static_cast<std::size_t>(band)] += std::norm(values[bin]);
+    }
+    return bands;
 }

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+
+#include "platform/audio/VoiceMeter.h"
 
 namespace {
 
 /// Seconds of the fade when a layer is held, muted or changes level, and when the volume changes.
 constexpr float LayerFade = 0.005f;
 constexpr float LayerStep = 1 / (LayerFade * AudioClip::SampleRate);
-constexpr float ForwardReturnStep = 1 / (Mixer::ForwardReturnSeconds * AudioClip::SampleRate);
+constexpr float GiveWayReturnStep = 1 / (Mixer::GiveWayReturnSeconds * AudioClip::SampleRate);
+constexpr float GiveWayAttackStep = 1 / (Mixer::GiveWayAttackSeconds * AudioClip::SampleRate);
 
 constexpr std::int64_t SamplesIn(float seconds) {
     return static_cast<std::int64_t>(seconds * AudioClip::SampleRate);
@@ -23,9 +27,21 @@ float Towards(float value, float target, float step) {
     return value < target ? std::min(target, value + step) : std::max(target, value - step);
 }
 
+float GainOf(float decibels) {
+    return std::pow(10.f, decibels / 20);
+}
+
 }  // namespace
 
+struct Mixer::Trace {
+    std::array<VoiceMeter, Slots> meters;
+    VoiceMeter::Mix mix;
+    std::array<float, Block> effects{};  ///< The block before the music is mixed in.
+    static_assert(VoiceMeter::Mix::Block >= Block, "a meter takes a whole block of the mixer");
+};
+
 Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
 
 VoiceId Mixer::Start(VoiceStart start) {
     if (!start.clip || start.clip->samples.empty()) return 0;
@@ -41,7 +57,6 @@ VoiceId Mixer::Start(VoiceStart start) {
     if (!slot) return 0;
 
     const float level = start.level;  // Raised later by the rest of its burst.
-    const std::int64_t wait = Stagger(start.layer);
     const bool fades = start.fadeIn > 0;
     const double length = static_cast<double>(start.clip->samples.size());
     const double crossfade = SustainCrossfade * AudioClip::SampleRate;
@@ -58,14 +73,15 @@ VoiceId Mixer::Start(VoiceStart start) {
                   .priority = start.priority,
                   .kind = start.kind,
                   .scaleStep = start.step,
-                  .started = rendered + wait,
-                  .wait = wait,
+                  .started = rendered,
                   .id = ++lastId,
                   .loop = start.loop,
                   .sustained = sustainTo - sustainFrom > 2 * crossfade,
                   .sustainFrom = sustainFrom,
                   .sustainTo = sustainTo,
                   .sustainLeft = sustainLeft};
+    if (trace)
+        trace->meters[static_cast<std::size_t>(slot - voices.data())].Start(slot->layer == AudioLayer::Music);
     return slot->id;
 }
 
@@ -102,7 +118,13 @@ void Mixer::SetVolume(float level) {
     if (PlayingCount() == 0 && limiter.IsIdle()) volume.gain = volume.target;
 }
 
+// Voices already sounding are measured from now on.
 void Mixer::SetTracing(bool on) {
+    if (on && !tracing) {
+        if (!trace) trace = std::make_unique<Trace>();
+        for (std::size_t slot = 0; slot < voices.size(); ++slot)
+            trace->meters[slot].Start(voices[slot].layer == AudioLayer::Music);
+    }
     tracing = on;
 }
 
@@ -131,34 +153,27 @@ Mixer::Voice* Mixer::Burst(int kind, int scaleStep) {
     return found == voices.end() ? nullptr : &*found;
 }
 
-std::int64_t Mixer::Stagger(AudioLayer layer) {
-    if (layer == AudioLayer::Music) return 0;
-    constexpr std::int64_t stagger = SamplesIn(StaggerSeconds);
-    constexpr std::int64_t limit = SamplesIn(StaggerLimit);
-    const std::int64_t wait = std::clamp<std::int64_t>(lastEffectStart + stagger - rendered, 0, limit);
-    lastEffectStart = rendered + wait;
-    return wait;
-}
-
-// An effect that started before the newest one to come in within `ForwardSeconds` gives way; a held voice
-// also gives way, less, to an effect that came in after it, for `HeldGiveWaySeconds`; the others come back.
-void Mixer::StandNewestForward(std::size_t count) {
-    constexpr std::int64_t front = SamplesIn(ForwardSeconds);
-    constexpr std::int64_t heldFront = SamplesIn(HeldGiveWaySeconds);
-    const std::int64_t blockEnd = rendered + static_cast<std::int64_t>(count);
-    std::int64_t newest = std::numeric_limits<std::int64_t>::min();
+// An effect gives way a little to a more important one that came in within `GiveWaySeconds`, and a held voice
+// to any effect that came in after it; the others, and all of them once those are no longer new, come back.
+void Mixer::GiveWay() {
+    constexpr std::int64_t front = SamplesIn(GiveWaySeconds);
+    int highest = std::numeric_limits<int>::min();
     std::int64_t newestEvent = std::numeric_limits<std::int64_t>::min();
+    const auto isNew = [&](const Voice& voice) {
+        return voice.clip && !voice.stopping && voice.layer != AudioLayer::Music &&
+               voice.started + front > rendered;
+    };
     for (const Voice& voice : voices) {
-        if (!voice.clip || voice.layer == AudioLayer::Music || voice.started >= blockEnd) continue;
-        if (voice.started + front > rendered) newest = std::max(newest, voice.started);
-        if (!voice.sustained && voice.started + heldFront > rendered)
-            newestEvent = std::max(newestEvent, voice.started);
+        if (!isNew(voice)) continue;
+        highest = std::max(highest, voice.priority);
+        if (!voice.sustained) newestEvent = std::max(newestEvent, voice.started);
     }
     for (Voice& voice : voices) {
-        if (voice.layer == AudioLayer::Music) continue;
-        voice.forwardTarget = voice.started < newest                           ? ForwardDip
-                              : voice.sustained && voice.started < newestEvent ? HeldDip
-                                                                               : 1;
+        if (!voice.clip || voice.layer == AudioLayer::Music) continue;
+        const int above = highest > voice.priority ? highest - voice.priority : 0;
+        float stepBack = std::min(GiveWayMostDb, GiveWayDbPerPriority * static_cast<float>(above));
+        if (voice.sustained && voice.started < newestEvent) stepBack = std::max(stepBack, HeldGiveWayDb);
+        voice.giveWayTarget = GainOf(-stepBack);
     }
 }
 
@@ -228,11 +243,13 @@ void Mixer::DuckMusic(std::span<const float> effects) {
 void Mixer::RenderBlock(std::span<float> out) {
     std::ranges::fill(out, 0.f);
     RampLayers(out.size());
-    for (Voice& voice : voices) voice.block = voice.phoneBlock = 0;
-    StandNewestForward(out.size());
+    GiveWay();
     bool sounding = false;
     for (const bool music : {false, true}) {
-        if (music) DuckMusic(out);
+        if (music) {
+            if (tracing) std::ranges::copy(out, trace->effects.begin());
+            DuckMusic(out);
+        }
         for (Voice& voice : voices) {
             const Layer& layer = layers[static_cast<int>(voice.layer)];
             if (!voice.clip || layer.frozen || (voice.layer == AudioLayer::Music) != music) continue;
@@ -240,7 +257,7 @@ void Mixer::RenderBlock(std::span<float> out) {
             MixVoice(voice, out, layer);
         }
     }
-    if (tracing) TraceBlock();
+    if (tracing) TraceBlock(out, std::span(trace->effects).first(out.size()));
     if (sounding || !limiter.IsIdle()) limiter.Process(out);
     if (tracing) {
         const double reduction = -20 * std::log10(limiter.Gain());
@@ -273,15 +290,11 @@ void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
         return before + (after - before) * share;
     };
     const float* rampingGains = layer.steady ? nullptr : layer.gains.data();
-    double energy = 0;
-    double phoneEnergy = 0;
+    VoiceMeter* meter = tracing ? &trace->meters[static_cast<std::size_t>(&voice - voices.data())] : nullptr;
     bool ended = false;
-    // A voice waiting its turn comes in within the block, or not at all.
-    const auto waited = static_cast<std::size_t>(std::min<std::int64_t>(voice.wait, std::ssize(out)));
-    voice.wait -= static_cast<std::int64_t>(waited);
     const bool lettingGo = voice.stopping || voice.sustainLeft <= 0;
-    voice.sustainLeft -= std::ssize(out) - static_cast<std::int64_t>(waited);
-    for (std::size_t index = waited; index < out.size(); ++index) {
+    voice.sustainLeft -= std::ssize(out);
+    for (std::size_t index = 0; index < out.size(); ++index) {
         float sample = read(voice.position);
         // Over the last stretch of the repeat, its start comes in as its end goes out.
         if (voice.sustained && voice.position >= voice.sustainTo - crossfade) {
@@ -291,17 +304,14 @@ void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
         }
 
         if (voice.gain != voice.target) voice.gain = Towards(voice.gain, voice.target, voice.step);
-        if (voice.forward != voice.forwardTarget)
-            voice.forward = Towards(voice.forward, voice.forwardTarget,
-                                    voice.forward < voice.forwardTarget ? ForwardReturnStep : LayerStep);
+        if (voice.giveWay != voice.giveWayTarget)
+            voice.giveWay =
+                Towards(voice.giveWay, voice.giveWayTarget,
+                        voice.giveWay < voice.giveWayTarget ? GiveWayReturnStep : GiveWayAttackStep);
         const float heard =
-            sample * voice.gain * voice.forward * (rampingGains ? rampingGains[index] : layer.output);
+            sample * voice.gain * voice.giveWay * (rampingGains ? rampingGains[index] : layer.output);
         out[index] += heard;
-        if (tracing) {
-            const double onPhone = voice.phone.Process(heard);
-            energy += static_cast<double>(heard) * heard;
-            phoneEnergy += onPhone * onPhone;
-        }
+        if (meter) meter->Hear(index, heard);
 
         voice.position += voice.rate;
         if (voice.sustained) {
@@ -321,42 +331,32 @@ void Mixer::MixVoice(Voice& voice, std::span<float> out, const Layer& layer) {
             break;
         }
     }
-    voice.block = energy;
-    voice.phoneBlock = phoneEnergy;
     // Its end waits for the trace of the block.
     voice.ended = ended;
 }
 
-void Mixer::TraceBlock() {
-    double all = 0;
-    double music = 0;
-    double phoneAll = 0;
-    for (const Voice& voice : voices) {
-        if (!voice.clip) continue;
-        all += voice.block;
-        phoneAll += voice.phoneBlock;
-        if (voice.layer == AudioLayer::Music) music += voice.block;
-    }
-    for (Voice& voice : voices) {
-        if (!voice.clip) continue;
-        // Weighed by its own energy, so that what counts is the rest of the mix where this voice is loud.
-        voice.own += voice.block * voice.block;
-        voice.rest += voice.block * (all - voice.block);
-        if (voice.layer != AudioLayer::Music) voice.music += voice.block * music;
-        voice.phoneOwn += voice.phoneBlock * voice.phoneBlock;
-        voice.phoneRest += voice.phoneBlock * (phoneAll - voice.phoneBlock);
-    }
+void Mixer::TraceBlock(std::span<const float> mix, std::span<const float> effects) {
+    std::array<float, Block> music{};
+    for (std::size_t index = 0; index < mix.size(); ++index) music[index] = mix[index] - effects[index];
+    trace->mix.Take(mix, std::span(music).first(mix.size()));
+    for (std::size_t slot = 0; slot < voices.size(); ++slot)
+        if (voices[slot].clip) trace->meters[slot].EndBlock(trace->mix);
 }
 
 void Mixer::End(Voice& voice) {
-    if (tracing)
+    if (tracing) {
+        const VoiceMeter::Heard heard =
+            trace->meters[static_cast<std::size_t>(&voice - voices.data())].Result();
         reports.push_back({.kind = voice.kind,
                            .started = static_cast<double>(voice.started) / AudioClip::SampleRate,
-                           .own = voice.own,
-                           .rest = voice.rest,
-                           .music = voice.music,
-                           .phoneOwn = voice.phoneOwn,
-                           .phoneRest = voice.phoneRest});
+                           .own = heard.own,
+                           .rest = heard.rest,
+                           .music = heard.music,
+                           .bandOwn = heard.bandOwn,
+                           .bandRest = heard.bandRest,
+                           .phoneOwn = heard.phoneOwn,
+                           .phoneRest = heard.phoneRest});
+    }
     voice.clip.reset();
 }
 
@@ -383,11 +383,7 @@ void Mixer::Advance(std::size_t samples) {
 }
 
 void Mixer::AdvanceVoice(Voice& voice, std::size_t samples) {
-    const auto waited =
-        static_cast<std::size_t>(std::min<std::int64_t>(voice.wait, static_cast<std::int64_t>(samples)));
-    voice.wait -= static_cast<std::int64_t>(waited);
-    samples -= waited;
-    voice.forward = voice.forwardTarget = 1;
+    voice.giveWay = voice.giveWayTarget = 1;
     if (samples == 0) return;
     const auto count = static_cast<float>(samples);
     voice.gain = Towards(voice.gain, voice.target, voice.step * count);

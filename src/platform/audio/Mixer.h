@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Limiter.h"
 #include "platform/audio/MusicDuck.h"
-#include "platform/audio/PhoneSpeaker.h"
 #include "platform/audio/VoiceId.h"
 
 /// Each layer is held, muted and faded as one.
@@ -47,15 +45,18 @@ struct VoiceStart {
     float sustainLimit = LongestSustain;
 };
 
-/// How far one voice stood over everything else that sounded while it lasted.
+/// How far one voice stood over everything else that sounded with it, as a listener hears it: over its
+/// loudest tenth of a second, K-weighted and before the limiter (see `VoiceMeter`).
 struct VoiceReport {
     int kind = -1;
     double started = 0;  ///< Seconds of sound rendered when it started.
-    /// Over each block of its life, its energy as heard before the limiter, times the same of itself and of
-    /// every other voice, summed. Their ratio is how far it stood over the rest where it was loud.
+    /// Its energy there, and that of the rest of the mix.
     double own = 0;
     double rest = 0;
     double music = 0;  ///< The music's share of `rest`.
+    /// The same in the fewest of its strongest third-octave bands that hold half its energy.
+    double bandOwn = 0;
+    double bandRest = 0;
     /// `own` and `rest` as a phone's speaker gives them.
     double phoneOwn = 0;
     double phoneRest = 0;
@@ -75,25 +76,26 @@ public:
     static constexpr int BurstLimit = 4;
     /// Of the seam of a sustained voice's repeat.
     static constexpr float SustainCrossfade = 0.03f;
-    /// Effects asked for closer together than this follow one another by it, so that the sounds of one moment
-    /// (a kill's hit, its blow, its coin and its orb) are each heard coming in...
-    static constexpr float StaggerSeconds = 0.03f;
-    /// ...but none waits longer than this, so a sound still lands on its event. It lets the five sounds of a
-    /// busy kill each come in on their own.
-    static constexpr float StaggerLimit = 0.12f;
-    /// Over a new effect's first this many seconds, every effect that started before it...
-    static constexpr float ForwardSeconds = 0.1f;
-    /// ...gives way to this gain, so that the newest event stands forward...
-    static constexpr float ForwardDip = 0.1f;
-    /// ...and comes back over this many seconds, a swell rather than a jump.
-    static constexpr float ForwardReturnSeconds = 0.03f;
-    /// A held voice (the pull, a wind-up) is the bed of its moment: for this many seconds after an effect
-    /// comes in after it...
-    static constexpr float HeldGiveWaySeconds = 0.3f;
-    /// ...it gives way to this gain, so that a coin or a spawn is heard over a long draw.
-    static constexpr float HeldDip = 0.6f;
+    /// While an effect of higher priority is this many seconds old or younger...
+    static constexpr float GiveWaySeconds = 0.25f;
+    /// ...an effect of lower priority steps back by this many decibels for each step of priority between
+    /// them...
+    static constexpr float GiveWayDbPerPriority = 1.f;
+    /// ...and never further than this, so that it is still heard under it: the mix is lowered, never holed.
+    static constexpr float GiveWayMostDb = 3.f;
+    /// A held voice (the pull, a wind-up) is the bed of its moment: for `GiveWaySeconds` after an effect
+    /// comes in after it, it steps back by this many decibels, so that a coin or a spawn is heard over a long
+    /// draw.
+    static constexpr float HeldGiveWayDb = 4.5f;
+    /// Seconds in which a voice that gave way would come back by a whole unit of gain: a voice that stepped
+    /// back 4.5 dB swells back over about a quarter of a second, and one that stepped back less, sooner.
+    static constexpr float GiveWayReturnSeconds = 0.6f;
+    /// Seconds in which it would step back by a whole unit: a few dB take a few milliseconds, without a
+    /// click.
+    static constexpr float GiveWayAttackSeconds = 0.03f;
 
     Mixer();
+    ~Mixer();
 
     /// Returns 0 when it was heard in its burst's voice or gave way.
     VoiceId Start(VoiceStart start);
@@ -143,11 +145,10 @@ private:
         int priority = 0;
         int kind = -1;
         int scaleStep = 0;
-        std::int64_t started = 0;  ///< In samples rendered; later than now while it waits its turn.
-        std::int64_t wait = 0;     ///< Samples before it sounds.
+        std::int64_t started = 0;  ///< In samples rendered.
         int merged = 0;            ///< Starts of its burst heard in it.
-        float forward = 1;         ///< Lowered while a newer effect stands forward.
-        float forwardTarget = 1;
+        float giveWay = 1;         ///< Lowered a little while a more important effect is new.
+        float giveWayTarget = 1;
         VoiceId id = 0;
         bool loop = false;
         bool stopping = false;  ///< Ends when the gain reaches 0.
@@ -155,15 +156,7 @@ private:
         double sustainFrom = 0;  ///< In samples of the clip.
         double sustainTo = 0;
         std::int64_t sustainLeft = 0;  ///< Samples of sound before it leaves the repeat by itself.
-        double own = 0;                ///< Of the trace.
-        double rest = 0;               ///< Of the trace.
-        double music = 0;              ///< Of the trace.
-        double phoneOwn = 0;
-        double phoneRest = 0;
-        double block = 0;       ///< Of the trace: its energy in the block being mixed.
-        double phoneBlock = 0;  ///< The same through `phone`.
-        PhoneSpeaker phone;
-        bool ended = false;  ///< In the block being mixed; it is let go once the block is traced.
+        bool ended = false;            ///< In the block being mixed; it is let go once the block is traced.
     };
     struct Layer {
         float gain = 1;
@@ -174,6 +167,7 @@ private:
         float output = 1;     ///< The steady gain, the duck's included.
         std::array<float, Block> gains{};
     };
+    struct Trace;
     struct Ramp {
         float gain = 1;
         float target = 1;
@@ -184,15 +178,14 @@ private:
     Voice* FreeSlot(const VoiceStart& start);
     /// The voice of this kind and step that started within `BurstSeconds` and is not leaving, if any.
     Voice* Burst(int kind, int scaleStep);
-    std::int64_t Stagger(AudioLayer layer);
-    void StandNewestForward(std::size_t count);
+    void GiveWay();
     bool LayerSounds(AudioLayer layer) const;
     void RampLayers(std::size_t count);
     void DuckMusic(std::span<const float> effects);
     void RenderBlock(std::span<float> out);
     void MixVoice(Voice& voice, std::span<float> out, const Layer& layer);
     void AdvanceVoice(Voice& voice, std::size_t samples);
-    void TraceBlock();
+    void TraceBlock(std::span<const float> mix, std::span<const float> effects);
     void End(Voice& voice);
 
     std::array<Voice, Slots> voices;
@@ -202,8 +195,8 @@ private:
     MusicDuck duck;
     std::int64_t rendered = 0;
     std::uint32_t lastId = 0;
-    std::int64_t lastEffectStart = std::numeric_limits<std::int64_t>::min() / 2;  ///< In samples rendered.
     bool tracing = false;
+    std::unique_ptr<Trace> trace;  ///< Made when tracing first starts.
     std::vector<VoiceReport> reports;
     double tracedReduction = 0;
     double tracedDuck = 0;

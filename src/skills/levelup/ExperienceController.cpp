@@ -76,9 +76,8 @@ Sequence ExperienceController::WaitForTimeScaleIE() {
     while (Time::Scale() != 1) co_await NextFrame();
     if (GameManager::Instance().IsChapterOver()) co_return;
     fillAmount -= 1;
-    // The fanfare is asked for before the skill panel opens, so that the panel's short whoosh comes in after
-    // it and is heard, rather than being buried under it. Asking for a sound never throws, so the level-up
-    // cannot be lost to it.
+    // The fanfare is asked for before the skill panel opens, and both start on this frame, the panel's whoosh
+    // at the fanfare's priority. Asking for a sound never throws, so the level-up cannot be lost to it.
     GameSound::Play(AudioType::LevelUp);
     ActionManager::OnExperienceFull.Raise();
 }

@@ -31,7 +31,11 @@ void PrintTo(const Attack& attack, std::ostream* out) {
 /// Heard without music, in a wave where nothing else sounds.
 class BossWindUpTest : public PiecemealBossTest {
 public:
-    BossWindUpTest() { PrefManager::SetMusic(0); }
+    BossWindUpTest() {
+        PrefManager::SetMusic(0);
+        // The wave's banner would sound over the first wind-ups.
+        AudioListener::SetLayerLevel(AudioLayer::Interface, 0);
+    }
 
     /// The pangolier, whose leap at the base is one of the longest wind-ups.
     Ref<PangolierController> Pangolier() {
@@ -107,8 +111,11 @@ TEST_P(BossWindUpUntilItsBlow, IsHeldAtItsTopUntilTheBlowLandsAndLetGoThere) {
     }
     EXPECT_EQ(endedEarly, 0) << "it lasts until the blow";
     ASSERT_GE(peaks.size(), 4u);
-    const float loudest = std::ranges::max(peaks);
-    // The frames before the one in which the blow landed.
+    // The wind-up's top, from the middle of its rise, after what sounded as it began (the slime's wobble
+    // starts as it hits the base), to the frame before the one in which the blow lands and sounds too.
+    const float loudest = std::ranges::max(
+        std::span(peaks).subspan(peaks.size() / 2).first(peaks.size() - 1 - peaks.size() / 2));
+    // The frames before that one.
     const float beforeTheBlow = std::ranges::max(std::span(peaks).last(4).first(3));
     EXPECT_GT(Decibels(beforeTheBlow / loudest), -6)
         << "still at its top, after " << peaks.size() << " frames";

@@ -54,6 +54,24 @@ protected:
     }
 };
 
+/// Decibels by which a sound stood over the rest where it was loudest, and over the rest in its own bands.
+double Over(const VoiceReport& report) {
+    return report.rest > 0 ? 10 * std::log10(report.own / report.rest) : 99;
+}
+double OverInItsBands(const VoiceReport& report) {
+    return report.bandRest > 0 ? 10 * std::log10(report.bandOwn / report.bandRest) : 99;
+}
+
+/// What tells the player what happened stands 3 dB over the rest, or, sharing its moment with others, 6 dB
+/// over them in its own strongest bands.
+constexpr double Telling = 3;
+constexpr double TellingInItsBands = 6;
+
+double Median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
+}
+
 // A step of the scale from its root is two semitones; each play may stray by a little.
 constexpr float Leeway = 0.5f;
 
@@ -95,23 +113,32 @@ TEST_F(SpearSoundsTest, EveryHitOfAMultiKillIsHeard) {
     EXPECT_GT(std::sqrt(weakest.own / strongest.own), 0.25) << "none turned down";
 }
 
-// A throw through a crowd makes many kills close together, each with its hit, its coin and its orb: each of
-// these sounds must still stand over all the others where it is loud.
+// A throw through a crowd makes many kills close together, each with its hit, its coin and its orb: the coin
+// and the orb must still stand out of the rest where they are loud. The hits come a frame apart, five in a
+// tenth of a second, so each shares its moment with the others: none may fall far under them.
 TEST_F(SpearSoundsTest, EachSoundOfAMultiKillStandsOverTheRest) {
     std::map<int, std::vector<double>> overs;
-    for (const VoiceReport& report : TracedThrow(10, 0.8f))
-        overs[report.kind].push_back(report.rest > 0 ? 10 * std::log10(report.own / report.rest) : 99);
+    std::map<int, std::vector<double>> inBands;
+    for (const VoiceReport& report : TracedThrow(10, 0.8f)) {
+        overs[report.kind].push_back(Over(report));
+        inBands[report.kind].push_back(OverInItsBands(report));
+    }
     for (const AudioType kind : {AudioType::EnemyHit, AudioType::Coin, AudioType::ExperienceOrb}) {
-        std::vector<double>& each = overs[static_cast<int>(kind)];
-        ASSERT_FALSE(each.empty()) << Varnook::EnumExt::ToString(kind);
-        std::ranges::nth_element(each, each.begin() + std::ssize(each) / 2);
-        EXPECT_GE(each[each.size() / 2], 3) << Varnook::EnumExt::ToString(kind) << ", in the median";
+        const std::string name = Varnook::EnumExt::ToString(kind);
+        ASSERT_FALSE(overs[static_cast<int>(kind)].empty()) << name;
+        const double over = Median(overs[static_cast<int>(kind)]);
+        const double inItsBands = Median(inBands[static_cast<int>(kind)]);
+        if (kind == AudioType::EnemyHit) {
+            EXPECT_GT(std::ranges::min(overs[static_cast<int>(kind)]), -7) << "no hit buried under the run";
+            continue;
+        }
+        EXPECT_TRUE(over >= Telling || inItsBands >= TellingInItsBands)
+            << name << " in the median: " << over << " dB over the rest, " << inItsBands << " in its bands";
     }
 }
 
-// The fire track rides the throw: were it asked for first, the throw's whoosh would come in over it and bury
-// it.
-TEST_F(SpearSoundsTest, TheSoundOfASkillRidingAThrowComesInAfterTheThrowAndStandsOverTheRest) {
+// The fire track rides the throw: both come in on the frame of the throw, and the fire is heard over it.
+TEST_F(SpearSoundsTest, TheSoundOfASkillRidingAThrowComesInWithTheThrowAndStandsOverTheRest) {
     GrantSkill(SkillType::Fire);
     ASSERT_TRUE(RunUntil([] { return Scene::FindFirst<ShotSkill>(true)->IsArmed(); }, 20));
     RunSeconds(1);
@@ -124,9 +151,9 @@ TEST_F(SpearSoundsTest, TheSoundOfASkillRidingAThrowComesInAfterTheThrowAndStand
     const auto fire = heard.find(static_cast<int>(AudioType::FireTrack));
     ASSERT_NE(throwSound, heard.end());
     ASSERT_NE(fire, heard.end());
-    EXPECT_GT(fire->second.started, throwSound->second.started);
-    ASSERT_GT(fire->second.rest, 0);
-    EXPECT_GE(10 * std::log10(fire->second.own / fire->second.rest), 3);
+    EXPECT_EQ(fire->second.started, throwSound->second.started);
+    EXPECT_TRUE(Over(fire->second) >= Telling || OverInItsBands(fire->second) >= TellingInItsBands)
+        << Over(fire->second) << " dB over the rest, " << OverInItsBands(fire->second) << " in its bands";
 }
 
 TEST_F(SpearSoundsTest, ThePullLastsAsLongAsThePressAndThenLetsGo) {

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Loudness.h"
 
@@ -32,6 +34,19 @@ TEST(LoudnessTest, BandShareFindsEachToneInItsBand) {
     EXPECT_NEAR(Loudness::BandShare(mix, 1000, 4000), 0.5f, 0.01f);
     EXPECT_LT(Loudness::BandShare(mix, 4000, 20000), 0.001f);
     EXPECT_EQ(Loudness::BandShare(std::vector<float>(100), 250, 1000), 0) << "too short, or silent";
+}
+
+// Over a tenth of a second, as the mix's trace takes it: the bands are centred on 63 Hz times a third of an
+// octave, so 250 Hz is the seventh and 1 kHz the thirteenth.
+TEST(LoudnessTest, ThirdOctavesFindEachToneInItsBand) {
+    std::vector<float> mix = Tone(250, 0.5f, 0.1f);
+    const std::vector<float> high = Tone(1000, 0.25f, 0.1f);
+    for (std::size_t index = 0; index < mix.size(); ++index) mix[index] += high[index];
+    const auto bands = Loudness::ThirdOctaves(mix);
+    const double total = std::accumulate(bands.begin(), bands.end(), 0.0);
+    EXPECT_GT(bands[6] / total, 0.75);
+    EXPECT_GT(bands[12] / total, 0.18);
+    EXPECT_NEAR(10 * std::log10(bands[6] / bands[12]), 6, 1) << "twice the size, four times the energy";
 }
 
 }  // namespace

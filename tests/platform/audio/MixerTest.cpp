@@ -92,36 +92,56 @@ TEST(MixerTest, EveryHitOfAClimbingBurstComesInAtItsFullLevel) {
     constexpr int Hits = 16;
     for (int step = 0; step < Hits; ++step) {
         ASSERT_NE(mixer.Start({.clip = tone, .kind = 7, .step = step}), 0u);
-        // The newest stands forward: its entrance lifts the mix by at least its own level over the older
-        // hits, which have given way.
+        // Hits of one priority leave one another as they are: each comes in at its own level.
         const std::vector<float> entrance = Render(mixer, Second / 20);
         EXPECT_GT(Loudest(entrance), 0.05f * 0.99f) << "hit " << step;
     }
     EXPECT_EQ(mixer.PlayingCount(), Hits);
 }
 
-TEST(MixerTest, SoundsOfOneMomentComeInOneAfterAnotherAndTheNewestStandsForward) {
+TEST(MixerTest, EverySoundStartedBetweenTwoRendersIsHeardFromTheFirstSample) {
     Mixer mixer;
-    const auto hit = Tone(1, 0.2f);
-    const auto coin = Tone(1, 0.2f);
-    mixer.Start({.clip = hit, .kind = 1});
-    mixer.Start({.clip = coin, .kind = 2});
-    const auto stagger = static_cast<std::size_t>(Mixer::StaggerSeconds * Second);
-    const std::vector<float> first = Render(mixer, stagger);
-    EXPECT_NEAR(Loudest(first), 0.2f, 0.01f) << "the hit alone";
-
-    // Once the coin has come in and the hit has given way, the two sound as the coin and a dipped hit.
-    const std::vector<float> both = Render(mixer, stagger);
-    const std::vector<float> settled(both.begin() + static_cast<std::ptrdiff_t>(stagger / 2), both.end());
-    EXPECT_LT(Loudest(settled), 0.2f * (1 + Mixer::ForwardDip) + 0.01f);
-    EXPECT_GT(Loudest(settled), 0.2f);
-    EXPECT_LT(LargestStep(both), SmoothStep(0.4f)) << "without a click";
-
-    // Past the coin's front, the hit is back at its level.
-    Render(mixer, static_cast<std::size_t>(Mixer::ForwardSeconds * Second));
-    const std::vector<float> after = Render(mixer, Second / 20);
-    EXPECT_GT(Loudest(after), 0.2f * (1 + Mixer::ForwardDip) + 0.02f);
+    const auto level = std::make_shared<const AudioClip>("level", std::vector<float>(Second, 0.05f));
+    for (int kind = 0; kind < 6; ++kind) mixer.Start({.clip = level, .priority = 5, .kind = kind});
+    // The limiter looks 64 samples ahead.
+    EXPECT_NEAR(Render(mixer, 65).back(), 0.3f, 0.001f) << "none waits for another";
 }
+
+struct GiveWayCase {
+    int older;  ///< The priority of the effect that sounds...
+    int newer;  ///< ...and of the one that comes in over it.
+    float stepBackDb;
+};
+
+class MixerGiveWayTest : public testing::TestWithParam<GiveWayCase> {};
+
+// An effect steps back a few decibels for a more important one, as long as that one is new, and swells back
+// without a click; one of the same priority or less leaves it as it is.
+TEST_P(MixerGiveWayTest, AnEffectStepsBackGentlyForAMoreImportantOne) {
+    const auto [older, newer, stepBackDb] = GetParam();
+    Mixer mixer;
+    const auto silence = std::make_shared<const AudioClip>("silence", std::vector<float>(Second));
+    const auto at = [](float seconds) { return static_cast<std::size_t>(seconds * Second); };
+    mixer.Start({.clip = Tone(2, 0.2f), .priority = older, .kind = 1});
+    Render(mixer, at(0.1f));
+    mixer.Start({.clip = silence, .priority = newer, .kind = 2});
+    const std::vector<float> stepping = Render(mixer, at(0.05f));
+    EXPECT_LT(LargestStep(stepping), SmoothStep(0.2f));
+    const float expected = 0.2f * std::pow(10.f, -stepBackDb / 20);
+    EXPECT_NEAR(Loudest(Render(mixer, at(0.05f))), expected, 0.005f);
+
+    Render(mixer, at(Mixer::GiveWaySeconds - 0.1f));
+    const std::vector<float> returning = Render(mixer, at(0.5f));
+    EXPECT_LT(LargestStep(returning), SmoothStep(0.2f));
+    EXPECT_NEAR(Loudest(std::vector(returning.end() - at(0.05f), returning.end())), 0.2f, 0.005f)
+        << "back once the other is no longer new";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPair, MixerGiveWayTest,
+                         testing::Values(GiveWayCase{5, 6, Mixer::GiveWayDbPerPriority},
+                                         GiveWayCase{3, 6, 3 * Mixer::GiveWayDbPerPriority},
+                                         GiveWayCase{0, 10, Mixer::GiveWayMostDb}, GiveWayCase{6, 6, 0},
+                                         GiveWayCase{6, 3, 0}));
 
 TEST(MixerTest, AHeldVoiceGivesWayWhileANewerEffectSoundsAndComesBack) {
     Mixer mixer;
@@ -134,9 +154,10 @@ TEST(MixerTest, AHeldVoiceGivesWayWhileANewerEffectSoundsAndComesBack) {
 
     Render(mixer, at(0.3f));
     mixer.Start({.clip = silence, .kind = 2});
-    Render(mixer, at(Mixer::ForwardSeconds + 0.02f));
-    EXPECT_NEAR(Loudest(Render(mixer, at(0.05f))), 0.2f * Mixer::HeldDip, 0.01f) << "past the newest's front";
-    Render(mixer, at(Mixer::HeldGiveWaySeconds - Mixer::ForwardSeconds));
+    Render(mixer, at(0.05f));
+    EXPECT_NEAR(Loudest(Render(mixer, at(0.05f))), 0.2f * std::pow(10.f, -Mixer::HeldGiveWayDb / 20), 0.01f)
+        << "while the newer effect is new";
+    Render(mixer, at(Mixer::GiveWaySeconds + 0.3f));
     EXPECT_NEAR(Loudest(Render(mixer, at(0.05f))), 0.2f, 0.01f) << "once the effect is no longer new";
 }
 
@@ -342,27 +363,33 @@ TEST(MixerTest, TheMusicGivesWaySmoothlyUnderABusyMomentAndComesBack) {
     EXPECT_NEAR(measure(0.5f), 0.2f, 0.005f);
 }
 
-TEST(MixerTest, ATraceTellsHowFarEachVoiceStoodOverTheRestAsHeard) {
+TEST(MixerTest, ATraceTellsHowFarEachVoiceStoodOverTheRestWhereItWasLoudestAndInItsOwnBands) {
     Mixer mixer;
     mixer.SetTracing(true);
     mixer.Start({.clip = Tone(0.2f, 0.1f), .kind = 1});
     Render(mixer, Second / 2);
     mixer.Start({.clip = Tone(1, 0.3f), .kind = 3});
     Render(mixer, Second / 5);
-    // Short enough to stand forward all its life, over the loud one dipped to a tenth of its level.
-    mixer.Start({.clip = Tone(0.08f, 0.1f), .kind = 2});
+    // A tenth of a second of a quiet high whistle over the loud tone, and as long again of silence.
+    std::vector<float> whistle = Sine(3000, 0.1f, 0.1f)->Floats();
+    whistle.resize(Second / 5);
+    mixer.Start({.clip = std::make_shared<const AudioClip>("whistle", whistle), .kind = 2});
     Render(mixer, Second);
 
     const std::vector<VoiceReport> reports = mixer.TakeReports();
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[0].kind, 1);
     EXPECT_EQ(reports[0].rest, 0) << "alone";
-    const auto over = [](const VoiceReport& report) { return 10 * std::log10(report.own / report.rest); };
-    const auto& quiet = reports[1].kind == 2 ? reports[1] : reports[2];
-    // Less a little for the few milliseconds the loud one takes to step back.
-    EXPECT_NEAR(over(quiet), 20 * std::log10(0.1 / (0.3 * Mixer::ForwardDip)) - 1, 0.5);
     EXPECT_NEAR(reports[0].started, 0, 1e-9);
+    const auto over = [](double own, double rest) { return 10 * std::log10(own / rest); };
+    const auto& quiet = reports[1].kind == 2 ? reports[1] : reports[2];
     EXPECT_NEAR(quiet.started, 0.7, 0.01);
+    // Over its loudest tenth of a second, not over its silent end: a third of the loud one's level, less the
+    // weighting's lift of 3 kHz over 440 Hz (about 3.5 dB).
+    EXPECT_NEAR(over(quiet.own, quiet.rest), 20 * std::log10(0.1 / 0.3) + 3.5, 1);
+    EXPECT_GT(over(quiet.bandOwn, quiet.bandRest), 30) << "where it sounds, the loud one does not";
+    EXPECT_GT(over(quiet.phoneOwn, quiet.phoneRest), 20 * std::log10(0.1 / 0.3) + 1)
+        << "a phone loses some of the low one";
     EXPECT_TRUE(mixer.TakeReports().empty());
 }
 
