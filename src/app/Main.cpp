@@ -22,10 +22,9 @@ void Play(const LaunchOptions& options) {
     Display display(options.display);
     Engine engine(options.engine, std::move(saves));
     if (display.HasWindow()) display.FitScreenToWindow();
-    // The enemies' and skills' files are read by their templates, which need the engine: a damaged one closes
-    // the window that has just opened, and its reason is shown instead.
-    ContentCheck::Tuning(RegisterContent());
-    TemplateWarmUp::Begin();
+    // The enemies' and skills' files are read by their templates, which the warm-up builds first: a damaged
+    // one closes the window within a second of the launch, and its reason is shown instead.
+    TemplateWarmUp::Begin(RegisterContent());
     engine.LoadScene("Main");
     display.RehearseAfterLaunch(ParticleAtlas());
 

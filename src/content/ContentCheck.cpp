@@ -52,12 +52,12 @@ void All() {
         static_cast<void>(LauncherTuning::Read());
         static_cast<void>(GameCameraTuning::Read());
         CheckScenery();
+        static_cast<void>(SkillScriptable::LoadAll());
     });
 }
 
 void Tuning(const std::vector<std::string>& tuned) {
     Refusing([&] {
-        static_cast<void>(SkillScriptable::LoadAll());
         for (const std::string& name : tuned) Templates::Inspect({name}, [](SceneObject&) {});
     });
 }

@@ -9,12 +9,12 @@ namespace ContentCheck {
 
 /// A level's spawn groups and its map, whose gates the groups come through.
 void Level(const std::string& name);
-/// Every level, the launcher with the upgrades' first values, the camera and the scenery. Some milliseconds:
-/// the files are small, and what they leave read serves the game.
+/// Every level, the launcher with the upgrades' first values, the camera, the scenery and every skill's
+/// definition. Some milliseconds: the files are small, and what they leave read serves the game.
 void All();
-/// Every skill's definition, and each of the `tuned` templates, whose builders read the enemies' and skills'
-/// files. Needs the running engine with its templates registered. Some tens of milliseconds, which the game
-/// would otherwise spend in its first frames: a template keeps what it builds.
+/// Each of the `tuned` templates, whose builders read the enemies' and skills' files. Needs the running
+/// engine with its templates registered. About a third of a millisecond each, and a template keeps what it
+/// builds, so `TemplateWarmUp` checks them one a frame.
 void Tuning(const std::vector<std::string>& tuned);
 
 }  // namespace ContentCheck

@@ -4,6 +4,7 @@
 #include "assets/AssetProblems.h"
 #include "content/Content.h"
 #include "content/ContentCheck.h"
+#include "content/TemplateWarmUp.h"
 #include "enemies/core/EnemyAnimatorController.h"
 #include "foundation/enums/EnumExt.h"
 #include "framework/levels/LevelManager.h"
@@ -281,8 +282,9 @@ TEST_F(AssetChecksTest, TheLaunchCheckTellsThePlayerWhichFileAndKeyIsDamaged) {
                 "assets/Levels/GiantLevel 9.json: \"syncroneWaveDatas[0].spawnGat\" is an unknown key"))));
 }
 
-// An enemy's, a boss's or a skill's file is read by its template: the launch check builds each of them.
-TEST_F(AssetChecksTest, TheLaunchCheckBuildsTheTemplatesOfTheEnemiesAndSkills) {
+// An enemy's, a boss's or a skill's file is read by its template, which the warm-up builds first of all: a
+// damaged one ends the game, naming the file and key, before its wave can be met.
+TEST_F(AssetChecksTest, TheWarmUpEndsTheGameOnADamagedEnemyOrSkillFile) {
     EXPECT_THAT(tuned, AllOf(Contains("ChibiEnemy"), Contains("GoblinBoss Ragdoll"), Contains("Barrel"),
                              Contains("Skill Orb"), testing::Not(Contains("StandardLevel 1 Map"))));
     EXPECT_NO_THROW(ContentCheck::Tuning(tuned));
@@ -292,15 +294,20 @@ TEST_F(AssetChecksTest, TheLaunchCheckBuildsTheTemplatesOfTheEnemiesAndSkills) {
              {"enemies/EnemyFast.json", "\"speed\": 6.2", "\"speed\": -1", "\"speed\" must lie"},
              {"enemies/GoblinBoss.json", "\"goblinAmount\": 3", "\"goblinAmount\": 2147483647",
               "\"barrel.goblinAmount\" must lie"},
-             {"Skills/Orb.json", "\"count\": 2", "\"count\": 100000", "\"skillData.count\" must lie"}}) {
+             {"Skills/Orb.json", "\"radius\"", "\"radious\"", "\"radious\" is an unknown key"}}) {
         const std::string intact = Assets::Read(file);
         std::ofstream(copy.Path() / file) << Replaced(intact, before, after);
         const Assets::FolderOverride damagedAssets(copy.Path());
-        EXPECT_THAT([&] { ContentCheck::Tuning(tuned); },
-                    testing::ThrowsMessage<AssetError>(
+        RestartEngine();
+        TemplateWarmUp::Begin(RegisterContent());
+        EXPECT_THAT([&] { RunFrames(static_cast<int>(tuned.size())); },
+                    testing::ThrowsMessage<FatalError>(
                         AllOf(HasSubstr("The game cannot start"), HasSubstr(file), HasSubstr(complaint))));
         std::ofstream(copy.Path() / file) << intact;
     }
+    RestartEngine();
+    TemplateWarmUp::Begin(RegisterContent());
+    EXPECT_NO_THROW(RunFrames(static_cast<int>(tuned.size()) + 1));
 }
 
 }  // namespace

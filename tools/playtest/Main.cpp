@@ -52,8 +52,7 @@ bool Play(const PlaytestOptions& options) {
                    .dataFolder = options.dataFolder.empty() ? freshFolder.Path() : options.dataFolder});
     AdNetwork::Current().mode = options.ads;
     if (options.level) PrefManager::SetLevel(*options.level);
-    ContentCheck::Tuning(RegisterContent());
-    TemplateWarmUp::Begin();
+    TemplateWarmUp::Begin(RegisterContent());
     engine.LoadScene(VarnUtil::MAIN_SCENE);
 
     const auto robot = MakeRobot(options);

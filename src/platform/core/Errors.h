@@ -17,6 +17,12 @@ struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The program cannot go on, and the message tells the person who started it why. Callbacks' guards let it
+/// by, so it leaves the frame and ends the run.
+struct FatalError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// A stored file is there, but could not be read, even after a few tries: the fault may pass by the next
 /// launch. The message names the file and the cause.
 struct ReadError : std::runtime_error {
