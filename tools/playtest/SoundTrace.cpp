@@ -33,7 +33,7 @@ SoundTrace::SoundTrace(const std::filesystem::path& file) : file(file) {
 
 void SoundTrace::AfterFrame() {
     for (VoiceReport& report : AudioListener::TakeReports())
-        if (report.own > 0 && report.phoneOwn > 0) reports.push_back(report);
+        if (report.heard.own > 0 && report.heard.phoneOwn > 0) reports.push_back(report);
 }
 
 void SoundTrace::Finish() {
@@ -43,10 +43,10 @@ void SoundTrace::Finish() {
     std::map<int, std::vector<double>> inBands;
     std::map<int, std::vector<double>> onPhone;
     for (const VoiceReport& report : reports) {
-        byKind[report.kind].push_back(Over(report.own, report.rest));
-        inBands[report.kind].push_back(Over(report.bandOwn, report.bandRest));
-        overMusic[report.kind].push_back(Over(report.own, report.music));
-        onPhone[report.kind].push_back(Over(report.phoneOwn, report.phoneRest));
+        byKind[report.kind].push_back(Over(report.heard.own, report.heard.rest));
+        inBands[report.kind].push_back(Over(report.heard.bandOwn, report.heard.bandRest));
+        overMusic[report.kind].push_back(Over(report.heard.own, report.heard.music));
+        onPhone[report.kind].push_back(Over(report.heard.phoneOwn, report.heard.phoneRest));
     }
     Json::Array kinds;
     for (const auto& [kind, overs] : byKind) {

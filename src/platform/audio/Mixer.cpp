@@ -345,17 +345,10 @@ void Mixer::TraceBlock(std::span<const float> mix, std::span<const float> effect
 
 void Mixer::End(Voice& voice) {
     if (tracing) {
-        const VoiceMeter::Heard heard =
-            trace->meters[static_cast<std::size_t>(&voice - voices.data())].Result();
-        reports.push_back({.kind = voice.kind,
-                           .started = static_cast<double>(voice.started) / AudioClip::SampleRate,
-                           .own = heard.own,
-                           .rest = heard.rest,
-                           .music = heard.music,
-                           .bandOwn = heard.bandOwn,
-                           .bandRest = heard.bandRest,
-                           .phoneOwn = heard.phoneOwn,
-                           .phoneRest = heard.phoneRest});
+        reports.push_back(
+            {.kind = voice.kind,
+             .started = static_cast<double>(voice.started) / AudioClip::SampleRate,
+             .heard = trace->meters[static_cast<std::size_t>(&voice - voices.data())].Result()});
     }
     voice.clip.reset();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/HeardLevels.h"
 #include "platform/audio/Limiter.h"
 #include "platform/audio/MusicDuck.h"
 #include "platform/audio/VoiceId.h"
@@ -50,16 +51,7 @@ struct VoiceStart {
 struct VoiceReport {
     int kind = -1;
     double started = 0;  ///< Seconds of sound rendered when it started.
-    /// Its energy there, and that of the rest of the mix.
-    double own = 0;
-    double rest = 0;
-    double music = 0;  ///< The music's share of `rest`.
-    /// The same in the fewest of its strongest third-octave bands that hold half its energy.
-    double bandOwn = 0;
-    double bandRest = 0;
-    /// `own` and `rest` as a phone's speaker gives them.
-    double phoneOwn = 0;
-    double phoneRest = 0;
+    HeardLevels heard;
 };
 
 /// Plays up to `VoiceLimit` clips at once into one mono stream, through a limiter. It is not thread-safe:

@@ -71,8 +71,8 @@ void VoiceMeter::KeepIfLoudest() {
     }
 }
 
-VoiceMeter::Heard VoiceMeter::Result() const {
-    Heard heard = loudest;
+HeardLevels VoiceMeter::Result() const {
+    HeardLevels heard = loudest;
     if (heard.own <= 0) return heard;
     const auto ownBands = Loudness::ThirdOctaves(loudestOwn);
     const auto restBands = Loudness::ThirdOctaves(loudestRest);

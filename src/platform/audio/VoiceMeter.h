@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/HeardLevels.h"
 #include "platform/audio/KWeighting.h"
 #include "platform/audio/PhoneSpeaker.h"
 
@@ -18,19 +19,6 @@ class VoiceMeter {
 public:
     /// Samples of the stretch over which it is judged.
     static constexpr std::size_t Window = AudioClip::SampleRate / 10;
-
-    /// Its energy and the rest's, each over the loudest stretch, as the mixer reports it.
-    struct Heard {
-        double own = 0;
-        double rest = 0;
-        double music = 0;  ///< The music's share of `rest`.
-        /// In the fewest of its strongest third-octave bands that hold half its energy there.
-        double bandOwn = 0;
-        double bandRest = 0;
-        /// `own` and `rest` as a phone's speaker gives them, over the same stretch.
-        double phoneOwn = 0;
-        double phoneRest = 0;
-    };
 
     /// The whole mix of one block as heard, before the limiter, taken once for all its voices.
     class Mix {
@@ -61,7 +49,7 @@ public:
     /// Once every voice of the block is heard.
     void EndBlock(const Mix& mix);
     /// Over its loudest stretch so far.
-    Heard Result() const;
+    HeardLevels Result() const;
 
 private:
     struct Moment {
@@ -83,7 +71,7 @@ private:
     std::size_t place = 0;
     /// Energies over `window`.
     double own = 0, rest = 0, musicEnergy = 0, phoneOwn = 0, phoneRest = 0;
-    Heard loudest;
+    HeardLevels loudest;
     std::vector<float> loudestOwn;  ///< K-weighted, in order, for its bands.
     std::vector<float> loudestRest;
 };

@@ -56,10 +56,10 @@ protected:
 
 /// Decibels by which a sound stood over the rest where it was loudest, and over the rest in its own bands.
 double Over(const VoiceReport& report) {
-    return report.rest > 0 ? 10 * std::log10(report.own / report.rest) : 99;
+    return report.heard.rest > 0 ? 10 * std::log10(report.heard.own / report.heard.rest) : 99;
 }
 double OverInItsBands(const VoiceReport& report) {
-    return report.bandRest > 0 ? 10 * std::log10(report.bandOwn / report.bandRest) : 99;
+    return report.heard.bandRest > 0 ? 10 * std::log10(report.heard.bandOwn / report.heard.bandRest) : 99;
 }
 
 /// What tells the player what happened stands 3 dB over the rest, or, sharing its moment with others, 6 dB
@@ -109,8 +109,9 @@ TEST_F(SpearSoundsTest, EveryHitOfAMultiKillIsHeard) {
             << "close enough to be a burst";
     // The same clip, raised by the scale and played faster, holds a little less energy at the top: a hit
     // turned down to a third, as a burst once was, would hold a ninth of it.
-    const auto [weakest, strongest] = std::ranges::minmax(hits, {}, &VoiceReport::own);
-    EXPECT_GT(std::sqrt(weakest.own / strongest.own), 0.25) << "none turned down";
+    const auto [weakest, strongest] =
+        std::ranges::minmax(hits, {}, [](const VoiceReport& hit) { return hit.heard.own; });
+    EXPECT_GT(std::sqrt(weakest.heard.own / strongest.heard.own), 0.25) << "none turned down";
 }
 
 // A throw through a crowd makes many kills close together, each with its hit, its coin and its orb: the coin

@@ -379,16 +379,17 @@ TEST(MixerTest, ATraceTellsHowFarEachVoiceStoodOverTheRestWhereItWasLoudestAndIn
     const std::vector<VoiceReport> reports = mixer.TakeReports();
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[0].kind, 1);
-    EXPECT_EQ(reports[0].rest, 0) << "alone";
+    EXPECT_EQ(reports[0].heard.rest, 0) << "alone";
     EXPECT_NEAR(reports[0].started, 0, 1e-9);
     const auto over = [](double own, double rest) { return 10 * std::log10(own / rest); };
     const auto& quiet = reports[1].kind == 2 ? reports[1] : reports[2];
     EXPECT_NEAR(quiet.started, 0.7, 0.01);
     // Over its loudest tenth of a second, not over its silent end: a third of the loud one's level, less the
     // weighting's lift of 3 kHz over 440 Hz (about 3.5 dB).
-    EXPECT_NEAR(over(quiet.own, quiet.rest), 20 * std::log10(0.1 / 0.3) + 3.5, 1);
-    EXPECT_GT(over(quiet.bandOwn, quiet.bandRest), 30) << "where it sounds, the loud one does not";
-    EXPECT_GT(over(quiet.phoneOwn, quiet.phoneRest), 20 * std::log10(0.1 / 0.3) + 1)
+    EXPECT_NEAR(over(quiet.heard.own, quiet.heard.rest), 20 * std::log10(0.1 / 0.3) + 3.5, 1);
+    EXPECT_GT(over(quiet.heard.bandOwn, quiet.heard.bandRest), 30)
+        << "where it sounds, the loud one does not";
+    EXPECT_GT(over(quiet.heard.phoneOwn, quiet.heard.phoneRest), 20 * std::log10(0.1 / 0.3) + 1)
         << "a phone loses some of the low one";
     EXPECT_TRUE(mixer.TakeReports().empty());
 }
