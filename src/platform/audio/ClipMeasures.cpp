@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Fourier.h"
 #include "platform/audio/PhoneSpeaker.h"
 
 namespace {
@@ -47,31 +48,6 @@ double LoudestWindow(std::span<const float> samples) {
     for (std::size_t start = 0; start + WindowSamples <= samples.size(); start += WindowStep)
         loudest = std::max(loudest, Energy(samples.subspan(start, WindowSamples)));
     return loudest;
-}
-
-/// The discrete Fourier transform of `values`, in place; their count a power of two.
-void Transform(std::vector<std::complex<double>>& values) {
-    const std::size_t count = values.size();
-    for (std::size_t index = 1, reversed = 0; index < count; ++index) {
-        std::size_t bit = count >> 1;
-        for (; reversed & bit; bit >>= 1) reversed ^= bit;
-        reversed ^= bit;
-        if (index < reversed) std::swap(values[index], values[reversed]);
-    }
-    for (std::size_t length = 2; length <= count; length <<= 1) {
-        const std::complex<double> turn =
-            std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
-        for (std::size_t start = 0; start < count; start += length) {
-            std::complex<double> twiddle = 1;
-            for (std::size_t offset = 0; offset < length / 2; ++offset) {
-                const std::complex<double> even = values[start + offset];
-                const std::complex<double> odd = values[start + offset + length / 2] * twiddle;
-                values[start + offset] = even + odd;
-                values[start + offset + length / 2] = even - odd;
-                twiddle *= turn;
-            }
-        }
-    }
 }
 
 /// The bins of the transform that each band gathers: those whose frequency lies within its edges, or, for a
@@ -115,7 +91,7 @@ void FrameEnergies(std::span<const float> samples, int frame, std::span<double> 
             0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(index) / (HeardSamples - 1));
         values[index] = samples[static_cast<std::size_t>(at)] * hann;
     }
-    Transform(values);
+    Fourier::Transform(values);
     for (std::size_t band = 0; band < bands.size(); ++band) {
         double energy = 0;
         for (std::size_t bin = bands[band].first; bin < bands[band].last; ++bin)

@@ -7,34 +7,12 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Fourier.h"
 #include "platform/audio/KWeighting.h"
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-/// In place; `values.size()` a power of two.
-void Transform(std::vector<std::complex<double>>& values) {
-    const std::size_t size = values.size();
-    for (std::size_t index = 1, reversed = 0; index < size; ++index) {
-        std::size_t bit = size >> 1;
-        for (; reversed & bit; bit >>= 1) reversed ^= bit;
-        reversed ^= bit;
-        if (index < reversed) std::swap(values[index], values[reversed]);
-    }
-    for (std::size_t span = 2; span <= size; span <<= 1) {
-        const std::complex<double> step = std::polar(1.0, -2 * Pi / static_cast<double>(span));
-        for (std::size_t start = 0; start < size; start += span) {
-            std::complex<double> turn = 1;
-            for (std::size_t offset = 0; offset < span / 2; ++offset, turn *= step) {
-                const std::complex<double> even = values[start + offset];
-                const std::complex<double> odd = values[start + offset + span / 2] * turn;
-                values[start + offset] = even + odd;
-                values[start + offset + span / 2] = even - odd;
-            }
-        }
-    }
-}
 
 }  // namespace
 
@@ -64,7 +42,7 @@ float Loudness::BandShare(std::span<const float> samples, float low, float high)
             const double window = 0.5 - 0.5 * std::cos(2 * Pi * static_cast<double>(index) / Frame);
             values[index] = window * samples[start + index];
         }
-        Transform(values);
+        Fourier::Transform(values);
         for (std::size_t bin = 1; bin <= Frame / 2; ++bin) {
             const double energy = std::norm(values[bin]);
             const double hertz = static_cast<double>(bin) * binHertz;
@@ -84,7 +62,7 @@ std::array<double, Loudness::ThirdOctaveCount> Loudness::ThirdOctaves(std::span<
             0.5 - 0.5 * std::cos(2 * Pi * static_cast<double>(index) / static_cast<double>(samples.size()));
         values[index] = window * samples[index];
     }
-    Transform(values);
+    Fourier::Transform(values);
     std::array<double, ThirdOctaveCount> bands{};
     const double binHertz = static_cast<double>(AudioClip::SampleRate) / static_cast<double>(frame);
     for (std::size_t bin = 1; bin <= frame / 2; ++bin) {
