@@ -70,6 +70,7 @@ VoiceId Start(AudioType type, int scaleStep, bool held) {
              .priority = cue.priority,
              .kind = static_cast<int>(type),
              .step = cue.climbs ? scaleStep : 0,
+             .climbs = cue.climbs,
              .sustainFrom = held ? cue.sustainFrom : 0,
              .sustainTo = held ? cue.sustainTo : 0,
              .sustainLimit = cue.sustainLimit});

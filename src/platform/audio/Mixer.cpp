@@ -36,6 +36,8 @@ float GainOf(float decibels) {
 struct Mixer::Trace {
     std::array<VoiceMeter, Slots> meters;
     VoiceMeter::Mix mix;
+    /// Of each run, at the slot of the first of its voices.
+    std::array<VoiceMeter::Share, Slots> runs;
     std::array<float, Block> effects{};  ///< The block before the music is mixed in.
     static_assert(VoiceMeter::Mix::Block >= Block, "a meter takes a whole block of the mixer");
 };
@@ -73,6 +75,7 @@ VoiceId Mixer::Start(VoiceStart start) {
                   .priority = start.priority,
                   .kind = start.kind,
                   .scaleStep = start.step,
+                  .climbs = start.climbs,
                   .started = rendered,
                   .id = ++lastId,
                   .loop = start.loop,
@@ -339,8 +342,27 @@ void Mixer::TraceBlock(std::span<const float> mix, std::span<const float> effect
     std::array<float, Block> music{};
     for (std::size_t index = 0; index < mix.size(); ++index) music[index] = mix[index] - effects[index];
     trace->mix.Take(mix, std::span(music).first(mix.size()));
-    for (std::size_t slot = 0; slot < voices.size(); ++slot)
-        if (voices[slot].clip) trace->meters[slot].EndBlock(trace->mix);
+    std::array<std::size_t, Slots> runOf{};
+    for (std::size_t slot = 0; slot < voices.size(); ++slot) {
+        if (!voices[slot].clip || !voices[slot].climbs) continue;
+        runOf[slot] = RunLeader(slot);
+        if (runOf[slot] == slot) trace->runs[slot] = {};
+        trace->runs[runOf[slot]].Add(trace->meters[slot].Heard());
+    }
+    for (std::size_t slot = 0; slot < voices.size(); ++slot) {
+        if (!voices[slot].clip) continue;
+        if (voices[slot].climbs)
+            trace->meters[slot].EndBlock(trace->mix, trace->runs[runOf[slot]]);
+        else
+            trace->meters[slot].EndBlock(trace->mix);
+    }
+}
+
+std::size_t Mixer::RunLeader(std::size_t slot) const {
+    const auto sameRun = [&](const Voice& voice) {
+        return voice.clip && voice.climbs && voice.kind == voices[slot].kind;
+    };
+    return static_cast<std::size_t>(std::ranges::find_if(voices, sameRun) - voices.begin());
 }
 
 void Mixer::End(Voice& voice) {

@@ -34,6 +34,9 @@ struct VoiceStart {
     /// Starts of one kind at different steps are never one burst: the rising hits of one throw are each
     /// their own. 0 for every start that should merge with its kind whatever its pitch.
     int step = 0;
+    /// Its kind climbs the scale: those of it that sound together are one run, heard as one gesture, and each
+    /// is traced against everything else sounding, not against the others of its run.
+    bool climbs = false;
     bool loop = false;
     float fadeIn = 0;  ///< Seconds.
     /// Seconds of the clip that repeat, crossfaded, until the voice is stopped; then it plays on through the
@@ -137,6 +140,7 @@ private:
         int priority = 0;
         int kind = -1;
         int scaleStep = 0;
+        bool climbs = false;
         std::int64_t started = 0;  ///< In samples rendered.
         int merged = 0;            ///< Starts of its burst heard in it.
         float giveWay = 1;         ///< Lowered a little while a more important effect is new.
@@ -178,6 +182,8 @@ private:
     void MixVoice(Voice& voice, std::span<float> out, const Layer& layer);
     void AdvanceVoice(Voice& voice, std::size_t samples);
     void TraceBlock(std::span<const float> mix, std::span<const float> effects);
+    /// The first slot of the run that the climbing voice in `slot` is one of.
+    std::size_t RunLeader(std::size_t slot) const;
     void End(Voice& voice);
 
     std::array<Voice, Slots> voices;

@@ -14,14 +14,20 @@ void VoiceMeter::Mix::Take(std::span<const float> all, std::span<const float> mu
     }
 }
 
+void VoiceMeter::Share::Add(const Share& other) {
+    for (std::size_t index = 0; index < Mix::Block; ++index) {
+        weighted[index] += other.weighted[index];
+        onPhone[index] += other.onPhone[index];
+    }
+}
+
 VoiceMeter::VoiceMeter() : window(Window), loudestOwn(Window), loudestRest(Window) {}
 
 void VoiceMeter::Start(bool isMusic) {
     weighting = KWeighting(AudioClip::SampleRate);
     phone = PhoneSpeaker();
     music = isMusic;
-    weighted.fill(0);
-    onPhone.fill(0);
+    heard = {};
     std::ranges::fill(window, Moment{});
     place = 0;
     own = rest = musicEnergy = phoneOwn = phoneRest = 0;
@@ -29,19 +35,23 @@ void VoiceMeter::Start(bool isMusic) {
 }
 
 void VoiceMeter::Hear(std::size_t index, float sample) {
-    weighted[index] = static_cast<float>(weighting.Process(sample));
-    onPhone[index] = phone.Process(sample);
+    heard.weighted[index] = static_cast<float>(weighting.Process(sample));
+    heard.onPhone[index] = phone.Process(sample);
 }
 
-// The mix less the voice is the rest, weighted or not, since both weightings are linear.
 void VoiceMeter::EndBlock(const Mix& mix) {
+    EndBlock(mix, heard);
+}
+
+// The mix less what is not the rest is the rest, weighted or not, since both weightings are linear.
+void VoiceMeter::EndBlock(const Mix& mix, const Share& run) {
     const auto square = [](float value) { return value * value; };
     for (std::size_t index = 0; index < mix.count; ++index) {
-        const Moment now{.own = weighted[index],
-                         .rest = mix.weighted[index] - weighted[index],
+        const Moment now{.own = heard.weighted[index],
+                         .rest = mix.weighted[index] - run.weighted[index],
                          .music = music ? 0 : square(mix.weightedMusic[index]),
-                         .phoneOwn = square(onPhone[index]),
-                         .phoneRest = square(mix.onPhone[index] - onPhone[index])};
+                         .phoneOwn = square(heard.onPhone[index]),
+                         .phoneRest = square(mix.onPhone[index] - run.onPhone[index])};
         Moment& leaving = window[place];
         own += square(now.own) - square(leaving.own);
         rest += square(now.rest) - square(leaving.rest);
@@ -51,8 +61,7 @@ void VoiceMeter::EndBlock(const Mix& mix) {
         leaving = now;
         place = (place + 1) % Window;
     }
-    weighted.fill(0);
-    onPhone.fill(0);
+    heard = {};
     KeepIfLoudest();
 }
 

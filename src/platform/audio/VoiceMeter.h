@@ -13,8 +13,9 @@
 /// How one voice stands against the rest of the mix as a listener hears it. The ear judges a sound where it
 /// is loudest, so the meter finds the voice's loudest tenth of a second, K-weighted, and keeps its energy
 /// there beside that of everything else sounding then; and the same in the third-octave bands where the voice
-/// is strongest, where a sound that shares its moment with louder ones can still be heard. Fed a block at a
-/// time by the mixer while it traces.
+/// is strongest, where a sound that shares its moment with louder ones can still be heard. A voice may be one
+/// of a run that the ear takes as one gesture (the climbing hits of a throw, a frame apart): then the others
+/// of its run are not its rest. Fed a block at a time by the mixer while it traces.
 class VoiceMeter {
 public:
     /// Samples of the stretch over which it is judged.
@@ -40,14 +41,26 @@ public:
         std::size_t count = 0;
     };
 
+    /// What one or more voices sounded in the block being mixed, as heard.
+    struct Share {
+        std::array<float, Mix::Block> weighted{};  ///< K-weighted.
+        std::array<float, Mix::Block> onPhone{};
+
+        void Add(const Share& other);
+    };
+
     VoiceMeter();
 
     /// For a new voice; `music` when it is the music, which is never a share of its own rest.
     void Start(bool music);
     /// One sample of the voice as heard, at `index` of the block being mixed; those it is not given are 0.
     void Hear(std::size_t index, float sample);
-    /// Once every voice of the block is heard.
+    /// What the voice sounded in the block so far.
+    const Share& Heard() const { return heard; }
+    /// Once every voice of the block is heard. The rest is the mix less the voice...
     void EndBlock(const Mix& mix);
+    /// ...or less the whole of its run, the voice's own share in it.
+    void EndBlock(const Mix& mix, const Share& run);
     /// Over its loudest stretch so far.
     HeardLevels Result() const;
 
@@ -65,8 +78,7 @@ private:
     KWeighting weighting{AudioClip::SampleRate};
     PhoneSpeaker phone;
     bool music = false;
-    std::array<float, Mix::Block> weighted{};
-    std::array<float, Mix::Block> onPhone{};
+    Share heard;
     std::vector<Moment> window;  ///< The last `Window` samples, round from `place`.
     std::size_t place = 0;
     /// Energies over `window`.

@@ -114,9 +114,9 @@ TEST_F(SpearSoundsTest, EveryHitOfAMultiKillIsHeard) {
     EXPECT_GT(std::sqrt(weakest.heard.own / strongest.heard.own), 0.25) << "none turned down";
 }
 
-// A throw through a crowd makes many kills close together, each with its hit, its coin and its orb: the coin
-// and the orb must still stand out of the rest where they are loud. The hits come a frame apart, five in a
-// tenth of a second, so each shares its moment with the others: none may fall far under them.
+// A throw through a crowd makes many kills close together, each with its hit, its coin and its orb: each must
+// still stand out of the rest where it is loud. The hits come a frame apart, five in a tenth of a second, and
+// are heard as one climbing run over the others.
 TEST_F(SpearSoundsTest, EachSoundOfAMultiKillStandsOverTheRest) {
     std::map<int, std::vector<double>> overs;
     std::map<int, std::vector<double>> inBands;
@@ -129,10 +129,6 @@ TEST_F(SpearSoundsTest, EachSoundOfAMultiKillStandsOverTheRest) {
         ASSERT_FALSE(overs[static_cast<int>(kind)].empty()) << name;
         const double over = Median(overs[static_cast<int>(kind)]);
         const double inItsBands = Median(inBands[static_cast<int>(kind)]);
-        if (kind == AudioType::EnemyHit) {
-            EXPECT_GT(std::ranges::min(overs[static_cast<int>(kind)]), -7) << "no hit buried under the run";
-            continue;
-        }
         EXPECT_TRUE(over >= Telling || inItsBands >= TellingInItsBands)
             << name << " in the median: " << over << " dB over the rest, " << inItsBands << " in its bands";
     }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "platform/audio/Mixer.h"
@@ -392,6 +393,32 @@ TEST(MixerTest, ATraceTellsHowFarEachVoiceStoodOverTheRestWhereItWasLoudestAndIn
     EXPECT_GT(over(quiet.heard.phoneOwn, quiet.heard.phoneRest), 20 * std::log10(0.1 / 0.3) + 1)
         << "a phone loses some of the low one";
     EXPECT_TRUE(mixer.TakeReports().empty());
+}
+
+// Hits a frame apart are heard as one climbing gesture: each is traced against what else sounds, while a
+// voice outside the run has the whole run in its rest.
+TEST(MixerTest, TheVoicesOfARunAreTracedAgainstTheRestAndNotOneAnother) {
+    constexpr int Hit = 4;
+    constexpr int Other = 5;
+    Mixer mixer;
+    mixer.SetTracing(true);
+    mixer.Start({.clip = Tone(0.2f, 0.2f), .rate = 1.1f, .kind = Other});
+    for (int step = 0; step < 3; ++step) {
+        const float rate = 1 + 0.25f * static_cast<float>(step);
+        mixer.Start({.clip = Tone(0.2f, 0.2f), .rate = rate, .kind = Hit, .step = step, .climbs = true});
+        Render(mixer, Second / 60);
+    }
+    Render(mixer, Second);
+
+    std::map<int, std::vector<double>> overs;
+    for (const VoiceReport& report : mixer.TakeReports())
+        overs[report.kind].push_back(10 * std::log10(report.heard.own / report.heard.rest));
+    ASSERT_EQ(overs[Hit].size(), 3u);
+    // As loud as the other voice, which sounds through all of them; over both its neighbours as well, a hit
+    // would stand near -5 dB.
+    for (const double hit : overs[Hit]) EXPECT_NEAR(hit, 0, 2);
+    ASSERT_EQ(overs[Other].size(), 1u);
+    EXPECT_LT(overs[Other].front(), -3) << "under the three hits";
 }
 
 }  // namespace
