@@ -19,6 +19,22 @@ AudioClip::AudioClip(std::string name, std::span<const float> floats)
         return static_cast<std::int16_t>(
             std::clamp<long>(std::lround(bounded * FullScale), Limits::min(), Limits::max()));
     });
+    FindLoudest();
+}
+
+// Over whole steps, so that the sum of a window is exact however long the clip.
+void AudioClip::FindLoudest() {
+    constexpr std::size_t Window = SampleRate / 10;
+    const auto square = [](std::int16_t sample) { return std::int64_t{sample} * sample; };
+    std::int64_t energy = 0;
+    std::int64_t loudest = 0;
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        energy += square(samples[index]);
+        if (index >= Window) energy -= square(samples[index - Window]);
+        if (energy <= loudest) continue;
+        loudest = energy;
+        loudestEnds = static_cast<float>(index + 1) / SampleRate;
+    }
 }
 
 std::vector<float> AudioClip::Floats() const {

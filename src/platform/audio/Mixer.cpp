@@ -156,15 +156,16 @@ Mixer::Voice* Mixer::Burst(int kind, int scaleStep) {
     return found == voices.end() ? nullptr : &*found;
 }
 
-// An effect gives way a little to a more important one that came in within `GiveWaySeconds`, and a held voice
-// to any effect that came in after it; the others, and all of them once those are no longer new, come back.
+// An effect gives way a little to a more important one that is new, and a held voice to any new effect that
+// came in after it; the others, and all of them once those are no longer new, come back.
 void Mixer::GiveWay() {
     constexpr std::int64_t front = SamplesIn(GiveWaySeconds);
     int highest = std::numeric_limits<int>::min();
     std::int64_t newestEvent = std::numeric_limits<std::int64_t>::min();
     const auto isNew = [&](const Voice& voice) {
-        return voice.clip && !voice.stopping && voice.layer != AudioLayer::Music &&
-               voice.started + front > rendered;
+        if (!voice.clip || voice.stopping || voice.layer == AudioLayer::Music) return false;
+        const std::int64_t heardBy = SamplesIn(voice.clip->loudestEnds / voice.rate);
+        return voice.started + std::max(front, heardBy) > rendered;
     };
     for (const Voice& voice : voices) {
         if (!isNew(voice)) continue;

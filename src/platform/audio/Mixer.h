@@ -71,16 +71,16 @@ public:
     static constexpr int BurstLimit = 4;
     /// Of the seam of a sustained voice's repeat.
     static constexpr float SustainCrossfade = 0.03f;
-    /// While an effect of higher priority is this many seconds old or younger...
+    /// While an effect of higher priority is this many seconds old or younger, or has yet to end its loudest
+    /// tenth of a second (a fanfare's last chord)...
     static constexpr float GiveWaySeconds = 0.25f;
     /// ...an effect of lower priority steps back by this many decibels for each step of priority between
     /// them...
     static constexpr float GiveWayDbPerPriority = 1.f;
     /// ...and never further than this, so that it is still heard under it: the mix is lowered, never holed.
     static constexpr float GiveWayMostDb = 3.f;
-    /// A held voice (the pull, a wind-up) is the bed of its moment: for `GiveWaySeconds` after an effect
-    /// comes in after it, it steps back by this many decibels, so that a coin or a spawn is heard over a long
-    /// draw.
+    /// A held voice (the pull, a wind-up) is the bed of its moment: while an effect that came in after it is
+    /// new, it steps back by this many decibels, so that a coin or a spawn is heard over a long draw.
     static constexpr float HeldGiveWayDb = 4.5f;
     /// Seconds in which a voice that gave way would come back by a whole unit of gain: a voice that stepped
     /// back 4.5 dB swells back over about a quarter of a second, and one that stepped back less, sooner.

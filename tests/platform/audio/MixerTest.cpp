@@ -20,6 +20,15 @@ std::shared_ptr<const AudioClip> Tone(float seconds, float level = 0.5f) {
     return std::make_shared<const AudioClip>("tone", samples);
 }
 
+/// A sine that starts and stops at once, for what edges do not matter to.
+std::shared_ptr<const AudioClip> Sine(float hertz, float seconds, float level) {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * Second));
+    for (std::size_t index = 0; index < samples.size(); ++index)
+        samples[index] =
+            level * std::sin(2 * std::numbers::pi_v<float> * hertz * static_cast<float>(index) / Second);
+    return std::make_shared<const AudioClip>("sine", samples);
+}
+
 std::vector<float> Render(Mixer& mixer, std::size_t count) {
     std::vector<float> samples(count);
     mixer.Render(samples);
@@ -143,6 +152,22 @@ INSTANTIATE_TEST_SUITE_P(EachPair, MixerGiveWayTest,
                                          GiveWayCase{3, 6, 3 * Mixer::GiveWayDbPerPriority},
                                          GiveWayCase{0, 10, Mixer::GiveWayMostDb}, GiveWayCase{6, 6, 0},
                                          GiveWayCase{6, 3, 0}));
+
+TEST(MixerTest, AnEffectGivesWayUntilAMoreImportantOneHasSoundedItsLoudest) {
+    Mixer mixer;
+    const auto at = [](float seconds) { return static_cast<std::size_t>(seconds * Second); };
+    mixer.Start({.clip = Tone(2, 0.2f), .priority = 3, .kind = 1});
+    Render(mixer, at(0.1f));
+    // A fanfare whose chord comes at 0.4 s, past `GiveWaySeconds`, in a band of its own.
+    std::vector<float> fanfare = Sine(3000, 0.1f, 0.1f)->Floats();
+    fanfare.insert(fanfare.begin(), at(0.4f), 0.f);
+    mixer.Start({.clip = std::make_shared<const AudioClip>("fanfare", fanfare), .priority = 6, .kind = 2});
+    Render(mixer, at(0.35f));
+    EXPECT_NEAR(Loudest(Render(mixer, at(0.04f))), 0.2f * std::pow(10.f, -Mixer::GiveWayMostDb / 20), 0.005f)
+        << "still stepped back before the chord";
+    Render(mixer, at(0.5f));
+    EXPECT_NEAR(Loudest(Render(mixer, at(0.05f))), 0.2f, 0.005f) << "back once it has sounded";
+}
 
 TEST(MixerTest, AHeldVoiceGivesWayWhileANewerEffectSoundsAndComesBack) {
     Mixer mixer;
@@ -321,14 +346,6 @@ float MusicLevel(const std::vector<float>& mix, float hertz) {
         cosine += mix[index] * std::cos(angle);
     }
     return static_cast<float>(2 * std::hypot(sine, cosine) / static_cast<double>(mix.size()));
-}
-
-std::shared_ptr<const AudioClip> Sine(float hertz, float seconds, float level) {
-    std::vector<float> samples(static_cast<std::size_t>(seconds * Second));
-    for (std::size_t index = 0; index < samples.size(); ++index)
-        samples[index] =
-            level * std::sin(2 * std::numbers::pi_v<float> * hertz * static_cast<float>(index) / Second);
-    return std::make_shared<const AudioClip>("sine", samples);
 }
 
 TEST(MixerTest, TheMusicGivesWaySmoothlyUnderABusyMomentAndComesBack) {
