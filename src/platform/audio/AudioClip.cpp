@@ -22,18 +22,22 @@ AudioClip::AudioClip(std::string name, std::span<const float> floats)
     FindLoudest();
 }
 
-// Over whole steps, so that the sum of a window is exact however long the clip.
+// By hundredths of a second, which is near enough for when a sound has been heard, and over whole steps, so
+// that the sum of a window is exact however long the clip.
 void AudioClip::FindLoudest() {
-    constexpr std::size_t Window = SampleRate / 10;
-    const auto square = [](std::int16_t sample) { return std::int64_t{sample} * sample; };
+    constexpr std::size_t Hundredth = SampleRate / 100;
+    constexpr std::size_t Window = 10;  // Hundredths.
+    std::vector<std::int64_t> hundredths((samples.size() + Hundredth - 1) / Hundredth);
+    for (std::size_t index = 0; index < samples.size(); ++index)
+        hundredths[index / Hundredth] += std::int64_t{samples[index]} * samples[index];
     std::int64_t energy = 0;
     std::int64_t loudest = 0;
-    for (std::size_t index = 0; index < samples.size(); ++index) {
-        energy += square(samples[index]);
-        if (index >= Window) energy -= square(samples[index - Window]);
+    for (std::size_t index = 0; index < hundredths.size(); ++index) {
+        energy += hundredths[index];
+        if (index >= Window) energy -= hundredths[index - Window];
         if (energy <= loudest) continue;
         loudest = energy;
-        loudestEnds = static_cast<float>(index + 1) / SampleRate;
+        loudestEnds = std::min(Length(), static_cast<float>(index + 1) / 100);
     }
 }
 

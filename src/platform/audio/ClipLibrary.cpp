@@ -178,8 +178,10 @@ private:
             std::shared_ptr<const AudioClip> clip;
             std::string problem;
             try {
-                // The rendered floats last only while they are converted into the clip.
-                clip = std::make_shared<const AudioClip>(job.name, job.recipe.Render(stop));
+                // The rendered floats last only while they are converted into the clip. What a stop cut short
+                // is never wanted, so a closing game does not wait while it is converted.
+                const std::vector<float> rendered = job.recipe.Render(stop);
+                if (!stop.stop_requested()) clip = std::make_shared<const AudioClip>(job.name, rendered);
             } catch (const std::exception& error) {
                 problem = fmt::format("assets/audio/{}.json could not be made: {}", job.name, error.what());
             }
