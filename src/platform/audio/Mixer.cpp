@@ -12,6 +12,7 @@ namespace {
 /// Seconds of the fade when a layer is held, muted or changes level, and when the volume changes.
 constexpr float LayerFade = 0.005f;
 constexpr float LayerStep = 1 / (LayerFade * AudioClip::SampleRate);
+constexpr float ResumeStep = 1 / (Mixer::ResumeSeconds * AudioClip::SampleRate);
 constexpr float GiveWayReturnStep = 1 / (Mixer::GiveWayReturnSeconds * AudioClip::SampleRate);
 constexpr float GiveWayAttackStep = 1 / (Mixer::GiveWayAttackSeconds * AudioClip::SampleRate);
 
@@ -105,15 +106,22 @@ int Mixer::PlayingCount() const {
         std::ranges::count_if(voices, [](const Voice& voice) { return voice.clip != nullptr; }));
 }
 
+float Mixer::Layer::Step() const {
+    return resuming ? ResumeStep : LayerStep;
+}
+
 void Mixer::SetHeld(AudioLayer layer, bool held) {
-    layers[static_cast<int>(layer)].held = held;
+    Layer& changed = layers[static_cast<int>(layer)];
+    // Told again each frame, so a resume goes on until it is back.
+    changed.resuming = !held && (changed.held || changed.resuming);
+    changed.held = held;
 }
 
 // A fade is only wanted for what is heard, so the levels saved before launch hold from the first sample.
 void Mixer::SetLevel(AudioLayer layer, float level) {
     Layer& changed = layers[static_cast<int>(layer)];
     changed.level = std::clamp(level, 0.f, 1.f);
-    if (!LayerSounds(layer)) changed.gain = changed.held ? 0 : changed.level;
+    if (!LayerSounds(layer)) changed.gain = changed.Target();
 }
 
 void Mixer::SetVolume(float level) {
@@ -215,12 +223,14 @@ void Mixer::Render(std::span<float> out) {
 
 void Mixer::RampLayers(std::size_t count) {
     for (Layer& layer : layers) {
-        const float target = layer.held ? 0 : layer.level;
+        const float target = layer.Target();
         layer.frozen = layer.held && layer.gain == 0;
         layer.steady = layer.gain == target;
+        layer.resuming = layer.resuming && !layer.steady;
+        const float step = layer.Step();
         if (!layer.steady)
             for (std::size_t index = 0; index < count; ++index)
-                layer.gains[index] = layer.gain = Towards(layer.gain, target, LayerStep);
+                layer.gains[index] = layer.gain = Towards(layer.gain, target, step);
         layer.output = layer.gain;
     }
 }
@@ -380,11 +390,12 @@ void Mixer::Advance(std::size_t samples) {
     std::array<std::size_t, LayerCount> moving{};
     for (std::size_t index = 0; index < layers.size(); ++index) {
         Layer& layer = layers[index];
-        const float target = layer.held ? 0 : layer.level;
+        const float target = layer.Target();
         // A held layer's voices move on only while it fades out, which mixing notices a block at a time.
         const auto fading = static_cast<std::size_t>(std::ceil(layer.gain / LayerStep / Block)) * Block;
         moving[index] = layer.held ? std::min(samples, fading) : samples;
-        layer.gain = Towards(layer.gain, target, LayerStep * static_cast<float>(samples));
+        layer.gain = Towards(layer.gain, target, layer.Step() * static_cast<float>(samples));
+        layer.resuming = layer.resuming && layer.gain != target;
         layer.frozen = layer.held && layer.gain == 0;
         layer.steady = true;
         layer.output = layer.gain;

@@ -200,11 +200,17 @@ TEST(MixerTest, AHeldLayerFadesOutStandsStillAndResumesWhereItWas) {
     EXPECT_TRUE(mixer.IsPlaying(world));
     EXPECT_THAT(std::vector(held.end() - Second / 2, held.end()), testing::Each(0.f));
 
+    // Let go, and told so again each frame: it swells back, so that what let it go is heard first.
     mixer.SetHeld(AudioLayer::World, false);
+    const std::vector<float> swelling = Render(mixer, Second / 100);
+    mixer.SetHeld(AudioLayer::World, false);
+    const auto quarter = static_cast<std::size_t>(Mixer::ResumeSeconds / 4 * Second);
+    EXPECT_LT(Loudest(Render(mixer, quarter - Second / 100)), 0.5f / 4 * 1.1f);
     const std::vector<float> resumed = Render(mixer, Second / 5);
+    EXPECT_LT(LargestStep(swelling), SmoothStep(0.5f));
     EXPECT_LT(LargestStep(resumed), SmoothStep(0.5f));
-    EXPECT_GT(Loudest(resumed), 0.4f);
-    Render(mixer, Second / 10);
+    EXPECT_GT(Loudest(std::vector(resumed.end() - Second / 20, resumed.end())), 0.49f) << "and is back";
+    Render(mixer, Second / 10 - quarter);
     EXPECT_FALSE(mixer.IsPlaying(world)) << "a quarter of a second was left";
 }
 
