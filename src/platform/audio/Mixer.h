@@ -88,8 +88,8 @@ public:
     /// Seconds in which it would step back by a whole unit: a few dB take a few milliseconds, without a
     /// click.
     static constexpr float GiveWayAttackSeconds = 0.03f;
-    /// Seconds over which a held layer comes back when let go: the closing of the panel that held the world is
-    /// heard before the world swells back under it.
+    /// Seconds over which a held layer comes back when let go: the closing of the panel that held the world
+    /// is heard before the world swells back under it.
     static constexpr float ResumeSeconds = 0.08f;
 
     Mixer();
@@ -163,8 +163,8 @@ private:
         bool held = false;
         bool resuming = false;  ///< Let go after a hold, and not yet back.
         bool frozen = false;    ///< Held and silent: its voices stand still.
-        bool steady = true;   ///< Its gain stays as it is for the whole block; otherwise `gains` holds it.
-        float output = 1;     ///< The steady gain, the duck's included.
+        bool steady = true;     ///< Its gain stays as it is for the whole block; otherwise `gains` holds it.
+        float output = 1;       ///< The steady gain, the duck's included.
         std::array<float, Block> gains{};
 
         float Target() const { return held ? 0 : level; }
