@@ -11,6 +11,31 @@
 #include "platform/core/Errors.h"
 #include "platform/storage/Assets.h"
 
+namespace {
+
+// By hundredths of a second, which is near enough for when a sound has been heard, and over whole steps, so
+// that the sum of a window is exact however long the clip.
+float LoudestEnds(std::span<const std::int16_t> samples) {
+    constexpr std::size_t Hundredth = AudioClip::SampleRate / 100;
+    constexpr std::size_t Window = 10;  // Hundredths.
+    std::vector<std::int64_t> hundredths((samples.size() + Hundredth - 1) / Hundredth);
+    for (std::size_t index = 0; index < samples.size(); ++index)
+        hundredths[index / Hundredth] += std::int64_t{samples[index]} * samples[index];
+    std::int64_t energy = 0;
+    std::int64_t loudest = 0;
+    float ends = 0;
+    for (std::size_t index = 0; index < hundredths.size(); ++index) {
+        energy += hundredths[index];
+        if (index >= Window) energy -= hundredths[index - Window];
+        if (energy <= loudest) continue;
+        loudest = energy;
+        ends = static_cast<float>(index + 1) / 100;
+    }
+    return std::min(ends, static_cast<float>(samples.size()) / AudioClip::SampleRate);
+}
+
+}  // namespace
+
 AudioClip::AudioClip(std::string name, std::span<const float> floats)
     : name(std::move(name)), samples(floats.size()) {
     std::ranges::transform(floats, samples.begin(), [](float sample) {
@@ -19,26 +44,7 @@ AudioClip::AudioClip(std::string name, std::span<const float> floats)
         return static_cast<std::int16_t>(
             std::clamp<long>(std::lround(bounded * FullScale), Limits::min(), Limits::max()));
     });
-    FindLoudest();
-}
-
-// By hundredths of a second, which is near enough for when a sound has been heard, and over whole steps, so
-// that the sum of a window is exact however long the clip.
-void AudioClip::FindLoudest() {
-    constexpr std::size_t Hundredth = SampleRate / 100;
-    constexpr std::size_t Window = 10;  // Hundredths.
-    std::vector<std::int64_t> hundredths((samples.size() + Hundredth - 1) / Hundredth);
-    for (std::size_t index = 0; index < samples.size(); ++index)
-        hundredths[index / Hundredth] += std::int64_t{samples[index]} * samples[index];
-    std::int64_t energy = 0;
-    std::int64_t loudest = 0;
-    for (std::size_t index = 0; index < hundredths.size(); ++index) {
-        energy += hundredths[index];
-        if (index >= Window) energy -= hundredths[index - Window];
-        if (energy <= loudest) continue;
-        loudest = energy;
-        loudestEnds = std::min(Length(), static_cast<float>(index + 1) / 100);
-    }
+    loudestEnds = LoudestEnds(samples);
 }
 
 std::vector<float> AudioClip::Floats() const {

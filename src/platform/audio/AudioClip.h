@@ -34,7 +34,4 @@ struct AudioClip {
     /// Seconds from its start to the end of its loudest tenth of a second, the first of them if several are
     /// as loud: by then a listener has heard what it is. 0 for silence.
     float loudestEnds = 0;
-
-private:
-    void FindLoudest();
 };

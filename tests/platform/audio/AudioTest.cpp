@@ -95,6 +95,20 @@ TEST(AudioClipTest, StoresEachSampleAtTheNearestStepWithinFullScale) {
         ASSERT_NEAR(read[index], sweep[index], Step / 2) << index;
 }
 
+TEST(AudioClipTest, KnowsWhenItsLoudestTenthOfASecondEnds) {
+    constexpr std::size_t Second = AudioClip::SampleRate;
+    // A soft hum, a loud chord from 0.4 s to 0.5 s, and a long soft tail.
+    std::vector<float> fanfare(Second, 0.05f);
+    std::fill(fanfare.begin() + Second * 4 / 10, fanfare.begin() + Second / 2, 0.5f);
+    EXPECT_NEAR(AudioClip("fanfare", fanfare).loudestEnds, 0.5f, 0.011f);
+
+    EXPECT_NEAR(AudioClip("steady", std::vector<float>(Second, 0.3f)).loudestEnds, 0.1f, 0.011f)
+        << "the first of equals";
+    EXPECT_NEAR(AudioClip("click", std::vector<float>(Second / 50, 0.3f)).loudestEnds, 0.02f, 1e-4f)
+        << "never past its end";
+    EXPECT_EQ(AudioClip("silence", std::vector<float>(Second)).loudestEnds, 0);
+}
+
 TEST_F(AudioTest, ClipsLoadFromWaveFiles) {
     // 8-bit mono at 44100 Hz: silence, then the lowest level.
     const std::string wave =
